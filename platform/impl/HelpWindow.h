@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QWidget>
+
+class QLineEdit;
+class QListWidget;
+class QTextBrowser;
+
+namespace tav {
+
+// The program's help: a contents list of the topics in resources/help, a word search over
+// their pages, and the page itself. Topic numbers are those the dialogs point to.
+class HelpWindow final : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit HelpWindow(QWidget *parent = nullptr);
+
+    void ShowContents();
+    void ShowSearch();
+    void ShowHelpOnHelp();
+    // Shows the topic's page; a topic without a page shows the contents.
+    void ShowTopic(int topic);
+
+    // For tests and callers that check what is shown.
+    QListWidget *const Contents;
+    QLineEdit *const SearchText;
+    QTextBrowser *const Page;
+    int CurrentTopic() const { return m_topic; }
+    bool HasTopic(int topic) const;
+
+private:
+    struct Topic {
+        int number;
+        QString title;
+    };
+    void loadTopics();
+    void fillContents(const QString &filter);
+    QString pageOf(int topic) const;
+    void present();
+    QList<Topic> m_topics;
+    int m_topic = 0;
+};
+
+} // namespace tav

@@ -1,6 +1,6 @@
 #include "platform/TextProvider.h"
 
-#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -54,13 +54,20 @@ QList<BilingualRow> ReadBilingualTable(const QString &resourcePath)
 
 TextProvider::TextProvider()
 {
-    for (BilingualRow &row : ReadBilingualTable(QStringLiteral(":/texts/TextProvider.tsv"))) {
-        if (m_entries.contains(row.name)) {
-            qWarning("TextProvider: entry %s is given twice", qPrintable(row.name));
-            continue;
+    // Each area of the program keeps its texts in a table of its own: TextProvider*.tsv.
+    const QStringList tables = QDir(QStringLiteral(":/texts"))
+                                   .entryList({QStringLiteral("TextProvider*.tsv")}, QDir::Files,
+                                              QDir::Name);
+    for (const QString &table : tables) {
+        for (BilingualRow &row : ReadBilingualTable(QStringLiteral(":/texts/") + table)) {
+            if (m_entries.contains(row.name)) {
+                qWarning("TextProvider: entry %s is given twice", qPrintable(row.name));
+                m_duplicates.append(row.name);
+                continue;
+            }
+            m_order.append(row.name);
+            m_entries.insert(row.name, Pair{std::move(row.french), std::move(row.english)});
         }
-        m_order.append(row.name);
-        m_entries.insert(row.name, Pair{std::move(row.french), std::move(row.english)});
     }
 }
 

@@ -38,6 +38,8 @@ public:
 
     bool HasEntry(QStringView entry) const;
     QStringList EntryNames() const;
+    // Names given more than once across the tables (a table test expects none).
+    QStringList DuplicateNames() const { return m_duplicates; }
 
 private:
     struct Pair {
@@ -46,6 +48,7 @@ private:
     };
     QHash<QString, Pair> m_entries;
     QStringList m_order;
+    QStringList m_duplicates;
     int m_language = 2;
     int m_textSet = 0;
     QString m_homeSiteUrl;

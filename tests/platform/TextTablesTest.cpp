@@ -13,6 +13,7 @@ TEST_F(TextTables, EveryTextProviderEntryExistsInBothLanguages)
     const TextProvider &texts = Texts();
     const QStringList names = texts.EntryNames();
     ASSERT_FALSE(names.isEmpty());
+    EXPECT_TRUE(texts.DuplicateNames().isEmpty()) << texts.DuplicateNames().join(u' ').toStdString();
     for (const QString &name : names) {
         EXPECT_FALSE(texts.TextIn(name, 1).trimmed().isEmpty()) << "French " << name.toStdString();
         EXPECT_FALSE(texts.TextIn(name, 2).trimmed().isEmpty()) << "English " << name.toStdString();

@@ -1,13 +1,19 @@
+#include "core/Main.h"
 #include "platform/impl/InstallQtPlatform.h"
 
 #include <QApplication>
 
-#include <cstdio>
-
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tavelo"));
+    QApplication::setOrganizationName(QStringLiteral("UvoSoft"));
+    // The editor ends through its own orderly exit, not when a last window closes.
+    QApplication::setQuitOnLastWindowClosed(false);
     tav::InstallQtPlatform();
-    std::fputs("tavelo: the editor's windows are not built yet; nothing to show.\n", stderr);
-    return 0;
+    if (!tav::Main())
+        return 1;
+    const int code = QApplication::exec();
+    tav::ReleaseInstanceLock();
+    return code;
 }

@@ -1,5 +1,12 @@
 #pragma once
 
+#include "core/CurrentProject.h"
+#include "core/DocumentsState.h"
+#include "core/FindState.h"
+#include "core/GeneralSettings.h"
+#include "core/MainWindowState.h"
+#include "core/SmallWindowsState.h"
+
 #include <QString>
 
 namespace tav {
@@ -14,8 +21,16 @@ struct SharedProcedureState {
 };
 
 struct AppState {
-    int gLangue = 2;   // 1 French, 2 English; any other stored value counts as English
+    int gLangue = 2;       // 1 French, 2 English; any other stored value counts as English
+    int gDocCount = 0;     // open document windows, the guard of every document command
+    bool gQuitting = false; // set while the orderly exit closes the documents
     SharedProcedureState sorting;
+    GeneralSettings settings;
+    CurrentProject project;
+    MainWindowState mainWindow;
+    SmallWindowsState windows;
+    DocumentsState documents;
+    FindState find;
 };
 
 AppState &App();

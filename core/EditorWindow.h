@@ -1,14 +1,23 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
+#include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <functional>
 
+class QAction;
 class QMainWindow;
+class QPoint;
+class QProgressBar;
 class QWidget;
 
 namespace tav {
+
+struct CommonDialog;
+class UZRfc;
 
 // What the layers below the main window reach of it. frmTavEditor implements it; core and the
 // documents never include the main window's own headers.
@@ -31,6 +40,62 @@ public:
     virtual bool CloseDocumentAtExit(QWidget *document) = 0;
     // Current width of the left panel, in twips.
     virtual int ListWidth() const = 0;
+
+    // What the general settings apply at start-up and read back at exit; each does nothing
+    // until the main window provides it.
+    // Takes the frame's state, position and size into xWindowState ... xWindowWidth.
+    virtual void TakePlacement() {}
+    // State 2 maximises (keeping the normal geometry); any other state shows the frame normal
+    // at left, top, width, height (twips).
+    virtual void ApplyPlacement(int /*state*/, int /*left*/, int /*top*/, int /*width*/,
+                                int /*height*/) {}
+    virtual void SetListWidth(int /*twips*/) {}
+    // Shows or hides the toolbars and the Wizards and Mathematics menus as gShowMainToolbar,
+    // gShowHtmlTagsToolbar, gShowViewersToolbar, gShowWizardsMenu and gShowMathMenu say.
+    virtual void ApplyToolbarsAndMenus() {}
+    // Clears the viewer paths whose program is gone and shows or hides the viewer commands.
+    virtual void RefreshViewerCommands() {}
+    // The menu control arrays by name ("mnuFichiersRecents", "mnuExternalApp"...), each item
+    // at its index; an item's Tag is its data() as text.
+    virtual QHash<QString, QList<QAction *>> ControlArrays() const { return {}; }
+
+    // What the document windows and their commands reach of the main window; each does nothing
+    // (or gives null) until the main window provides it.
+    // Edit menu item 0 (Undo) with standard toolbar button 16, and item 1 (Repeat) with button
+    // 17: the menu item's caption, the button's tooltip, and whether both are enabled.
+    virtual void ShowUndoCommand(const QString & /*caption*/, const QString & /*toolTip*/,
+                                 bool /*enabled*/) {}
+    virtual void ShowRepeatCommand(const QString & /*caption*/, const QString & /*toolTip*/,
+                                   bool /*enabled*/) {}
+    // The row of ListOpenDoc whose path sub-item is completePath (whole match): selected and
+    // scrolled into view, ghosted or not (the modified mark), removed; each redraws the list at
+    // once. No such row: nothing happens.
+    virtual void SelectOpenDocumentRow(const QString & /*completePath*/) {}
+    virtual void SetOpenDocumentRowGhosted(const QString & /*completePath*/, bool /*ghosted*/) {}
+    virtual void RemoveOpenDocumentRow(const QString & /*completePath*/) {}
+    // A document's context menus at a global position: the Edit menu (mnuEdition), or the
+    // physical-styles menu (mnuStylesPhPopup) with its items 0 to 3 made visible.
+    virtual void ShowEditContextMenu(const QPoint & /*globalPos*/) {}
+    virtual void ShowStylesContextMenu(const QPoint & /*globalPos*/) {}
+    // Stops the clipboard timer CClipboard (after the last document window).
+    virtual void StopClipboardTimer() {}
+    // Unloads the user-defined tags window when it is loaded.
+    virtual void UnloadUserTags() {}
+    virtual void BindEnginesToActiveDocument() {}
+    // Gives the engines the editor font name when it differs from theirs.
+    virtual void SetEnginesFontName() {}
+    // The built-in viewer's font name, when its browser object exists.
+    virtual void SetWebBrowserFontName(const QString & /*fontName*/) {}
+    // Lays the left panel out again.
+    virtual void ResizeLists() {}
+    // Runs the command of the document's UndoValue again (the Repeat dispatcher).
+    virtual void RepeatLastCommand(QWidget & /*document*/) {}
+    // The shared progress bar (ProgressBar), the HTML-data control (UZRfc1), the common dialog
+    // (CmDialog1) and the field names of the current database table (iList).
+    virtual QProgressBar *ProgressBarControl() { return nullptr; }
+    virtual UZRfc *RfcControl() { return nullptr; }
+    virtual CommonDialog *CommonDialogControl() { return nullptr; }
+    virtual QStringList *ItemList() { return nullptr; }
 
     // True lets the next close of the main window pass without the exit question.
     bool CanUnload = false;

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+class QComboBox;
+class QListWidget;
+
+namespace tav {
+
+// The recent entries of a dialog's combo box, kept in a small text file of the data-files
+// folder ("Find.Tav", "HyperLink.Tav"...), one entry per line.
+//
+// Reading: valid UTF-8 is read as UTF-8, anything else as Windows-1252; CR, CR LF and LF
+// all end a line; a line that is empty or only spaces is skipped, any other line is one entry,
+// blanks kept. Writing: UTF-8, each entry ended by CR LF, the first entry first; the previous
+// file is kept as "<name less its last four characters>.bak" ("Find.bak").
+
+// The entries of a list file's content.
+QStringList ParseHistoryList(const QByteArray &bytes);
+// The content written for the entries.
+QByteArray HistoryListBytes(const QStringList &entries);
+// The backup of a list file: the path less its last four characters, then ".bak".
+QString HistoryBackupPath(const QString &path);
+
+// The same operations on a full path (the data-files folder is the caller's).
+// Reads the entries; a missing file is created empty, a missing folder is created (its last
+// level only) and no file is made. Any other failure reads nothing.
+QStringList LoadHistoryFile(const QString &path);
+// Moves the previous file to its backup (replacing an older backup), then writes the entries
+// atomically. False when the new file could not be written; the backup then keeps the
+// previous version.
+bool SaveHistoryFile(const QString &path, const QStringList &entries);
+
+// gDataFiles + fileName; empty while no data-files folder is known.
+QString HistoryListPath(const QString &FileName);
+
+// Appends the entries of the list file to the control; entries already there stay.
+void LoadHistoryList(QComboBox &List, const QString &FileName);
+void LoadHistoryList(QListWidget &List, const QString &FileName);
+// Writes every entry of the control to the list file, keeping the previous version.
+bool SaveHistoryList(const QString &FileName, const QComboBox &List);
+bool SaveHistoryList(const QString &FileName, const QListWidget &List);
+// Adds the combo box's edit text to its list and saves the list, when the text is not empty,
+// is not in the list yet (compared exactly, case included) and holds no "../". A combo box
+// that uses it should not insert typed texts by itself (QComboBox::NoInsert), or the text is
+// found already there and never saved.
+void AddToHistoryList(QComboBox &Combo, const QString &FileName);
+
+} // namespace tav

@@ -1,0 +1,341 @@
+#include "core/IniFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+namespace tav {
+
+static QString Folded(const QString &name)
+{
+    return name.trimmed().toCaseFolded();
+}
+
+static bool IsQuote(QChar c)
+{
+    return c == u'"' || c == u'\'';
+}
+
+static bool HasLineBreak(const QString &text)
+{
+    return text.contains(u'\n') || text.contains(u'\r');
+}
+
+// The value as it reads from the text after "=".
+static QString DecodeValue(QStringView raw)
+{
+    QStringView value = raw.trimmed();
+    if (value.size() >= 2 && IsQuote(value.front()) && value.back() == value.front())
+        value = value.sliced(1, value.size() - 2);
+    return value.toString();
+}
+
+// The text after "=" that reads back as value: quoted when blanks at its ends or a pair of
+// quotes around it would otherwise be lost.
+static QString EncodeValue(const QString &value)
+{
+    if (value.isEmpty())
+        return value;
+    const bool blankEnds = value.front().isSpace() || value.back().isSpace();
+    const bool quoted =
+        value.size() >= 2 && IsQuote(value.front()) && value.back() == value.front();
+    if (blankEnds || quoted)
+        return u'"' + value + u'"';
+    return value;
+}
+
+static bool IsCommentStart(QChar c)
+{
+    return c == u';' || c == u'#';
+}
+
+static QString DecodeText(const QByteArray &bytes, bool &bom)
+{
+    bom = bytes.startsWith("\xEF\xBB\xBF");
+    const QByteArray body = bom ? bytes.mid(3) : bytes;
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8(body);
+    if (!utf8.hasError())
+        return text;
+    bom = false;
+    QStringDecoder windows("windows-1252");
+    if (windows.isValid())
+        return windows(bytes);
+    return QString::fromLatin1(bytes);
+}
+
+void IniFile::Section::reindex()
+{
+    keyIndex.clear();
+    for (int i = 0; i < int(lines.size()); ++i) {
+        if (!lines[i].entry)
+            continue;
+        const QString folded = Folded(lines[i].key);
+        if (!keyIndex.contains(folded))
+            keyIndex.insert(folded, i);
+    }
+}
+
+IniFile::IniFile(const QString &path) : m_path(path)
+{
+    m_sections.emplace_back();
+}
+
+IniFile IniFile::load(const QString &path)
+{
+    QFile file(path);
+    if (!file.exists()) {
+        IniFile ini(path);
+        ini.m_status = Status::Missing;
+        return ini;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        IniFile ini(path);
+        ini.m_status = Status::Unreadable;
+        return ini;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        IniFile ini(path);
+        ini.m_status = Status::Unreadable;
+        return ini;
+    }
+    return fromBytes(bytes, path);
+}
+
+IniFile IniFile::fromBytes(const QByteArray &bytes, const QString &path)
+{
+    IniFile ini(path);
+    ini.m_status = Status::Loaded;
+    const QString text = DecodeText(bytes, ini.m_bom);
+
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = text.indexOf(u'\n', start);
+        if (end < 0)
+            end = text.size();
+        QStringView lineView = QStringView(text).sliced(start, end - start);
+        if (lineView.endsWith(u'\r'))
+            lineView.chop(1);
+        start = end + 1;
+
+        Line line;
+        line.text = lineView.toString();
+        const QStringView trimmed = lineView.trimmed();
+        if (trimmed.startsWith(u'[')) {
+            const qsizetype close = trimmed.indexOf(u']');
+            if (close > 0) {
+                Section section;
+                section.name = trimmed.sliced(1, close - 1).trimmed().toString();
+                section.header = true;
+                section.headerText = line.text;
+                ini.m_sections.push_back(std::move(section));
+                continue;
+            }
+        } else if (!trimmed.isEmpty() && !IsCommentStart(trimmed.front())) {
+            const qsizetype equal = lineView.indexOf(u'=');
+            if (equal > 0) {
+                const QStringView key = lineView.first(equal).trimmed();
+                if (!key.isEmpty()) {
+                    line.entry = true;
+                    line.key = key.toString();
+                    line.value = DecodeValue(lineView.sliced(equal + 1));
+                }
+            }
+        }
+        ini.m_sections.back().lines.push_back(std::move(line));
+    }
+    for (Section &section : ini.m_sections)
+        section.reindex();
+    ini.reindexSections();
+    return ini;
+}
+
+void IniFile::reindexSections()
+{
+    m_sectionIndex.clear();
+    for (int i = 1; i < int(m_sections.size()); ++i) {
+        const QString folded = Folded(m_sections[i].name);
+        if (!m_sectionIndex.contains(folded))
+            m_sectionIndex.insert(folded, i);
+    }
+}
+
+const IniFile::Section *IniFile::find(const QString &section) const
+{
+    const auto it = m_sectionIndex.constFind(Folded(section));
+    return it == m_sectionIndex.constEnd() ? nullptr : &m_sections[*it];
+}
+
+IniFile::Section *IniFile::find(const QString &section)
+{
+    const auto it = m_sectionIndex.constFind(Folded(section));
+    return it == m_sectionIndex.constEnd() ? nullptr : &m_sections[*it];
+}
+
+bool IniFile::contains(const QString &section, const QString &key) const
+{
+    const Section *s = find(section);
+    return s && s->keyIndex.contains(Folded(key));
+}
+
+QString IniFile::value(const QString &section, const QString &key,
+                       const QString &defaultValue) const
+{
+    const Section *s = find(section);
+    if (!s)
+        return defaultValue;
+    const auto it = s->keyIndex.constFind(Folded(key));
+    return it == s->keyIndex.constEnd() ? defaultValue : s->lines[*it].value;
+}
+
+QStringList IniFile::sections() const
+{
+    QStringList names;
+    for (size_t i = 1; i < m_sections.size(); ++i)
+        names << m_sections[i].name;
+    return names;
+}
+
+QStringList IniFile::keys(const QString &section) const
+{
+    QStringList names;
+    if (const Section *s = find(section)) {
+        for (const Line &line : s->lines) {
+            if (line.entry)
+                names << line.key;
+        }
+    }
+    return names;
+}
+
+bool IniFile::setValue(const QString &section, const QString &key, const QString &value)
+{
+    const QString sectionName = section.trimmed();
+    const QString keyName = key.trimmed();
+    if (sectionName.isEmpty() || HasLineBreak(sectionName) || sectionName.contains(u']'))
+        return false;
+    if (keyName.isEmpty() || HasLineBreak(keyName) || keyName.contains(u'=') ||
+        keyName.front() == u'[' || IsCommentStart(keyName.front()))
+        return false;
+    if (HasLineBreak(value))
+        return false;
+
+    Section *s = find(sectionName);
+    if (!s) {
+        Section added;
+        added.name = sectionName;
+        added.header = true;
+        added.headerText = u'[' + sectionName + u']';
+        // A blank line between sections, as people write them.
+        const Section &last = m_sections.back();
+        const bool lastHasText =
+            last.lines.empty() ? last.header : !last.lines.back().text.trimmed().isEmpty();
+        if (lastHasText)
+            m_sections.back().lines.push_back(Line{});
+        m_sections.push_back(std::move(added));
+        reindexSections();
+        s = &m_sections.back();
+    }
+
+    const auto it = s->keyIndex.constFind(Folded(keyName));
+    if (it != s->keyIndex.constEnd()) {
+        Line &line = s->lines[*it];
+        line.value = value;
+        line.text = line.key + u'=' + EncodeValue(value);
+        return true;
+    }
+
+    Line line;
+    line.entry = true;
+    line.key = keyName;
+    line.value = value;
+    line.text = keyName + u'=' + EncodeValue(value);
+    // After the section's last entry, so that blank lines and comments that close the
+    // section stay in front of the next one.
+    int at = 0;
+    for (int i = int(s->lines.size()) - 1; i >= 0; --i) {
+        if (s->lines[i].entry) {
+            at = i + 1;
+            break;
+        }
+    }
+    if (at == 0) {
+        // No entry yet: after any comments that follow the header, before trailing blanks.
+        at = int(s->lines.size());
+        while (at > 0 && s->lines[at - 1].text.trimmed().isEmpty())
+            --at;
+    }
+    s->lines.insert(s->lines.begin() + at, std::move(line));
+    s->reindex();
+    return true;
+}
+
+bool IniFile::removeKey(const QString &section, const QString &key)
+{
+    Section *s = find(section);
+    if (!s)
+        return false;
+    const QString folded = Folded(key);
+    const auto before = s->lines.size();
+    std::erase_if(s->lines,
+                  [&](const Line &line) { return line.entry && Folded(line.key) == folded; });
+    if (s->lines.size() == before)
+        return false;
+    s->reindex();
+    return true;
+}
+
+bool IniFile::removeSection(const QString &section)
+{
+    const QString folded = Folded(section);
+    if (!m_sectionIndex.contains(folded))
+        return false;
+    // Every section of that name goes, so that a later one cannot take its place.
+    for (int i = int(m_sections.size()) - 1; i >= 1; --i) {
+        if (Folded(m_sections[i].name) == folded)
+            m_sections.erase(m_sections.begin() + i);
+    }
+    reindexSections();
+    return true;
+}
+
+QByteArray IniFile::toBytes() const
+{
+    QString text;
+    for (const Section &section : m_sections) {
+        if (section.header)
+            text += section.headerText + u'\n';
+        for (const Line &line : section.lines)
+            text += line.text + u'\n';
+    }
+    QByteArray bytes = text.toUtf8();
+    if (m_bom)
+        bytes.prepend("\xEF\xBB\xBF");
+    return bytes;
+}
+
+bool IniFile::save()
+{
+    if (m_path.isEmpty() || m_status == Status::Unreadable)
+        return false;
+    const QString folder = QFileInfo(m_path).absolutePath();
+    if (!QDir().mkpath(folder))
+        return false;
+    QSaveFile file(m_path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray bytes = toBytes();
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit())
+        return false;
+    m_status = Status::Loaded;
+    return true;
+}
+
+} // namespace tav

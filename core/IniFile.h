@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class QByteArray;
+
+namespace tav {
+
+// A settings file in the INI format, read and written the way profile files have always been:
+// - sections and keys are found without regard to case; of two equal names the first counts;
+// - a value is the text after the first "=", blanks around it do not count, and one pair of
+//   quotes around it (double or single) is taken off;
+// - everything else (the order of sections and keys, comments, blank lines, lines that are not
+//   understood) is written back as it was read;
+// - a file is read as UTF-8 when it is valid UTF-8, otherwise as Windows-1252, and written as
+//   UTF-8; it is replaced atomically, so a crash while writing leaves the previous file whole.
+// A value the file could not give back unchanged (one that holds a line break) is refused.
+class IniFile
+{
+public:
+    enum class Status {
+        Missing, // no file yet: reads as empty, save() creates it
+        Loaded,
+        Unreadable, // there is a file, but it could not be read: save() never replaces it
+    };
+
+    // An empty file that save() writes at path (none: save() fails).
+    explicit IniFile(const QString &path = {});
+
+    static IniFile load(const QString &path);
+    // Reads the content of a file; path is where save() writes it.
+    static IniFile fromBytes(const QByteArray &bytes, const QString &path = {});
+
+    QString path() const { return m_path; }
+    Status status() const { return m_status; }
+
+    bool contains(const QString &section, const QString &key) const;
+    QString value(const QString &section, const QString &key,
+                  const QString &defaultValue = {}) const;
+    // The sections and the keys of a section, as spelled in the file, in file order.
+    QStringList sections() const;
+    QStringList keys(const QString &section) const;
+
+    // Sets the value, adding the section at the end of the file and the key at the end of its
+    // section when they are missing. False when a name is empty or cannot stand in a file (a
+    // line break, "]" in a section name, "=" in a key, a key that would read as a comment or a
+    // section), or when the value holds a line break; the file is then unchanged.
+    bool setValue(const QString &section, const QString &key, const QString &value);
+    // False when there was nothing to remove.
+    bool removeKey(const QString &section, const QString &key);
+    bool removeSection(const QString &section);
+
+    // The content that save() writes.
+    QByteArray toBytes() const;
+    // Writes the whole file atomically, making its folder when needed. False when it could not
+    // be written, or when the file on disk could not be read (it is never replaced then).
+    bool save();
+
+private:
+    struct Line
+    {
+        QString text;  // the line as written
+        QString key;   // entries only: the key as spelled
+        QString value; // entries only: the value as read
+        bool entry = false;
+    };
+    struct Section
+    {
+        QString name; // empty for the lines before the first section
+        bool header = false;
+        QString headerText;
+        std::vector<Line> lines;
+        QHash<QString, int> keyIndex; // folded key -> first line holding it
+        void reindex();
+    };
+
+    const Section *find(const QString &section) const;
+    Section *find(const QString &section);
+    void reindexSections();
+
+    QString m_path;
+    Status m_status = Status::Missing;
+    bool m_bom = false;
+    std::vector<Section> m_sections;    // m_sections[0]: lines before any section
+    QHash<QString, int> m_sectionIndex; // folded name -> first section of that name
+};
+
+} // namespace tav

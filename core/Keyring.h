@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+#include <memory>
+
+namespace tav {
+
+// Where the program keeps secrets (passwords) instead of its settings files: the desktop's
+// keyring. Every call waits for its answer.
+class Keyring
+{
+public:
+    enum class Status {
+        Found,
+        NotFound,    // the keyring answered: it holds nothing under that name
+        Unavailable, // no keyring could be reached, or it refused
+    };
+    struct Answer
+    {
+        Status status = Status::Unavailable;
+        QString secret;
+    };
+
+    virtual ~Keyring() = default;
+    virtual Answer ReadSecret(const QString &name) = 0;
+    // True when the keyring now holds the secret.
+    virtual bool WriteSecret(const QString &name, const QString &secret) = 0;
+    // True when the keyring now holds nothing under the name.
+    virtual bool DeleteSecret(const QString &name) = 0;
+};
+
+// The desktop's keyring through the Secret Service. It never falls back to a file in the
+// clear: without a reachable keyring every call reports Unavailable or false.
+class SystemKeyring final : public Keyring
+{
+public:
+    // Each call gives up after timeoutMs (the desktop may be asking the user to unlock).
+    explicit SystemKeyring(int timeoutMs = 30000) : m_timeoutMs(timeoutMs) {}
+    Answer ReadSecret(const QString &name) override;
+    bool WriteSecret(const QString &name, const QString &secret) override;
+    bool DeleteSecret(const QString &name) override;
+
+private:
+    int m_timeoutMs;
+};
+
+// A keyring in memory, for tests; it can play an unreachable one.
+class MemoryKeyring final : public Keyring
+{
+public:
+    bool available = true;
+    QHash<QString, QString> secrets;
+
+    Answer ReadSecret(const QString &name) override;
+    bool WriteSecret(const QString &name, const QString &secret) override;
+    bool DeleteSecret(const QString &name) override;
+};
+
+// The keyring the program uses: the one installed last; by default the system keyring, or an
+// empty memory keyring while Qt's test mode is on (tests never touch the user's keyring).
+Keyring &TheKeyring();
+void SetKeyring(std::unique_ptr<Keyring> keyring);
+
+} // namespace tav

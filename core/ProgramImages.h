@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+#include <QString>
+
+namespace tav {
+
+// The program's logo, shown at the top of the splash window and of the About box.
+QPixmap ProgramLogo();
+
+// A small icon for one tool of the family, by its key ("HtmlEdit", "PaxData"...): a coloured
+// tile with the key's initials, the same for the same key.
+QIcon ToolIcon(const QString &key);
+
+} // namespace tav

@@ -1,0 +1,116 @@
+#include "platform/EngineCatalogue.h"
+
+#include <QFile>
+
+#include <memory>
+
+namespace tav {
+
+// Unescapes a markup field; *selectionAt receives the position of "\s" (or stays -1).
+static QString UnescapeMarkup(QStringView field, qsizetype *selectionAt)
+{
+    QString out;
+    out.reserve(field.size());
+    for (qsizetype i = 0; i < field.size(); ++i) {
+        const QChar c = field[i];
+        if (c != u'\\' || i + 1 == field.size()) {
+            out += c;
+            continue;
+        }
+        const QChar n = field[++i];
+        if (n == u'n')
+            out += u'\n';
+        else if (n == u't')
+            out += u'\t';
+        else if (n == u's')
+            *selectionAt = out.size();
+        else
+            out += n;
+    }
+    return out;
+}
+
+static QString UnescapeLabel(QStringView field)
+{
+    qsizetype ignored = -1;
+    return UnescapeMarkup(field, &ignored);
+}
+
+EngineCatalogue EngineCatalogue::FromFile(const QString &path, QStringList *errors)
+{
+    EngineCatalogue catalogue;
+    auto report = [&](const QString &what) {
+        if (errors)
+            errors->append(what);
+        else
+            qWarning("engine catalogue %s: %s", qPrintable(path), qPrintable(what));
+    };
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        report(QStringLiteral("cannot be read"));
+        return catalogue;
+    }
+    const QString all = QString::fromUtf8(file.readAll());
+    for (QStringView line : QStringView(all).split(u'\n')) {
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        if (line.isEmpty() || line.startsWith(u'#'))
+            continue;
+        const QList<QStringView> fields = line.split(u'\t');
+        bool numeric = false;
+        const int index = fields.value(0).toInt(&numeric);
+        if (fields.size() != 5 || !numeric || index < 0) {
+            report(QStringLiteral("malformed line: ") + line.toString());
+            continue;
+        }
+        EngineItem item;
+        item.item = index;
+        item.french = UnescapeLabel(fields[1]);
+        item.english = UnescapeLabel(fields[2]);
+        qsizetype selectionAt = -1;
+        item.markup = UnescapeMarkup(fields[3], &selectionAt);
+        if (fields[4] == u"selection") {
+            item.asks = ItemAsks::Selection;
+        } else if (fields[4] != u"nothing") {
+            report(QStringLiteral("unknown request of item %1").arg(index));
+            continue;
+        }
+        if (item.asks == ItemAsks::Selection && selectionAt < 0) {
+            report(
+                QStringLiteral("item %1 wraps the selection but has no place for it").arg(index));
+            continue;
+        }
+        item.hasSelectionPlace = selectionAt >= 0;
+        item.selectionAt = selectionAt < 0 ? 0 : selectionAt;
+        if (item.markup.isEmpty()) {
+            report(QStringLiteral("item %1 has no markup").arg(index));
+            continue;
+        }
+        if (catalogue.m_byItem.contains(index)) {
+            report(QStringLiteral("item %1 is given twice").arg(index));
+            continue;
+        }
+        catalogue.m_byItem.insert(index, catalogue.m_items.size());
+        catalogue.m_items.append(std::move(item));
+    }
+    return catalogue;
+}
+
+const EngineCatalogue &EngineCatalogue::Named(const QString &name)
+{
+    // The user-interface thread is the only one that creates engines.
+    static QHash<QString, std::shared_ptr<const EngineCatalogue>> loaded;
+    auto it = loaded.constFind(name);
+    if (it == loaded.constEnd())
+        it = loaded.insert(name, std::make_shared<const EngineCatalogue>(
+                                     FromFile(QStringLiteral(":/engines/") + name)));
+    return **it;
+}
+
+const EngineItem *EngineCatalogue::find(int item) const
+{
+    const auto it = m_byItem.constFind(item);
+    return it == m_byItem.constEnd() ? nullptr : &m_items[*it];
+}
+
+} // namespace tav

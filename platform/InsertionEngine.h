@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QObject>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QString>
+
+namespace tav {
+
+class EngineCatalogue;
+struct EngineItem;
+
+// Common ground of the ten insertion engines: the text box they insert into, the
+// interface language and the font of their own dialogs. Each engine reads its items
+// from a catalogue in the resources and raises its own insertion signal after every
+// insertion, with the text and selection from before it.
+class InsertionEngine : public QObject
+{
+    Q_OBJECT
+public:
+    // catalogueName: the file name under :/engines/ ("html.tsv").
+    InsertionEngine(const QString &catalogueName, QObject *parent);
+    ~InsertionEngine() override;
+
+    // The box to insert into; null while no document is open. Compared by identity.
+    QPlainTextEdit *TargetTextBox() const { return m_target.data(); }
+    void setTargetTextBox(QPlainTextEdit *box) { m_target = box; }
+    // 1 French, 2 English.
+    int Language() const { return m_language; }
+    void setLanguage(int language) { m_language = language; }
+    QString FontName() const { return m_fontName; }
+    void setFontName(const QString &fontName) { m_fontName = fontName; }
+
+    // Inserts the markup of `item` at the target's selection (wrapping the selection
+    // where the item says so) and raises the insertion signal. False, with nothing
+    // inserted and nothing raised, when there is no target or the engine has no such item.
+    bool InsertItem(int item);
+
+    const EngineCatalogue &Catalogue() const { return *m_catalogue; }
+    // The item's label in the engine's language; empty for an unknown item.
+    QString ItemLabel(int item) const;
+
+protected:
+    // Emits the engine's own signal.
+    virtual void raiseInserted(int item, const QString &oldText, int oldSelStart,
+                               int oldSelLength) = 0;
+
+private:
+    QPointer<QPlainTextEdit> m_target;
+    int m_language = 2;
+    QString m_fontName;
+    const EngineCatalogue *m_catalogue;
+};
+
+// The nine engines that also know the current project, the document's path, the
+// bookmark lists and the start folder of their file dialogs (all but JavaScript).
+class ProjectInsertionEngine : public InsertionEngine
+{
+    Q_OBJECT
+public:
+    using InsertionEngine::InsertionEngine;
+
+    QString ProjectFolder() const { return m_projectFolder; }
+    void setProjectFolder(const QString &folder) { m_projectFolder = folder; }
+    QString DocumentPath() const { return m_documentPath; }
+    void setDocumentPath(const QString &path) { m_documentPath = path; }
+    bool ProjectOpen() const { return m_projectOpen; }
+    void setProjectOpen(bool open) { m_projectOpen = open; }
+    QString AnchorsFile() const { return m_anchorsFile; }
+    void setAnchorsFile(const QString &path) { m_anchorsFile = path; }
+    QString UrlListFile() const { return m_urlListFile; }
+    void setUrlListFile(const QString &path) { m_urlListFile = path; }
+    // Start folder of the engine's file dialogs.
+    QString DefaultFolder() const { return m_defaultFolder; }
+    void setDefaultFolder(const QString &folder) { m_defaultFolder = folder; }
+
+private:
+    QString m_projectFolder;
+    QString m_documentPath;
+    bool m_projectOpen = false;
+    QString m_anchorsFile;
+    QString m_urlListFile;
+    QString m_defaultFolder;
+};
+
+} // namespace tav

@@ -1,4 +1,6 @@
+#include "core/EditorWindow.h"
 #include "core/Main.h"
+#include "mainwindow/frmTavEditor.h"
 #include "platform/impl/InstallQtPlatform.h"
 
 #include <QApplication>
@@ -11,6 +13,11 @@ int main(int argc, char **argv)
     // The editor ends through its own orderly exit, not when a last window closes.
     QApplication::setQuitOnLastWindowClosed(false);
     tav::InstallQtPlatform();
+    tav::SetEditorFactory([] {
+        auto *editor = new tav::frmTavEditor;
+        editor->setAttribute(Qt::WA_DeleteOnClose);
+        return editor;
+    });
     if (!tav::Main())
         return 1;
     const int code = QApplication::exec();

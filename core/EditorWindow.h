@@ -43,8 +43,10 @@ public:
 
     // What the general settings apply at start-up and read back at exit; each does nothing
     // until the main window provides it.
-    // Takes the frame's state, position and size into xWindowState ... xWindowWidth.
-    virtual void TakePlacement() {}
+    // Takes the frame's state, position and inner size into xWindowState ... xWindowWidth, the
+    // form ApplyPlacement gives back, so the window keeps its size from run to run whatever
+    // the desktop's decorations. A value that does not fit 16 bits leaves its member as it was.
+    virtual void TakePlacement();
     // State 2 maximises (keeping the normal geometry); any other state shows the frame normal
     // at left, top, width, height (twips).
     virtual void ApplyPlacement(int /*state*/, int /*left*/, int /*top*/, int /*width*/,
@@ -79,6 +81,8 @@ public:
     virtual void ShowStylesContextMenu(const QPoint & /*globalPos*/) {}
     // Stops the clipboard timer CClipboard (after the last document window).
     virtual void StopClipboardTimer() {}
+    // Starts it (with the first document window).
+    virtual void StartClipboardTimer() {}
     // Unloads the user-defined tags window when it is loaded.
     virtual void UnloadUserTags() {}
     virtual void BindEnginesToActiveDocument() {}

@@ -7,7 +7,6 @@
 #include "core/Settings.h"
 #include "core/SingleInstance.h"
 #include "core/StepRunner.h"
-#include "core/Twips.h"
 #include "core/frmComPresentation.h"
 #include "platform/OperationNames.h"
 #include "platform/Platform.h"
@@ -15,10 +14,12 @@
 #include "platform/UtilityLibrary.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMainWindow>
+#include <QTranslator>
 #include <QThread>
 
-#include <limits>
 
 namespace tav {
 
@@ -43,6 +44,27 @@ static int LanguageFromSetting(const QString &text)
     return ok && value == 1 ? 1 : 2;
 }
 
+// Qt's own dialogs (message-box buttons, file dialogs) speak the interface language too.
+static void InstallQtTranslations(int language)
+{
+    static QTranslator *translator = nullptr;
+    if (translator) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+        translator = nullptr;
+    }
+    if (language != 1 || !QCoreApplication::instance())
+        return;
+    auto *french = new QTranslator(QCoreApplication::instance());
+    if (french->load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(french);
+        translator = french;
+    } else {
+        delete french;
+    }
+}
+
 bool Main()
 {
     StepRunner steps(QStringLiteral("Main"));
@@ -61,6 +83,7 @@ bool Main()
         Texts().setTextSet(2);
         Utility().setLanguage(language);
         Operations().setLanguage(language);
+        InstallQtTranslations(language);
         // The maker's addresses come with the installation, or stay empty.
         const QString version = QStringLiteral("Version");
         Texts().setSiteAddresses(ReadSetting(QStringLiteral("HomeSiteUrl"), QString(), version),
@@ -85,24 +108,6 @@ bool Main()
 
     steps.Run("show the splash window", [] { return ShowPresentation() != nullptr; });
     return true;
-}
-
-// Window state as stored: 0 normal, 1 minimised, 2 maximised.
-static int StoredWindowState(const QWidget &window)
-{
-    if (window.isMinimized())
-        return 1;
-    if (window.isMaximized() || window.isFullScreen())
-        return 2;
-    return 0;
-}
-
-// A value that does not fit the stored 16 bits leaves the member as it was.
-static void StoreTwips(qint16 &member, int pixels)
-{
-    const qint64 twips = qint64(pixels) * TwipsPerPixel;
-    if (twips >= std::numeric_limits<qint16>::min() && twips <= std::numeric_limits<qint16>::max())
-        member = qint16(twips);
 }
 
 bool QuitApplication(int unloadMode)
@@ -136,15 +141,7 @@ bool QuitApplication(int unloadMode)
     }
 
     if (editor) {
-        steps.Run("record the main window's placement", [editor] {
-            const QMainWindow &frame = editor->Frame();
-            editor->xWindowState = StoredWindowState(frame);
-            const QRect outer = frame.frameGeometry();
-            StoreTwips(editor->xWindowTop, outer.top());
-            StoreTwips(editor->xWindowLeft, outer.left());
-            StoreTwips(editor->xWindowHeight, outer.height());
-            StoreTwips(editor->xWindowWidth, outer.width());
-        });
+        steps.Run("record the main window's placement", [editor] { editor->TakePlacement(); });
         steps.Run("minimise the main window", [editor] { editor->Frame().showMinimized(); });
     }
     steps.Run("close the help window", [] { Utility().CloseHelp(kHelpFile); });

@@ -162,8 +162,8 @@ TEST_F(Exit, ClosesTheDocumentsFromTheLastOpenedAndWritesTheSettings)
     EXPECT_TRUE(App().gQuitting);
     EXPECT_TRUE(editor.CanUnload);
     EXPECT_EQ(editor.xWindowState, 0);
-    EXPECT_EQ(editor.xWindowWidth, editor.frame.frameGeometry().width() * 15);
-    EXPECT_EQ(editor.xWindowLeft, editor.frame.frameGeometry().left() * 15);
+    EXPECT_EQ(editor.xWindowWidth, editor.frame.width() * 15);
+    EXPECT_EQ(editor.xWindowLeft, editor.frame.pos().x() * 15);
     EXPECT_TRUE(QFile::exists(SettingsStore::UserFilePath()));
 }
 
@@ -198,7 +198,7 @@ TEST_F(Exit, APlacementBeyondSixteenBitsLeavesTheMemberAsItWas)
     editor.xWindowWidth = 9000;
     editor.frame.setGeometry(0, 0, 2600, 400);   // 39,000 twips do not fit
     ASSERT_TRUE(QuitApplication(0));
-    if (editor.frame.frameGeometry().width() * 15 > 32767) {
+    if (editor.frame.width() * 15 > 32767) {
         EXPECT_EQ(editor.xWindowWidth, 9000);
     }
 }

@@ -50,6 +50,8 @@ public:
     QList<QWidget *> DocumentWindows() const override { return {}; }
     bool CloseDocumentAtExit(QWidget *) override { return true; }
     int ListWidth() const override { return listWidth; }
+    // The fake's placement is its design values above, not its frame's.
+    void TakePlacement() override {}
 
     void ApplyPlacement(int state, int left, int top, int width, int height) override
     {

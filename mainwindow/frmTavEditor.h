@@ -1,0 +1,280 @@
+#pragma once
+
+#include "core/EditorWindow.h"
+#include "core/StepRunner.h"
+#include "platform/AspEngine.h"
+#include "platform/AttributeEngine.h"
+#include "platform/ColdFusionEngine.h"
+#include "platform/CommonDialogs.h"
+#include "platform/HtmlEngine.h"
+#include "platform/JavaScriptEngine.h"
+#include "platform/NetscapeEngine.h"
+#include "platform/ObjectModelEngine.h"
+#include "platform/ScriptPadEngine.h"
+#include "platform/SsiEngine.h"
+#include "platform/VbScriptEngine.h"
+#include "platform/WizardEngine.h"
+
+#include <QHash>
+#include <QIcon>
+#include <QList>
+#include <QMainWindow>
+#include <QPointer>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class QAction;
+class QLabel;
+class QMdiArea;
+class QMenu;
+class QPlainTextEdit;
+class QProgressBar;
+class QSplitter;
+class QStackedWidget;
+class QTabBar;
+class QTimer;
+class QToolBar;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QUrl;
+
+namespace tav {
+
+struct EngineSet;
+class UZRfc;
+class UZUrlBdr;
+
+// A control array: its items by the index the window gives them. Indexes the window leaves
+// out, and index 0 of a toolbar (whose buttons count from 1), hold null.
+using ControlArray = QList<QAction *>;
+// The objectName of an item of a control array or of a toolbar button: "mnuEditionItem(5)".
+QString ControlName(const char *array, int index);
+
+// The main window: the one frame that hosts every document window, with the menus, the four
+// toolbars, the left panel, the status bar, the shared progress bar and common dialog, and the
+// insertion engines for the whole run.
+class frmTavEditor final : public QMainWindow, public EditorWindow
+{
+    Q_OBJECT
+public:
+    explicit frmTavEditor(QWidget *parent = nullptr);
+    ~frmTavEditor() override;
+
+    // ---- EditorWindow ----
+    QMainWindow &Frame() override { return *this; }
+    void Load() override;
+    QWidget *ActiveForm() const override;
+    QList<QWidget *> DocumentWindows() const override;
+    bool CloseDocumentAtExit(QWidget *document) override;
+    int ListWidth() const override;
+
+    // ---- Close roads ----
+    // The close request. UnloadMode: 0 the user closed the window, 1 closed from code,
+    // 2 the session ends, 3 the process was told to terminate. Cancel comes back true when the
+    // window stays.
+    void QueryUnload(int &Cancel, int UnloadMode);
+    // File > Quit: the same question, then the close request from code without asking again.
+    void QuitFromMenu();
+    // Releases the engines (the window's unload).
+    void Unload();
+    // The window became active: the focus goes back to the active document, and the default
+    // pointer comes back.
+    void Activate();
+
+    // ---- Placement ----
+    // Takes the window's state, position and size into xWindowState ... xWindowWidth, in
+    // twips. A value that does not fit the 16-bit member leaves that member as it was.
+    // Gives the window the stored placement: state 2 maximises and keeps the normal
+    // geometry; any other state shows it normal at left, top, width, height (twips).
+    void ApplyPlacement(int state, int left, int top, int width, int height) override;
+    // The left panel's width, in twips.
+    void SetListWidth(int twips) override;
+    // The toolbars and the Wizards and Math menus as the settings show them.
+    void ApplyToolbarsAndMenus() override;
+    // Forgets the viewers whose program is gone and names the other viewer's commands.
+    void RefreshViewerCommands() override;
+
+    // ---- Left panel ----
+    // Selects tab 1 to 4 of TabStrip1 and brings its view to the front.
+    void SelectListTab(int tab);
+    int SelectedListTab() const;
+    // Lays the left panel out again.
+    void ResizeLists() override;
+
+    // ---- Clipboard timer and dropped files ----
+    // One tick of CClipboard: Paste follows the clipboard and the active document's lock.
+    void RefreshPasteState();
+    // The dropped files that are opened: local files whose content type is a text type of
+    // the editor and that are not open yet, in the order dropped.
+    QStringList DroppedFilesToOpen(const QList<QUrl> &urls) const;
+    // Opens the dropped files that DroppedFilesToOpen lets through.
+    void OpenDroppedFiles(const QList<QUrl> &urls);
+
+    // ---- Menus ----
+    // Every menu and toolbar control array by name, for the caption tables and the command
+    // states. Toolbars are listed under their own names.
+    QHash<QString, ControlArray> ControlArrays() const override;
+    // Connects the array's items to its click handler (the item's index) and gives them their
+    // design state. Until then the array's commands stay disabled.
+    void ConnectMenuArray(ControlArray &array, std::function<void(int)> handler);
+
+    // The names of the load's steps in the order they ran, and those that were skipped.
+    const QStringList &LoadSteps() const { return m_loadSteps.Ran(); }
+    const QStringList &SkippedLoadSteps() const { return m_loadSteps.Skipped(); }
+
+    // The text box of a document window (its Texte, or the window itself when it is the box);
+    // null without one.
+    static QPlainTextEdit *TexteOf(QWidget *form);
+
+    // ---- Controls ----
+    QMdiArea *const mdiArea; // the background that holds the document windows
+    QToolBar *const StandardToolbar;
+    QToolBar *const HtmlTagsToolbar;
+    QToolBar *const HtmlTagsToolbar2;
+    QToolBar *const ViewersToolbar;
+    QProgressBar *const ProgressBar; // on ViewersToolbar, in place of its button 13
+    QLabel *const StatusBarPanel1;   // title, version and copyright
+    QTimer *const CClipboard;        // 1000 ms, off until the first document window
+    QWidget *const OpenDocList;      // the left panel
+    QSplitter *const cmdClip;        // between the left panel and the documents
+    QTabBar *const TabStrip1;
+    QStackedWidget *const PanelViews; // the four views behind TabStrip1
+    QTreeWidget *const ListOpenDoc;
+    QTreeWidget *const UrlList;
+    QTreeWidget *const TagsList;
+    QTreeWidget *const AttrList;
+    UZRfc *const UZRfc1;
+    UZUrlBdr *const UZUrlBdr1;
+    CommonDialog CmDialog1;
+    // Pictures of the toolbars (keyed by their number) and of the trees (keyed by name).
+    QHash<QString, QIcon> GlobalImages;
+
+    // Menus on the menu bar, in its order, then the pop-up menus.
+    QMenu *const mnuFichier;
+    QMenu *const mnuEdition;
+    QMenu *const mnuView;
+    QMenu *const mnuFormats;
+    QMenu *const mnuMathematiques;
+    QMenu *const mnuAssistants;
+    QMenu *const mnuTools;
+    QMenu *const mnuFenetre;
+    QMenu *const mnuAide;
+    QMenu *const mnuStylesPhPopup;
+    QMenu *const mnuFormPopup;
+    QMenu *const mnuListPopup;
+    QMenu *const mnuTablePopup;
+    QMenu *const mnuDateTimePopup;
+    QMenu *const mnuDpMakerPopup;
+    QMenu *const mnuDfMakerPopup;
+    QMenu *const mnuNode;
+
+    // File, Edit, View, Tools, Window, Help.
+    ControlArray mnuFichierItem, mnuOpen, mnuSaveAs, mnuFichiersRecents, mnuQuitter;
+    ControlArray mnuEditionItem;
+    ControlArray mnuViewItem, mnuSwitch;
+    ControlArray mnuToolsItem, mnuExternalApp;
+    ControlArray mnuFenetreItem;
+    ControlArray mnuAideItem, mnuGoUrl;
+    // Html.
+    ControlArray mnuFormatsItem, mnuDocuments, mnuMeta, mnuFrames, mnuParagraphes, mnuHeaders,
+        mnuStylesItem, mnuAutres, mnuFormulaires, mnuFormInput, mnuListes, mnuTableaux,
+        mnuInsertionItem, mnuClientSideItem, mnuFigure, mnuObjetOLE, mnuHotJava, mnuActiveX,
+        mnuDateTime;
+    // Math.
+    ControlArray mnuMath, mnuArray, mnuBox, mnuRoot, mnuSymbols, mnuMathFont;
+    // Wizards and the database tools.
+    ControlArray mnuWizards, mnuDataForm, mnuDatabase, mnuDatabaseIIS;
+    ControlArray mnudBASEForm, mnuExcelForm, mnuFoxProForm, mnuLotusForm, mnuParadoxForm;
+    ControlArray mnudBASE, mnuExcel, mnuFoxPro, mnuLotus, mnuParadox;
+    ControlArray mnudBASEIIS, mnuExcelIIS, mnuFoxProIIS, mnuLotusIIS, mnuParadoxIIS;
+    // Pop-up menus.
+    ControlArray mnuStylesPhPopupItem, mnuFormPopupItem, mnuFormInputPopup, mnuListPopupItem,
+        mnuTablePopupItem, mnuDateTimePopupItem;
+    ControlArray mnuDatabasePopup, mnudBASEPopup, mnuExcelPopup, mnuFoxProPopup, mnuLotusPopup,
+        mnuParadoxPopup;
+    ControlArray mnuDataFormPopup, mnudBASEFormPopup, mnuExcelFormPopup, mnuFoxProFormPopup,
+        mnuLotusFormPopup, mnuParadoxFormPopup;
+    ControlArray mnuNodeItem;
+    // Toolbar buttons, counted from 1 (index 0 is null).
+    ControlArray StandardButtons, HtmlTagsButtons, HtmlTagsButtons2, ViewersButtons;
+    // The toolbar button with that key, or null.
+    QAction *ButtonByKey(const ControlArray &buttons, const QString &key) const;
+
+    // The engines as the binding procedures take them; null where an engine is missing.
+    EngineSet Engines() const;
+    // Points the engines at the active document (or at nothing while none is open).
+    void BindEnginesToActiveDocument() override;
+    void SetEnginesFontName() override;
+
+    // ---- What the document windows reach ----
+    void ShowUndoCommand(const QString &caption, const QString &toolTip, bool enabled) override;
+    void ShowRepeatCommand(const QString &caption, const QString &toolTip, bool enabled) override;
+    void SelectOpenDocumentRow(const QString &completePath) override;
+    void SetOpenDocumentRowGhosted(const QString &completePath, bool ghosted) override;
+    void RemoveOpenDocumentRow(const QString &completePath) override;
+    void ShowEditContextMenu(const QPoint &globalPos) override;
+    void ShowStylesContextMenu(const QPoint &globalPos) override;
+    void StopClipboardTimer() override;
+    void StartClipboardTimer() override;
+    QProgressBar *ProgressBarControl() override { return ProgressBar; }
+    UZRfc *RfcControl() override { return UZRfc1; }
+    CommonDialog *CommonDialogControl() override { return &CmDialog1; }
+    QStringList *ItemList() override { return &iList; }
+
+    // ---- Shared members ----
+    QStringList iList; // field names of the current database table
+    bool DOSExeIconLoaded = false;
+    QPointer<WizardEngine> TaveloWizard; // only while a wizard runs
+    // The insertion engines; null until the load creates them and after the unload.
+    QPointer<AspEngine> AspCtl;
+    QPointer<HtmlEngine> HtmlCtl;
+    QPointer<ObjectModelEngine> HomCtl;
+    QPointer<JavaScriptEngine> JsCtl;
+    QPointer<NetscapeEngine> NetNavCtl;
+    QPointer<SsiEngine> SsiCtl;
+    QPointer<ScriptPadEngine> ScrCtl;
+    QPointer<VbScriptEngine> VbsCtl;
+    QPointer<ColdFusionEngine> CfmCtl;
+    QPointer<AttributeEngine> AttrsCtl;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    QMenu *createPopupMenu() override { return nullptr; }
+
+private:
+    // Building, one concern per file.
+    void BuildMenus();
+    void BuildToolbars();
+    void BuildLeftPanel();
+    void BuildClipboardTimer();
+    void BuildImages();
+    void BuildStatusBar();
+    void WatchCloseRoads();
+    void RefreshWindowList();
+
+    // Load steps.
+    void PlaceProgressBar();
+    void ShowBuiltInViewerCommands(bool visible);
+    void ApplyPanelFonts(const QString &fontName);
+
+    // Events.
+    void ShowBackgroundMenu(const QPoint &globalPos);
+    bool AcceptsDropAt(const QPoint &pos) const;
+    void OpenFileInDocument(const QString &path);
+    QTreeWidgetItem *OpenDocumentRow(const QString &completePath) const;
+
+    StepRunner m_loadSteps{QStringLiteral("frmTavEditor.Load")};
+    bool FileIconsReady = false;
+    QHash<QAction *, bool> m_designEnabled;
+    QList<QAction *> m_windowListActions;
+    bool m_exiting = false;
+};
+
+} // namespace tav

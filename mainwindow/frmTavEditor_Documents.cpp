@@ -1,0 +1,104 @@
+// What the document windows reach of the main window: the Undo and Repeat commands, the rows
+// of the open-documents list, their context menus and the clipboard timer.
+
+#include "mainwindow/frmTavEditor.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QPalette>
+#include <QTimer>
+#include <QTreeWidget>
+
+namespace tav {
+
+void frmTavEditor::ShowUndoCommand(const QString &caption, const QString &toolTip, bool enabled)
+{
+    if (QAction *item = mnuEditionItem.value(0)) {
+        item->setText(caption);
+        item->setEnabled(enabled);
+    }
+    if (QAction *button = StandardButtons.value(16)) {
+        button->setToolTip(toolTip);
+        button->setEnabled(enabled);
+    }
+}
+
+void frmTavEditor::ShowRepeatCommand(const QString &caption, const QString &toolTip, bool enabled)
+{
+    if (QAction *item = mnuEditionItem.value(1)) {
+        item->setText(caption);
+        item->setEnabled(enabled);
+    }
+    if (QAction *button = StandardButtons.value(17)) {
+        button->setToolTip(toolTip);
+        button->setEnabled(enabled);
+    }
+}
+
+QTreeWidgetItem *frmTavEditor::OpenDocumentRow(const QString &completePath) const
+{
+    // the path column is the row's key, compared whole
+    for (int row = 0; row < ListOpenDoc->topLevelItemCount(); ++row) {
+        QTreeWidgetItem *item = ListOpenDoc->topLevelItem(row);
+        if (item->text(1) == completePath)
+            return item;
+    }
+    return nullptr;
+}
+
+void frmTavEditor::SelectOpenDocumentRow(const QString &completePath)
+{
+    QTreeWidgetItem *row = OpenDocumentRow(completePath);
+    if (!row)
+        return;
+    ListOpenDoc->setCurrentItem(row);
+    ListOpenDoc->scrollToItem(row);
+    ListOpenDoc->viewport()->repaint();
+}
+
+void frmTavEditor::SetOpenDocumentRowGhosted(const QString &completePath, bool ghosted)
+{
+    QTreeWidgetItem *row = OpenDocumentRow(completePath);
+    if (!row)
+        return;
+    // the dimmed row is the modified mark
+    const QBrush brush =
+        ghosted ? ListOpenDoc->palette().brush(QPalette::Disabled, QPalette::Text) : QBrush();
+    for (int column = 0; column < ListOpenDoc->columnCount(); ++column)
+        row->setForeground(column, brush);
+    row->setData(0, Qt::UserRole + 1, ghosted);
+    ListOpenDoc->viewport()->repaint();
+}
+
+void frmTavEditor::RemoveOpenDocumentRow(const QString &completePath)
+{
+    delete OpenDocumentRow(completePath);
+    ListOpenDoc->viewport()->repaint();
+}
+
+void frmTavEditor::ShowEditContextMenu(const QPoint &globalPos)
+{
+    mnuEdition->popup(globalPos);
+}
+
+void frmTavEditor::ShowStylesContextMenu(const QPoint &globalPos)
+{
+    for (int index = 0; index <= 3; ++index) {
+        if (QAction *item = mnuStylesPhPopupItem.value(index))
+            item->setVisible(true);
+    }
+    mnuStylesPhPopup->popup(globalPos);
+}
+
+void frmTavEditor::StopClipboardTimer()
+{
+    CClipboard->stop();
+}
+
+void frmTavEditor::StartClipboardTimer()
+{
+    CClipboard->start();
+}
+
+} // namespace tav

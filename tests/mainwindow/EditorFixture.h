@@ -1,0 +1,63 @@
+#pragma once
+
+#include "core/AppState.h"
+#include "core/EditorWindow.h"
+#include "core/SettingsStore.h"
+#include "mainwindow/frmTavEditor.h"
+#include "tests/support/PlatformFixture.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QEvent>
+#include <QPointer>
+
+namespace tav::test {
+
+// A main window of its own for each test, known to core as the running one, with the shared
+// values reset. The window never asks its exit question when the test lets it go.
+class EditorFixture : public PlatformFixture
+{
+protected:
+    void SetUp() override
+    {
+        PlatformFixture::SetUp();
+        App() = AppState{};
+        editor = new frmTavEditor;
+        SetTheEditor(editor);
+    }
+
+    void TearDown() override
+    {
+        if (editor) {
+            editor->CanUnload = true;
+            delete editor.data();
+        }
+        SetTheEditor(nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        App() = AppState{};
+        PlatformFixture::TearDown();
+    }
+
+    // The settings file of this test's home.
+    static QString SettingsPath() { return SettingsStore::UserFilePath(); }
+    // Replaces the settings file with these lines.
+    static void WriteSettings(const QByteArray &content)
+    {
+        const QString path = SettingsPath();
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(content);
+    }
+    static QByteArray ReadSettings()
+    {
+        QFile file(SettingsPath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QPointer<frmTavEditor> editor;
+};
+
+} // namespace tav::test

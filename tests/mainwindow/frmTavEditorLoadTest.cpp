@@ -1,0 +1,121 @@
+#include "tests/mainwindow/EditorFixture.h"
+
+#include "platform/AttributeEngine.h"
+#include "platform/HtmlEngine.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTimer>
+#include <QTreeWidget>
+
+namespace tav::test {
+namespace {
+
+using MainWindowLoad = EditorFixture;
+
+TEST_F(MainWindowLoad, RunsEveryStepInOrderAndSkipsWhatIsNotThereYet)
+{
+    editor->Load();
+    const QStringList expected = {
+        QStringLiteral("ApplyFont"),
+        QStringLiteral("CanUnload"),
+        QStringLiteral("AttachFileIconLists"),
+        QStringLiteral("StatusBar"),
+        QStringLiteral("CreateEngines"),
+        QStringLiteral("LayOutLeftPanel"),
+        QStringLiteral("FlattenToolbar"),
+        QStringLiteral("PlaceProgressBar"),
+        QStringLiteral("LoadSettings"),
+        QStringLiteral("ShowBuiltInViewerCommands"),
+        QStringLiteral("SelectListTab"),
+        QStringLiteral("ApplyPanelFonts"),
+        QStringLiteral("EnsureDataFolders"),
+        QStringLiteral("ApplyLanguage"),
+        QStringLiteral("FillAttributeTree"),
+        QStringLiteral("ApplySettingsToEngines"),
+        QStringLiteral("BindEnginesToActiveDocument"),
+        QStringLiteral("UnloadPresentation"),
+        QStringLiteral("Show"),
+        QStringLiteral("LoadQuickConnectTree"),
+        QStringLiteral("GetCmdLine"),
+    };
+    EXPECT_EQ(editor->LoadSteps(), expected);
+    // a skipped step does not stop the ones after it
+    EXPECT_EQ(editor->SkippedLoadSteps(),
+              (QStringList{QStringLiteral("AttachFileIconLists"), QStringLiteral("ApplyLanguage"),
+                           QStringLiteral("LoadQuickConnectTree"), QStringLiteral("GetCmdLine")}));
+
+    EXPECT_FALSE(editor->CanUnload);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_TRUE(editor->StatusBarPanel1->text().startsWith(
+        QStringLiteral("Uvo.Z Tavelo Html Editor Version 3.3.0 - Copyright")))
+        << editor->StatusBarPanel1->text().toStdString();
+    ASSERT_TRUE(editor->HtmlCtl);
+    ASSERT_TRUE(editor->AttrsCtl);
+    EXPECT_TRUE(editor->AspCtl && editor->HomCtl && editor->JsCtl && editor->NetNavCtl &&
+                editor->SsiCtl && editor->ScrCtl && editor->VbsCtl && editor->CfmCtl);
+    EXPECT_FALSE(editor->TaveloWizard);
+    // no document is open: the engines write nowhere
+    EXPECT_EQ(editor->HtmlCtl->TargetTextBox(), nullptr);
+    EXPECT_GT(editor->AttrList->topLevelItemCount(), 0);
+    // without the built-in viewer its two View items and its button stay hidden
+    EXPECT_FALSE(editor->mnuViewItem[0]->isVisible());
+    EXPECT_FALSE(editor->mnuViewItem[1]->isVisible());
+    EXPECT_FALSE(
+        editor->ButtonByKey(editor->ViewersButtons, QStringLiteral("TaveloViewer"))->isVisible());
+    EXPECT_FALSE(editor->CClipboard->isActive());
+    EXPECT_EQ(editor->CClipboard->interval(), 1000);
+}
+
+TEST_F(MainWindowLoad, OpensOnTheStoredTab)
+{
+    struct Case
+    {
+        const char *stored;
+        int tab;
+    };
+    for (const Case c : {Case{"3", 3}, Case{"2", 2}, Case{"4", 4}, Case{"5", 1}, Case{"0", 1}}) {
+        WriteSettings(QByteArray("[Configuration]\nLastListTab=") + c.stored + "\n");
+        App() = AppState{};
+        auto *window = new frmTavEditor;
+        SetTheEditor(window);
+        window->Load();
+        EXPECT_EQ(window->SelectedListTab(), c.tab) << c.stored;
+        EXPECT_EQ(App().settings.gLastListTab, c.tab) << c.stored;
+        QTreeWidget *const views[] = {window->ListOpenDoc, window->UrlList, window->TagsList,
+                                      window->AttrList};
+        EXPECT_EQ(window->PanelViews->currentWidget(), views[c.tab - 1]) << c.stored;
+        window->CanUnload = true;
+        delete window;
+        SetTheEditor(editor);
+    }
+}
+
+TEST_F(MainWindowLoad, ClickingATabKeepsItForTheNextRun)
+{
+    editor->Load();
+    editor->TabStrip1->setCurrentIndex(3);
+    EXPECT_EQ(App().settings.gLastListTab, 4);
+    EXPECT_EQ(editor->PanelViews->currentWidget(), editor->AttrList);
+    editor->TabStrip1->setCurrentIndex(0);
+    EXPECT_EQ(App().settings.gLastListTab, 1);
+    EXPECT_EQ(editor->PanelViews->currentWidget(), editor->ListOpenDoc);
+}
+
+TEST_F(MainWindowLoad, UnloadReleasesTheEnginesAndForgetsTheWindow)
+{
+    editor->Load();
+    ASSERT_TRUE(editor->HtmlCtl);
+    editor->Unload();
+    EXPECT_FALSE(editor->AspCtl || editor->HtmlCtl || editor->HomCtl || editor->JsCtl ||
+                 editor->NetNavCtl || editor->SsiCtl || editor->ScrCtl || editor->VbsCtl ||
+                 editor->CfmCtl || editor->AttrsCtl);
+    EXPECT_EQ(TheEditor(), nullptr);
+    // what uses an engine afterwards passes over it
+    editor->BindEnginesToActiveDocument();
+}
+
+} // namespace
+} // namespace tav::test

@@ -1,5 +1,7 @@
 #include "platform/EngineCatalogue.h"
 
+#include "platform/TextTables.h"
+
 #include <QFile>
 
 #include <memory>
@@ -45,23 +47,13 @@ EngineCatalogue EngineCatalogue::FromFile(const QString &path, QStringList *erro
         else
             qWarning("engine catalogue %s: %s", qPrintable(path), qPrintable(what));
     };
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        report(QStringLiteral("cannot be read"));
-        return catalogue;
-    }
-    const QString all = QString::fromUtf8(file.readAll());
-    for (QStringView line : QStringView(all).split(u'\n')) {
-        if (line.endsWith(u'\r'))
-            line.chop(1);
-        if (line.isEmpty() || line.startsWith(u'#'))
-            continue;
-        const QList<QStringView> fields = line.split(u'\t');
+    const bool read = ForEachTableRow(path, [&](QStringView line,
+                                                const QList<QStringView> &fields) {
         bool numeric = false;
         const int index = fields.value(0).toInt(&numeric);
         if (fields.size() != 5 || !numeric || index < 0) {
             report(QStringLiteral("malformed line: ") + line.toString());
-            continue;
+            return;
         }
         EngineItem item;
         item.item = index;
@@ -73,26 +65,28 @@ EngineCatalogue EngineCatalogue::FromFile(const QString &path, QStringList *erro
             item.asks = ItemAsks::Selection;
         } else if (fields[4] != u"nothing") {
             report(QStringLiteral("unknown request of item %1").arg(index));
-            continue;
+            return;
         }
         if (item.asks == ItemAsks::Selection && selectionAt < 0) {
             report(
                 QStringLiteral("item %1 wraps the selection but has no place for it").arg(index));
-            continue;
+            return;
         }
         item.hasSelectionPlace = selectionAt >= 0;
         item.selectionAt = selectionAt < 0 ? 0 : selectionAt;
         if (item.markup.isEmpty()) {
             report(QStringLiteral("item %1 has no markup").arg(index));
-            continue;
+            return;
         }
         if (catalogue.m_byItem.contains(index)) {
             report(QStringLiteral("item %1 is given twice").arg(index));
-            continue;
+            return;
         }
         catalogue.m_byItem.insert(index, catalogue.m_items.size());
         catalogue.m_items.append(std::move(item));
-    }
+    });
+    if (!read)
+        report(QStringLiteral("cannot be read"));
     return catalogue;
 }
 

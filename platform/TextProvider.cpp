@@ -1,54 +1,26 @@
 #include "platform/TextProvider.h"
 
+#include "platform/TextTables.h"
+
 #include <QDir>
-#include <QFile>
-#include <QRegularExpression>
 
 namespace tav {
-
-static QString Unescape(QStringView field)
-{
-    QString out;
-    out.reserve(field.size());
-    for (qsizetype i = 0; i < field.size(); ++i) {
-        const QChar c = field[i];
-        if (c == u'\\' && i + 1 < field.size()) {
-            const QChar n = field[++i];
-            if (n == u'n')
-                out += u'\n';
-            else if (n == u't')
-                out += u'\t';
-            else
-                out += n;
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
 
 QList<BilingualRow> ReadBilingualTable(const QString &resourcePath)
 {
     QList<BilingualRow> rows;
-    QFile file(resourcePath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qWarning("cannot read the text table %s", qPrintable(resourcePath));
-        return rows;
-    }
-    const QString all = QString::fromUtf8(file.readAll());
-    for (QStringView line : QStringView(all).split(u'\n')) {
-        if (line.endsWith(u'\r'))
-            line.chop(1);
-        if (line.isEmpty() || line.startsWith(u'#'))
-            continue;
-        const QList<QStringView> fields = line.split(u'\t');
+    const bool read = ForEachTableRow(resourcePath, [&](QStringView line,
+                                                         const QList<QStringView> &fields) {
         if (fields.size() < 3) {
             qWarning("text table %s: malformed line %s", qPrintable(resourcePath),
                      qPrintable(line.toString()));
-            continue;
+            return;
         }
-        rows.append({fields[0].toString(), Unescape(fields[1]), Unescape(fields[2])});
-    }
+        rows.append({fields[0].toString(), UnescapeTableField(fields[1]),
+                     UnescapeTableField(fields[2])});
+    });
+    if (!read)
+        qWarning("cannot read the text table %s", qPrintable(resourcePath));
     return rows;
 }
 

@@ -10,6 +10,7 @@ namespace tav {
 struct CurrentProject
 {
     bool gProjectOpen = false;
+    QString gProjectName;        // the open project's name
     QString gProjectLocalFolder; // the project's folder on disk, ending with "/"
     QString gProjectBackColor;   // page colours as the project stores them
     QString gProjectTextColor;

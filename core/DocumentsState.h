@@ -5,7 +5,8 @@
 namespace tav {
 
 // Shared values of the documents subsystem.
-struct DocumentsState {
+struct DocumentsState
+{
     // The selection taken by CaptureSelectedText, put in front of the text that the next
     // InsertTextWithUndo inserts; one for all documents, emptied by that insertion.
     QString gCapturedSelection;

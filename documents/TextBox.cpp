@@ -1,0 +1,292 @@
+#include "documents/TextBox.h"
+
+#include <QSignalBlocker>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <algorithm>
+
+namespace tav {
+
+QString NormaliseLineBreaks(const QString &text)
+{
+    if (!text.contains(u'\r'))
+        return text;
+    QString out = text;
+    out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    out.replace(u'\r', u'\n');
+    return out;
+}
+
+static QString FromDocumentBreaks(QString text)
+{
+    // one pass: this runs over whole pages
+    for (QChar &c : text) {
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
+            c = u'\n';
+    }
+    return text;
+}
+
+QString SelectedPlainText(const QPlainTextEdit &box)
+{
+    return FromDocumentBreaks(box.textCursor().selectedText());
+}
+
+void ReplaceSelection(QPlainTextEdit &box, const QString &text)
+{
+    if (auto *textBox = qobject_cast<TextBox *>(&box)) {
+        textBox->setSelText(text);
+        return;
+    }
+    QTextCursor cursor = box.textCursor();
+    cursor.insertText(NormaliseLineBreaks(text));
+    box.setTextCursor(cursor);
+}
+
+TextBox::TextBox(QWidget *parent) : QPlainTextEdit(parent)
+{
+    // File drops go to the main window; text drops are refused.
+    setAcceptDrops(false);
+    viewport()->setAcceptDrops(false);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    connect(document(), &QTextDocument::contentsChange, this, &TextBox::contentsChanged);
+    connect(this, &QPlainTextEdit::cursorPositionChanged, this, &TextBox::SelChange);
+    connect(this, &QPlainTextEdit::selectionChanged, this, &TextBox::SelChange);
+}
+
+void TextBox::contentsChanged(int /*position*/, int removed, int added)
+{
+    if (removed == 0 && added == 0)
+        return;
+    // setPlainText and clear switch the stack off while they work: the record cannot
+    // follow such a change.
+    if (!document()->isUndoRedoEnabled())
+        ++m_untrackedChanges;
+    emit Change();
+    // an edit that leaves the caret where it was (the Delete key) still counts as a move
+    emit SelChange();
+}
+
+QString TextBox::Text() const
+{
+    // toPlainText would turn non-breaking spaces into blanks.
+    return FromDocumentBreaks(document()->toRawText());
+}
+
+int TextBox::Length() const
+{
+    return document()->characterCount() - 1;
+}
+
+bool TextBox::setText(const QString &value)
+{
+    const QString text = NormaliseLineBreaks(value);
+    const QString current = Text();
+    const qsizetype shorter = std::min(text.size(), current.size());
+    qsizetype prefix = 0;
+    while (prefix < shorter && text[prefix] == current[prefix])
+        ++prefix;
+    qsizetype suffix = 0;
+    while (suffix < shorter - prefix &&
+           text[text.size() - 1 - suffix] == current[current.size() - 1 - suffix])
+        ++suffix;
+    if (prefix == text.size() && prefix == current.size())
+        return false;
+    QTextCursor cursor(document());
+    cursor.setPosition(int(prefix));
+    cursor.setPosition(int(current.size() - suffix), QTextCursor::KeepAnchor);
+    cursor.insertText(text.mid(prefix, text.size() - prefix - suffix));
+    return true;
+}
+
+void TextBox::LoadText(const QString &text)
+{
+    setPlainText(text);
+}
+
+int TextBox::SelStart() const
+{
+    return textCursor().selectionStart();
+}
+
+void TextBox::setSelStart(int start)
+{
+    QTextCursor cursor = textCursor();
+    cursor.setPosition(std::clamp(start, 0, Length()));
+    setTextCursor(cursor);
+}
+
+int TextBox::SelLength() const
+{
+    const QTextCursor cursor = textCursor();
+    return cursor.selectionEnd() - cursor.selectionStart();
+}
+
+void TextBox::setSelLength(int length)
+{
+    QTextCursor cursor = textCursor();
+    const int start = cursor.selectionStart();
+    cursor.setPosition(start);
+    cursor.setPosition(std::clamp(start + std::max(length, 0), start, Length()),
+                       QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+}
+
+QString TextBox::SelText() const
+{
+    return SelectedPlainText(*this);
+}
+
+void TextBox::setSelText(const QString &text)
+{
+    QTextCursor cursor = textCursor();
+    cursor.insertText(NormaliseLineBreaks(text));
+    setTextCursor(cursor);
+    ensureCursorVisible();
+}
+
+void TextBox::ReplaceRange(int start, int end, const QString &text)
+{
+    QTextCursor cursor(document());
+    cursor.setPosition(std::clamp(start, 0, Length()));
+    cursor.setPosition(std::clamp(end, 0, Length()), QTextCursor::KeepAnchor);
+    cursor.insertText(NormaliseLineBreaks(text));
+}
+
+void TextBox::setLocked(bool locked)
+{
+    setReadOnly(locked);
+}
+
+void TextBox::changeEvent(QEvent *event)
+{
+    QPlainTextEdit::changeEvent(event);
+    // the caret keys must still move a read-only page, however it was made read-only
+    if (event->type() == QEvent::ReadOnlyChange && isReadOnly())
+        setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+}
+
+int TextBox::Find(const QString &what, int start, int end, int options)
+{
+    if (what.isEmpty())
+        return -1;
+    const int limit = end < 0 ? Length() : std::min(end, Length());
+    const QString needle = NormaliseLineBreaks(what);
+    int from = -1;
+    int to = -1;
+    if (!needle.contains(u'\n')) {
+        QTextDocument::FindFlags flags;
+        if (options & MatchCase)
+            flags |= QTextDocument::FindCaseSensitively;
+        if (options & WholeWord)
+            flags |= QTextDocument::FindWholeWords;
+        const QTextCursor hit = document()->find(needle, std::clamp(start, 0, Length()), flags);
+        if (!hit.isNull()) {
+            from = hit.selectionStart();
+            to = hit.selectionEnd();
+        }
+    } else {
+        const Qt::CaseSensitivity cs =
+            options & MatchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
+        const qsizetype at = Text().indexOf(needle, std::clamp(start, 0, Length()), cs);
+        if (at >= 0) {
+            from = int(at);
+            to = int(at + needle.size());
+        }
+    }
+    if (from < 0 || to > limit)
+        return -1;
+    if (!(options & NoHighlight)) {
+        QTextCursor cursor = textCursor();
+        cursor.setPosition(from);
+        cursor.setPosition(to, QTextCursor::KeepAnchor);
+        setTextCursor(cursor);
+    }
+    return from;
+}
+
+void TextBox::Span(const QString &chars, bool forward, bool negate)
+{
+    QTextCursor cursor = textCursor();
+    QTextDocument *doc = document();
+    const auto spans = [&](int position) {
+        QChar c = doc->characterAt(position);
+        if (c == QChar::ParagraphSeparator)
+            c = u'\n';
+        return chars.contains(c) != negate;
+    };
+    if (forward) {
+        const int anchor = cursor.selectionStart();
+        int position = cursor.selectionEnd();
+        while (position < Length() && spans(position))
+            ++position;
+        cursor.setPosition(anchor);
+        cursor.setPosition(position, QTextCursor::KeepAnchor);
+    } else {
+        const int anchor = cursor.selectionEnd();
+        int position = cursor.selectionStart();
+        while (position > 0 && spans(position - 1))
+            --position;
+        cursor.setPosition(anchor);
+        cursor.setPosition(position, QTextCursor::KeepAnchor);
+    }
+    setTextCursor(cursor);
+}
+
+void TextBox::BeginChangeRecord()
+{
+    // Switching the stack off and on drops the previous change and lets the document
+    // reclaim the text it no longer needs.
+    document()->setUndoRedoEnabled(false);
+    document()->setUndoRedoEnabled(true);
+    m_recordStart = m_untrackedChanges;
+}
+
+QString TextBox::TextBeforeChanges()
+{
+    QTextDocument *doc = document();
+    const int steps = doc->availableUndoSteps();
+    if (steps == 0 || !ChangeRecordIntact())
+        return Text();
+    const QTextCursor saved = textCursor();
+    const int anchor = saved.anchor();
+    const int position = saved.position();
+    QString before;
+    {
+        // Back and forth again: nobody may see these two passes as changes.
+        const QSignalBlocker blockDocument(doc);
+        const QSignalBlocker blockBox(this);
+        for (int i = 0; i < steps; ++i)
+            doc->undo();
+        before = Text();
+        for (int i = 0; i < steps; ++i)
+            doc->redo();
+        QTextCursor cursor = textCursor();
+        cursor.setPosition(anchor);
+        cursor.setPosition(position, QTextCursor::KeepAnchor);
+        setTextCursor(cursor);
+    }
+    return before;
+}
+
+bool TextBox::RevertChanges()
+{
+    QTextDocument *doc = document();
+    if (!ChangeRecordIntact() || !doc->isUndoAvailable())
+        return false;
+    while (doc->isUndoAvailable())
+        doc->undo();
+    doc->clearUndoRedoStacks(QTextDocument::RedoStack);
+    return true;
+}
+
+bool TextBox::canInsertFromMimeData(const QMimeData * /*source*/) const
+{
+    return false;
+}
+
+void TextBox::insertFromMimeData(const QMimeData * /*source*/) {}
+
+} // namespace tav

@@ -1,6 +1,9 @@
 #include "core/ProgramImages.h"
 
+#include "core/Twips.h"
+
 #include <QFont>
+#include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -51,6 +54,21 @@ QIcon ToolIcon(const QString &key)
     p.drawText(tile.rect(), Qt::AlignCenter, initials);
     p.end();
     return QIcon(tile);
+}
+
+void StyleLogoAndTitle(QLabel &logo, QLabel &title)
+{
+    logo.setScaledContents(true);
+    logo.setFixedSize(2040 / TwipsPerPixel, 540 / TwipsPerPixel);
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(13.5);
+    font.setBold(true);
+    font.setItalic(true);
+    title.setFont(font);
+    title.setAlignment(Qt::AlignCenter);
+    QPalette darkRed = title.palette();
+    darkRed.setColor(QPalette::WindowText, QColor(128, 0, 0));
+    title.setPalette(darkRed);
 }
 
 } // namespace tav

@@ -1,6 +1,7 @@
 #include "core/StringTable.h"
 
-#include <QFile>
+#include "platform/TextTables.h"
+
 #include <QHash>
 #include <QList>
 
@@ -8,49 +9,26 @@
 
 namespace tav {
 
-// "\n", "\t" and "\\" are escapes, as in the other text tables.
-static QString Unescape(QStringView field)
-{
-    QString out;
-    out.reserve(field.size());
-    for (qsizetype i = 0; i < field.size(); ++i) {
-        const QChar c = field[i];
-        if (c == u'\\' && i + 1 < field.size()) {
-            const QChar n = field[++i];
-            out += n == u'n' ? QChar(u'\n') : n == u't' ? QChar(u'\t') : n;
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
-
 static const QHash<int, QString> &Table()
 {
     static const QHash<int, QString> table = [] {
         QHash<int, QString> rows;
-        QFile file(QStringLiteral(":/texts/StringTable.tsv"));
-        if (!file.open(QIODevice::ReadOnly)) {
+        const bool read = ForEachTableRow(
+            QStringLiteral(":/texts/StringTable.tsv"),
+            [&rows](QStringView line, const QList<QStringView> &fields) {
+                bool ok = false;
+                const int number = fields.size() > 1 ? fields[0].toInt(&ok) : 0;
+                if (!ok) {
+                    qWarning("string table: malformed line %s", qPrintable(line.toString()));
+                    return;
+                }
+                if (rows.contains(number))
+                    qWarning("string table: number %d is given twice", number);
+                // The text is the rest of the line, tabs included.
+                rows.insert(number, UnescapeTableField(line.mid(fields[0].size() + 1)));
+            });
+        if (!read)
             qWarning("cannot read the string table");
-            return rows;
-        }
-        const QString all = QString::fromUtf8(file.readAll());
-        for (QStringView line : QStringView(all).split(u'\n')) {
-            if (line.endsWith(u'\r'))
-                line.chop(1);
-            if (line.isEmpty() || line.startsWith(u'#'))
-                continue;
-            const qsizetype tab = line.indexOf(u'\t');
-            bool ok = false;
-            const int number = tab > 0 ? line.left(tab).toInt(&ok) : 0;
-            if (!ok) {
-                qWarning("string table: malformed line %s", qPrintable(line.toString()));
-                continue;
-            }
-            if (rows.contains(number))
-                qWarning("string table: number %d is given twice", number);
-            rows.insert(number, Unescape(line.mid(tab + 1)));
-        }
         return rows;
     }();
     return table;

@@ -94,17 +94,7 @@ frmComAProposDe::frmComAProposDe(QWidget *parent)
 
 void frmComAProposDe::buildLayout()
 {
-    Logo->setScaledContents(true);
-    Logo->setFixedSize(2040 / TwipsPerPixel, 540 / TwipsPerPixel);
-    QFont title(QStringLiteral("MS Sans Serif"));
-    title.setPointSizeF(13.5);
-    title.setBold(true);
-    title.setItalic(true);
-    Label2->setFont(title);
-    Label2->setAlignment(Qt::AlignCenter);
-    QPalette darkRed = Label2->palette();
-    darkRed.setColor(QPalette::WindowText, QColor(128, 0, 0));
-    Label2->setPalette(darkRed);
+    StyleLogoAndTitle(*Logo, *Label2);
     Label4->setAlignment(Qt::AlignCenter);
     Label4->setWordWrap(true);
 

@@ -82,17 +82,7 @@ void frmComPresentation::buildLayout()
 {
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(2);
-    Logo->setScaledContents(true);
-    Logo->setFixedSize(2040 / TwipsPerPixel, 540 / TwipsPerPixel);
-    QFont title(QStringLiteral("MS Sans Serif"));
-    title.setPointSizeF(13.5);
-    title.setBold(true);
-    title.setItalic(true);
-    TitreApp->setFont(title);
-    TitreApp->setAlignment(Qt::AlignCenter);
-    QPalette darkRed = TitreApp->palette();
-    darkRed.setColor(QPalette::WindowText, QColor(128, 0, 0));
-    TitreApp->setPalette(darkRed);
+    StyleLogoAndTitle(*Logo, *TitreApp);
     Copyright->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     Copyright->setWordWrap(true);
 

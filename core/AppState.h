@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/CommandLineState.h"
 #include "core/CurrentProject.h"
 #include "core/DocumentsState.h"
 #include "core/FindState.h"
@@ -30,6 +31,7 @@ struct AppState {
     MainWindowState mainWindow;
     SmallWindowsState windows;
     DocumentsState documents;
+    CommandLineState commandLine;
     FindState find;
 };
 

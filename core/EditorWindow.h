@@ -75,6 +75,11 @@ public:
     virtual void SelectOpenDocumentRow(const QString & /*completePath*/) {}
     virtual void SetOpenDocumentRowGhosted(const QString & /*completePath*/, bool /*ghosted*/) {}
     virtual void RemoveOpenDocumentRow(const QString & /*completePath*/) {}
+    // ListOpenDoc's row of a new document window (its caption and CompletePath), and the re-key
+    // of a document's row after its path changed, which also gives the window its caption again.
+    virtual void vbAddFileItem(const QString & /*sFileName*/, const QString & /*sLong*/) {}
+    virtual void vbChangeFileItem(const QString & /*OldName*/, const QString & /*NewName*/,
+                                  QWidget & /*iDocOwner*/) {}
     // A document's context menus at a global position: the Edit menu (mnuEdition), or the
     // physical-styles menu (mnuStylesPhPopup) with its items 0 to 3 made visible.
     virtual void ShowEditContextMenu(const QPoint & /*globalPos*/) {}

@@ -11,6 +11,7 @@
 #include "core/Settings.h"
 #include "core/Twips.h"
 #include "core/frmComPresentation.h"
+#include "documents/CommandStates.h"
 #include "mainwindow/ModAxCtl.h"
 #include "mainwindow/TerminationSignal.h"
 #include "platform/AspEngine.h"
@@ -87,6 +88,7 @@ frmTavEditor::frmTavEditor(QWidget *parent)
     BuildLeftPanel();
     BuildClipboardTimer();
     WatchCloseRoads();
+    ConnectCommands();
 
     // the empty background behind the documents: its right click and its pointer
     mdiArea->viewport()->installEventFilter(this);
@@ -211,32 +213,7 @@ void frmTavEditor::ApplyToolbarsAndMenus()
 
 void frmTavEditor::RefreshViewerCommands()
 {
-    GeneralSettings &s = App().settings;
-    for (QString *path : {&s.gViewerNetscape, &s.gViewerMicrosoft, &s.gViewerNCSA, &s.gViewerOracle,
-                          &s.gViewerQuaterdeck, &s.gViewerNetManage, &s.gViewerSun, &s.gViewerCello,
-                          &s.gViewerOther}) {
-        if (!path->isEmpty() && !Utility().FileExists(*path))
-            path->clear();
-    }
-    QAction *item = mnuViewItem.value(10);
-    QAction *button = ViewersButtons.value(11);
-    if (!s.gViewerOther.isEmpty()) {
-        if (item) {
-            item->setText(s.gViewerOtherName);
-            item->setVisible(true);
-        }
-        if (button)
-            button->setToolTip(Texts().Text(u"ViewerTooltipText", {s.gViewerOtherName}));
-    } else {
-        s.gViewerOther.clear();
-        s.gViewerOtherName.clear();
-        if (item) {
-            item->setText(QStringLiteral("???"));
-            item->setVisible(false);
-        }
-        if (button)
-            button->setToolTip(Texts().Text(u"NoOtherViewerText"));
-    }
+    tav::RefreshViewerCommands(ControlArrays());
 }
 
 // ---- Document windows -----------------------------------------------------------------------
@@ -289,6 +266,7 @@ static void RestoreDefaultPointer()
 
 void frmTavEditor::Activate()
 {
+    RefreshDateTimeCaptions();
     if (App().gDocCount > 0) {
         if (QPlainTextEdit *texte = TexteOf(ActiveForm()))
             texte->setFocus();

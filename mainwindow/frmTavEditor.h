@@ -120,6 +120,27 @@ public:
     // design state. Until then the array's commands stay disabled.
     void ConnectMenuArray(ControlArray &array, std::function<void(int)> handler);
 
+    // ---- Commands of the menus and toolbars (each takes the item's index or button number) ----
+    void mnuFichierItemClick(int index);
+    void mnuOpenClick(int index);
+    void mnuSaveAsClick(int index);
+    void mnuFichiersRecentsClick(int index);
+    void mnuEditionItemClick(int index);
+    void mnuViewItemClick(int index);
+    void mnuToolsItemClick(int index);
+    void mnuExternalAppClick(int index);
+    void mnuFenetreItemClick(int index);
+    void mnuAideItemClick(int index);
+    void mnuGoUrlClick(int index);
+    void StandardToolbarButtonClick(int index);
+    void HtmlTagsToolbarButtonClick(int index);
+    void HtmlTagsToolbar2ButtonClick(int index);
+    // The address a Help > Internet item opens; empty when it has none (the item is disabled).
+    static QString GoUrlAddress(int index);
+    // The date and time items of the Html menu and of their pop-up show the current date and
+    // time, each in its own format.
+    void RefreshDateTimeCaptions();
+
     // The names of the load's steps in the order they ran, and those that were skipped.
     const QStringList &LoadSteps() const { return m_loadSteps.Ran(); }
     const QStringList &SkippedLoadSteps() const { return m_loadSteps.Skipped(); }
@@ -258,6 +279,10 @@ private:
     void BuildStatusBar();
     void WatchCloseRoads();
     void RefreshWindowList();
+    void ConnectCommands();
+    void ConnectBars();
+    void RefreshGoUrlStates();
+    void PopupAtPointer(QMenu *menu, QAction *byDefault = nullptr);
 
     // Load steps.
     void PlaceProgressBar();

@@ -4,6 +4,8 @@
 
 #include "mainwindow/frmTavEditor.h"
 
+#include "documents/CommandStates.h"
+
 #include <QAction>
 #include <QKeySequence>
 #include <QMdiArea>
@@ -691,6 +693,7 @@ static void FillArray(frmTavEditor &editor, QMenu &menu, const ArrayTable &table
             // the command has no handler until its array is connected
             designEnabled.insert(action, !(row.state & Off));
             action->setEnabled(false);
+            action->setProperty(NoCommandProperty, true);
         }
         action->setObjectName(ControlName(table.name, row.index));
         if (row.state & Hidden)
@@ -804,6 +807,7 @@ void frmTavEditor::ConnectMenuArray(ControlArray &array, std::function<void(int)
         if (!action || action->isSeparator() || action->menu())
             continue;
         connect(action, &QAction::triggered, this, [shared, index] { (*shared)(index); });
+        action->setProperty(NoCommandProperty, false);
         action->setEnabled(m_designEnabled.value(action, true));
     }
 }

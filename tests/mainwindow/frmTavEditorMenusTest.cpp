@@ -1,6 +1,7 @@
 #include "tests/mainwindow/EditorFixture.h"
 
 #include "core/Twips.h"
+#include "documents/CommandStates.h"
 
 #include <QAction>
 #include <QMdiArea>
@@ -334,6 +335,9 @@ TEST_F(MainWindowMenus, CommandsStayOffUntilTheirHandlerIsThere)
             if (!item || item->isSeparator() || item->menu() || item == editor->mnuQuitter[1] ||
                 item == editor->ViewersButtons[13])
                 continue;
+            // the commands of this version are connected; the others wait for theirs
+            if (!item->property(NoCommandProperty).toBool())
+                continue;
             EXPECT_FALSE(item->isEnabled()) << item->objectName().toStdString();
         }
     }
@@ -342,13 +346,14 @@ TEST_F(MainWindowMenus, CommandsStayOffUntilTheirHandlerIsThere)
     EXPECT_TRUE(editor->mnuFichierItem[1]->isEnabled());
 
     QList<int> clicked;
-    editor->ConnectMenuArray(editor->mnuFichierItem, [&clicked](int index) { clicked << index; });
-    EXPECT_TRUE(editor->mnuFichierItem[0]->isEnabled());
-    EXPECT_TRUE(editor->mnuFichierItem[12]->isEnabled());
-    EXPECT_FALSE(editor->mnuFichierItem[2]->isEnabled()) << "off at design";
-    editor->mnuFichierItem[12]->trigger();
-    editor->mnuFichierItem[0]->trigger();
-    EXPECT_EQ(clicked, (QList<int>{12, 0}));
+    EXPECT_FALSE(editor->mnuWizards[0]->isEnabled());
+    editor->ConnectMenuArray(editor->mnuWizards, [&clicked](int index) { clicked << index; });
+    EXPECT_TRUE(editor->mnuWizards[0]->isEnabled());
+    EXPECT_TRUE(editor->mnuWizards[14]->isEnabled());
+    EXPECT_FALSE(editor->mnuWizards[2]->isEnabled()) << "off at design";
+    editor->mnuWizards[14]->trigger();
+    editor->mnuWizards[0]->trigger();
+    EXPECT_EQ(clicked, (QList<int>{14, 0}));
 }
 
 TEST_F(MainWindowMenus, ToolbarsStackInTheirOrderWithEveryButton)

@@ -1,0 +1,475 @@
+#include "documents/DocumentFiles.h"
+
+#include "core/AppState.h"
+#include "core/ApplicationTitle.h"
+#include "core/EditorWindow.h"
+#include "core/HourglassPointer.h"
+#include "documents/DocumentCommands.h"
+#include "documents/DocumentFilesState.h"
+#include "documents/DocumentServices.h"
+#include "documents/FileProgress.h"
+#include "documents/OpenDocumentsList.h"
+#include "documents/UndoRecord.h"
+#include "documents/frmTavDocument.h"
+#include "platform/CommonDialogs.h"
+#include "platform/Platform.h"
+#include "platform/TextProvider.h"
+#include "platform/UtilityLibrary.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMainWindow>
+#include <QSaveFile>
+#include <QTextBlock>
+#include <QTextDocument>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tav {
+
+DocumentFilesState &Files()
+{
+    static DocumentFilesState state;
+    return state;
+}
+
+DocumentFileSystem &FileSystemSeam()
+{
+    static DocumentFileSystem seam;
+    return seam;
+}
+
+void ResetDocumentFilesState()
+{
+    Files() = DocumentFilesState{};
+    FileSystemSeam() = DocumentFileSystem{};
+}
+
+static bool FileIsReadOnly(const QString &path)
+{
+    const DocumentFileSystem &seam = FileSystemSeam();
+    return seam.IsReadOnly ? seam.IsReadOnly(path) : Utility().IsReadOnly(path);
+}
+
+QString AbsoluteFilePath(const QString &path)
+{
+    if (path.isEmpty())
+        return path;
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+// ---- Reading bytes --------------------------------------------------------------------------
+
+static QString SystemReason(int error)
+{
+    return qt_error_string(error);
+}
+
+static QString KindReason(mode_t mode)
+{
+    return Texts().Text(S_ISDIR(mode) ? u"FolderNotFileText" : u"SpecialFileText");
+}
+
+FileRead ReadFileBytes(const QString &path)
+{
+    FileRead read;
+    const QByteArray name = QFile::encodeName(path);
+    struct stat before
+    {
+    };
+    if (path.isEmpty() || ::stat(name.constData(), &before) != 0) {
+        read.reason = SystemReason(path.isEmpty() ? ENOENT : errno);
+        return read;
+    }
+    if (!S_ISREG(before.st_mode)) {
+        read.reason = KindReason(before.st_mode);
+        return read;
+    }
+    if (before.st_size > MaxDocumentFileSize) {
+        read.reason = Texts().Text(u"FileTooLargeText",
+                                   {QString::number(MaxDocumentFileSize / (1024 * 1024))});
+        return read;
+    }
+    // not blocking, in case the name was given to a pipe since the look above
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        read.reason = SystemReason(errno);
+        return read;
+    }
+    struct stat opened
+    {
+    };
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        read.reason = KindReason(opened.st_mode);
+        ::close(fd);
+        return read;
+    }
+    QByteArray bytes;
+    bytes.reserve(qsizetype(opened.st_size));
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            read.reason = SystemReason(errno);
+            ::close(fd);
+            return read;
+        }
+        if (got == 0)
+            break;
+        bytes.append(buffer, qsizetype(got));
+        if (bytes.size() > MaxDocumentFileSize) { // it grew while being read
+            read.reason = Texts().Text(u"FileTooLargeText",
+                                       {QString::number(MaxDocumentFileSize / (1024 * 1024))});
+            ::close(fd);
+            return read;
+        }
+    }
+    ::close(fd);
+    read.ok = true;
+    read.bytes = std::move(bytes);
+    return read;
+}
+
+// ---- The page and its file form -------------------------------------------------------------
+
+static constexpr char kEncodingProperty[] = "tavFileEncoding";
+
+TextEncoding DocumentEncoding(const frmTavDocument &document)
+{
+    const QVariant value = document.property(kEncodingProperty);
+    return value.isValid() ? TextEncoding(value.toInt()) : TextEncoding::Utf8;
+}
+
+void SetDocumentEncoding(frmTavDocument &document, TextEncoding encoding)
+{
+    document.setProperty(kEncodingProperty, int(encoding));
+}
+
+// A block remembers the ending of the break after it in its user state; -1 (the default of a
+// new block) is a line typed in the editor.
+static void ForgetLineEnds(QTextDocument &page)
+{
+    for (QTextBlock block = page.begin(); block.isValid(); block = block.next())
+        block.setUserState(-1);
+}
+
+void PutFileText(frmTavDocument &document, const FileText &file)
+{
+    document.Texte->LoadText(file.text);
+    SetDocumentEncoding(document, file.encoding);
+    if (file.lineEnds.isEmpty())
+        return;
+    QTextBlock block = document.Texte->document()->begin();
+    for (qsizetype k = 0; k < file.lineEnds.size() && block.isValid(); ++k) {
+        const int end = file.lineEnds[k];
+        block.setUserState(end == int(LineEnd::Default) ? -1 : end);
+        block = block.next();
+    }
+}
+
+FileText DocumentFileText(const frmTavDocument &document)
+{
+    FileText file;
+    file.encoding = DocumentEncoding(document);
+    const QTextDocument &page = *document.Texte->document();
+    const int blocks = page.blockCount();
+    file.text.reserve(page.characterCount());
+    QByteArray ends(blocks > 0 ? blocks - 1 : 0, char(LineEnd::Default));
+    bool remembered = false;
+    int k = 0;
+    for (QTextBlock block = page.begin(); block.isValid(); block = block.next(), ++k) {
+        // the block's own text keeps what the whole-text readers change (non-breaking spaces,
+        // line separators)
+        file.text.append(block.text());
+        if (k + 1 < blocks) {
+            file.text.append(u'\n');
+            const int state = block.userState();
+            if (state > 0 && state <= int(LineEnd::FrameEnd)) {
+                ends[k] = char(state);
+                remembered = true;
+            }
+        }
+    }
+    if (remembered)
+        file.lineEnds = std::move(ends);
+    return file;
+}
+
+// ---- Messages -------------------------------------------------------------------------------
+
+// The path first, then the text, then the reason when there is one.
+static void ShowFileMessage(const QString &path, QStringView entry, int style,
+                            const QString &reason = {})
+{
+    QString text = path + QStringLiteral(".\n") + Texts().Text(entry);
+    if (!reason.isEmpty())
+        text += u'\n' + reason;
+    Utility().ShowMessage(ApplicationTitle(), text, style);
+}
+
+static QString Caption(QStringView entry, const QString &path)
+{
+    return Texts().Text(entry, {path});
+}
+
+// ---- Reading a document ---------------------------------------------------------------------
+
+// What a failed read leaves: the document as it was, the error flag, the command states.
+static void LoadFailed(frmTavDocument &doc, const QString &path, const QString &reason)
+{
+    QGuiApplication::restoreOverrideCursor();
+    ShowFileMessage(path, u"FileCannotBeRead", vbCritical, reason);
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    ResetProgress();
+    Files().gFileError = 1;
+    doc.Texte->setFocus();
+    UpdateDocumentCountStates();
+    UpdateCommandStates();
+    SetUndoRedoFlags(doc, false, false);
+    RefreshUndoRedoCommands(doc);
+}
+
+// Reads the file into the page and makes the document that file's window; false (nothing
+// changed) when the file cannot be read.
+static bool ReadIntoDocument(const QString &path, frmTavDocument &doc, QString &reason)
+{
+    Files().gPreviousPath = doc.CompletePath;
+    FileRead read = ReadFileBytes(path);
+    if (!read.ok) {
+        reason = read.reason;
+        return false;
+    }
+    const FileText file = DecodeFileBytes(read.bytes);
+    read.bytes = QByteArray();
+    if (file.convertedToDos)
+        SetProgressCaption(Caption(u"OpeningConversionCaption", path));
+    PutFileText(doc, file);
+    ResetProgress();
+
+    doc.StatusDocBar->setPanelText(3, QString());
+    doc.FileWithoutPath = Utility().NameWithoutPath(path);
+    doc.CompletePath = path;
+    doc.setWindowTitle(App().settings.gShowFullPath ? path : Utility().DisplayName(path));
+    Files().gNewPath = doc.CompletePath;
+    return true;
+}
+
+bool LoadFileIntoDocument(const QString &Path, frmTavDocument &Doc)
+{
+    DocumentFilesState &files = Files();
+    files.gFileError = 0;
+    const QString path = AbsoluteFilePath(Path);
+    if (Doc.CompletePath == path) {
+        files.gFileError = 1;
+        return false;
+    }
+    files.gOpenReadOnly = files.gAskedReadOnly || FileIsReadOnly(path);
+    const HourglassPointer hourglass;
+    QString reason;
+    if (!ReadIntoDocument(path, Doc, reason)) {
+        LoadFailed(Doc, path, reason);
+        files.gAskedReadOnly = false;
+        return false;
+    }
+    Doc.UndoText = QString();
+    Doc.UndoStart = 0;
+    Doc.HInitUndo = false;
+    Doc.HInitRedo = false;
+    Doc.UndoValue = CommandCode::Nothing;
+    Doc.FileInto = true;
+    Doc.Changed = false;
+    Doc.IsTemplate = false;
+    Doc.Texte->setFocus();
+    UpdateCommandStates();
+    return true;
+}
+
+bool LoadCommandLineFile(const QString &Path, frmTavDocument &Doc)
+{
+    DocumentFilesState &files = Files();
+    const QString path = AbsoluteFilePath(Path);
+    files.gOpenReadOnly = FileIsReadOnly(path);
+    const HourglassPointer hourglass;
+    QString reason;
+    if (!ReadIntoDocument(path, Doc, reason)) {
+        LoadFailed(Doc, path, reason);
+        return false;
+    }
+    Doc.FileInto = true;
+    Doc.Changed = false;
+    Doc.IsTemplate = false;
+    Doc.Texte->setFocus();
+    // a read-only file is locked as it is when opened from the Open dialog
+    FinishOpeningRoad(Doc, path);
+    return true;
+}
+
+// ---- Writing a document ---------------------------------------------------------------------
+
+// Writes through a save file: the previous file is replaced only once every byte is on disk.
+static bool SaveBytes(const QString &path, const QByteArray &bytes, QString &reason)
+{
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile()) {
+        // never replace a folder, a device or a pipe by a page
+        struct stat info
+        {
+        };
+        reason = ::stat(QFile::encodeName(path).constData(), &info) == 0 ? KindReason(info.st_mode)
+                                                                         : QString();
+        return false;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        reason = file.errorString();
+        return false;
+    }
+    const DocumentFileSystem &seam = FileSystemSeam();
+    const qint64 written = seam.Write ? seam.Write(file, bytes) : file.write(bytes);
+    if (written != bytes.size()) {
+        reason = file.errorString();
+        file.cancelWriting();
+        file.commit();
+        return false;
+    }
+    if (!file.commit()) {
+        reason = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+static int SaveFormat()
+{
+    const AppState &app = App();
+    return app.project.gProjectOpen ? app.project.gProjectServerPlatform : app.settings.gSaveFormat;
+}
+
+bool WriteDocumentFile(const QString &Path, frmTavDocument &Doc)
+{
+    DocumentFilesState &files = Files();
+    files.gFileError = 0;
+    const QString path = AbsoluteFilePath(Path);
+    if (Utility().FileExists(path) && FileIsReadOnly(path)) {
+        ShowFileMessage(path, u"FileIsReadOnly", vbExclamation);
+        files.gFileError = 1;
+        return false;
+    }
+
+    bool toUtf8 = false;
+    QString reason;
+    bool written = false;
+    {
+        const HourglassPointer hourglass;
+        const FileText page = DocumentFileText(Doc);
+        const int format = SaveFormat();
+        if (format == 2 || format == 3)
+            SetProgressCaption(Caption(u"SavingConversionCaption", path));
+        std::optional<FileBytes> bytes =
+            EncodeFileBytes(page.text, page.lineEnds, format, page.encoding);
+        if (!bytes) {
+            // a character the code page has no byte for: the page is written whole in UTF-8
+            // rather than lose it
+            toUtf8 = true;
+            bytes = EncodeFileBytes(page.text, page.lineEnds, format, TextEncoding::Utf8);
+        }
+        written = SaveBytes(path, bytes->bytes, reason);
+        ResetProgress();
+        if (written) {
+            Doc.StatusDocBar->setPanelText(3, QString());
+            if (!files.gSaveAsTemplate) {
+                if (bytes->uniformBreaks)
+                    ForgetLineEnds(*Doc.Texte->document());
+                if (toUtf8)
+                    SetDocumentEncoding(Doc, TextEncoding::Utf8);
+                files.gPreviousPath = Doc.CompletePath;
+                Doc.FileWithoutPath = Utility().NameWithoutPath(path);
+                Doc.CompletePath = path;
+                Doc.setWindowTitle(App().settings.gShowFullPath ? path : Utility().BaseName(path));
+                files.gNewPath = Doc.CompletePath;
+            }
+            Doc.IsTemplate = files.gSaveAsTemplate;
+            Doc.FileInto = true;
+            Doc.Changed = false;
+            Doc.Sauve = false;
+        }
+    }
+    if (!written) {
+        ShowFileMessage(path, u"FileCannotBeSaved", vbExclamation, reason);
+        files.gFileError = 1;
+        return false;
+    }
+    if (!files.gSaveAsTemplate)
+        SyncOpenDocumentsList(3, Doc);
+    UpdateCommandStates();
+    if (toUtf8)
+        ShowFileMessage(path, u"SavedAsUtf8Text", vbInformation);
+    return true;
+}
+
+// ---- Inserting a text file ------------------------------------------------------------------
+
+void InsertTextFile()
+{
+    frmTavDocument *doc = ActiveDocument();
+    EditorWindow *editor = TheEditor();
+    if (!doc || !editor)
+        return;
+    CommonDialog local;
+    CommonDialog &dialog = editor->CommonDialogControl() ? *editor->CommonDialogControl() : local;
+    dialog.Flags = cdl::OFNHideReadOnly | cdl::OFNPathMustExist | cdl::OFNFileMustExist;
+    dialog.DialogTitle = Texts().Text(u"InsertTextFileTitle");
+    dialog.Filter = Texts().Text(u"TextFilesFilter");
+    dialog.FilterIndex = 1;
+    dialog.FileName.clear();
+    dialog.InitDir = App().settings.gOtherFiles;
+    if (!Dialogs().ShowOpen(dialog, &editor->Frame()) || dialog.FileName.isEmpty())
+        return;
+    InsertFileAtCaret(dialog.FileName, *doc);
+}
+
+// Only blanks go: tabs and line breaks at the ends stay.
+static QString TrimSpaces(const QString &text)
+{
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && text[start] == u' ')
+        ++start;
+    while (end > start && text[end - 1] == u' ')
+        --end;
+    return text.mid(start, end - start);
+}
+
+void InsertFileAtCaret(const QString &Path, frmTavDocument &Doc)
+{
+    const QString path = AbsoluteFilePath(Path);
+    const HourglassPointer hourglass;
+    TakeUndoSnapshot(Doc);
+    const FileRead read = ReadFileBytes(path);
+    if (!read.ok) {
+        QGuiApplication::restoreOverrideCursor();
+        ShowFileMessage(path, u"FileCannotBeRead", vbExclamation, read.reason);
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        ResetProgress();
+        SetUndoRedoFlags(Doc, false, false);
+        RefreshUndoRedoCommands(Doc);
+        return;
+    }
+    const FileText file = DecodeFileBytes(read.bytes);
+    if (file.convertedToDos)
+        SetProgressCaption(Caption(u"InsertingConversionCaption", path));
+    // the inserted lines take the editor's break, like typed ones
+    Doc.Texte->setSelText(TrimSpaces(file.text));
+    ResetProgress();
+    Doc.UndoValue = CommandCode::InsertTextFile;
+    SetUndoRedoFlags(Doc, true, true);
+    RefreshUndoRedoCommands(Doc);
+}
+
+} // namespace tav

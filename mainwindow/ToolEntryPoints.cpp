@@ -1,0 +1,292 @@
+#include "mainwindow/ToolEntryPoints.h"
+
+#include "core/ApplicationTitle.h"
+#include "platform/Platform.h"
+#include "platform/TextProvider.h"
+#include "platform/UtilityLibrary.h"
+
+namespace tav {
+
+static QStringView ToolNameEntry(UnavailableTool tool)
+{
+    switch (tool) {
+    case UnavailableTool::FindReplace:
+        return u"ToolNameFindReplace";
+    case UnavailableTool::ReplaceOnDisk:
+        return u"ToolNameReplaceOnDisk";
+    case UnavailableTool::OpenFolder:
+        return u"ToolNameOpenFolder";
+    case UnavailableTool::FilesManager:
+        return u"ToolNameFilesManager";
+    case UnavailableTool::Ftp:
+        return u"ToolNameFtp";
+    case UnavailableTool::Projects:
+        return u"ToolNameProjects";
+    case UnavailableTool::Options:
+        return u"ToolNameOptions";
+    case UnavailableTool::UrlManager:
+        return u"ToolNameUrlManager";
+    case UnavailableTool::ImageMapEditor:
+        return u"ToolNameImageMapEditor";
+    case UnavailableTool::UserTags:
+        return u"ToolNameUserTags";
+    case UnavailableTool::ScriptPad:
+        return u"ToolNameScriptPad";
+    case UnavailableTool::HtmlCharacters:
+        return u"ToolNameHtmlCharacters";
+    case UnavailableTool::PageWizards:
+        return u"ToolNamePageWizards";
+    case UnavailableTool::Previews:
+        return u"ToolNamePreviews";
+    case UnavailableTool::HtmlTags:
+        return u"ToolNameHtmlTags";
+    }
+    return {};
+}
+
+QString ToolNotAvailableText(UnavailableTool tool)
+{
+    return Texts().Text(u"ToolNotAvailableText", {Texts().Text(ToolNameEntry(tool))});
+}
+
+void ShowToolNotAvailable(UnavailableTool tool)
+{
+    Utility().ShowMessage(ApplicationTitle(), ToolNotAvailableText(tool), vbInformation);
+}
+
+void ShowFindDialog()
+{
+    ShowToolNotAvailable(UnavailableTool::FindReplace);
+}
+
+void FindNextOrAsk()
+{
+    ShowToolNotAvailable(UnavailableTool::FindReplace);
+}
+
+void ShowReplaceDialog()
+{
+    ShowToolNotAvailable(UnavailableTool::FindReplace);
+}
+
+void ShowReplaceOnDiskDialog()
+{
+    ShowToolNotAvailable(UnavailableTool::ReplaceOnDisk);
+}
+
+void ShowOpenFolderDialog()
+{
+    ShowToolNotAvailable(UnavailableTool::OpenFolder);
+}
+
+void ShowFilesManager()
+{
+    ShowToolNotAvailable(UnavailableTool::FilesManager);
+}
+
+void ShowProjectExplorer()
+{
+    ShowToolNotAvailable(UnavailableTool::Projects);
+}
+
+void OpenProject()
+{
+    ShowToolNotAvailable(UnavailableTool::Projects);
+}
+
+void OpenFileFromFtpServer()
+{
+    ShowToolNotAvailable(UnavailableTool::Ftp);
+}
+
+void SaveDocumentToFtp(const QString &)
+{
+    ShowToolNotAvailable(UnavailableTool::Ftp);
+}
+
+void ShowOptionsDialog()
+{
+    ShowToolNotAvailable(UnavailableTool::Options);
+}
+
+void ShowUrlManager()
+{
+    ShowToolNotAvailable(UnavailableTool::UrlManager);
+}
+
+void ShowImageMapEditor()
+{
+    ShowToolNotAvailable(UnavailableTool::ImageMapEditor);
+}
+
+void ShowUserTagsWindow()
+{
+    ShowToolNotAvailable(UnavailableTool::UserTags);
+}
+
+void OpenScriptPad()
+{
+    ShowToolNotAvailable(UnavailableTool::ScriptPad);
+}
+
+void NewPageFromWizard()
+{
+    ShowToolNotAvailable(UnavailableTool::PageWizards);
+}
+
+void ViewInBuiltInBrowser(const QString &)
+{
+    ShowToolNotAvailable(UnavailableTool::Previews);
+}
+
+void ViewInExternalBrowser(const QString &, QWidget *)
+{
+    ShowToolNotAvailable(UnavailableTool::Previews);
+}
+
+void InsertHtmlCharacters()
+{
+    ShowToolNotAvailable(UnavailableTool::HtmlCharacters);
+}
+
+static void TagCommandNotAvailable()
+{
+    ShowToolNotAvailable(UnavailableTool::HtmlTags);
+}
+
+void InsertTagHtml()
+{
+    TagCommandNotAvailable();
+}
+
+void InsertTagHead()
+{
+    TagCommandNotAvailable();
+}
+
+void InsertTagTitle()
+{
+    TagCommandNotAvailable();
+}
+
+void InsertTagBody()
+{
+    TagCommandNotAvailable();
+}
+
+void InsertTagFrameSet()
+{
+    TagCommandNotAvailable();
+}
+
+void InsertTagFrame()
+{
+    TagCommandNotAvailable();
+}
+
+void InsertTagFloatingFrame()
+{
+    TagCommandNotAvailable();
+}
+
+void InsertTagAddress()
+{
+    TagCommandNotAvailable();
+}
+
+void InsertTagComment()
+{
+    TagCommandNotAvailable();
+}
+
+void InsertTagAnchorName()
+{
+    TagCommandNotAvailable();
+}
+
+void InsertTagHyperlink()
+{
+    TagCommandNotAvailable();
+}
+
+void InsertTagMailTo()
+{
+    TagCommandNotAvailable();
+}
+
+void InsertTagBold()
+{
+    TagCommandNotAvailable();
+}
+
+void InsertTagItalic()
+{
+    TagCommandNotAvailable();
+}
+
+void InsertTagUnderline()
+{
+    TagCommandNotAvailable();
+}
+
+void InsertTagStrike()
+{
+    TagCommandNotAvailable();
+}
+
+void InsertTagCenter()
+{
+    TagCommandNotAvailable();
+}
+
+void InsertTagBaseFont()
+{
+    TagCommandNotAvailable();
+}
+
+void InsertTagFont()
+{
+    TagCommandNotAvailable();
+}
+
+void InsertTagImage()
+{
+    TagCommandNotAvailable();
+}
+
+void InsertTagAviVideo()
+{
+    TagCommandNotAvailable();
+}
+
+void InsertTagBgSound()
+{
+    TagCommandNotAvailable();
+}
+
+void InsertTagMarquee()
+{
+    TagCommandNotAvailable();
+}
+
+void InsertTagStyleSheet()
+{
+    TagCommandNotAvailable();
+}
+
+void InsertTagApplet()
+{
+    TagCommandNotAvailable();
+}
+
+void InsertTagObject()
+{
+    TagCommandNotAvailable();
+}
+
+void InsertTagObjectParam()
+{
+    TagCommandNotAvailable();
+}
+
+} // namespace tav

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace tav {
+
+// The entry points of the tools that the main window's commands open but that this version of
+// the program does not have yet. Each tells the user in a message box that its tool is not
+// available and changes nothing; the version that brings a tool puts the tool behind its entry
+// point.
+
+// The tools, each named by its own text in the message.
+enum class UnavailableTool {
+    FindReplace,
+    ReplaceOnDisk,
+    OpenFolder,
+    FilesManager,
+    Ftp,
+    Projects,
+    Options,
+    UrlManager,
+    ImageMapEditor,
+    UserTags,
+    ScriptPad,
+    HtmlCharacters,
+    PageWizards,
+    Previews,
+    HtmlTags,
+};
+
+// The message of an unavailable tool, in the interface language.
+QString ToolNotAvailableText(UnavailableTool tool);
+void ShowToolNotAvailable(UnavailableTool tool);
+
+// Find, replace and the files on disk.
+void ShowFindDialog();
+void FindNextOrAsk();
+void ShowReplaceDialog();
+void ShowReplaceOnDiskDialog();
+void ShowOpenFolderDialog(); // the file-selection window
+void ShowFilesManager();     // the Data Files Manager
+
+// Projects and FTP.
+void ShowProjectExplorer();
+void OpenProject();
+void OpenFileFromFtpServer();
+void SaveDocumentToFtp(const QString &completePath);
+
+// Options, URL manager, image maps, user-defined tags, the script pad and the wizards.
+void ShowOptionsDialog();
+void ShowUrlManager();
+void ShowImageMapEditor();
+void ShowUserTagsWindow();
+void OpenScriptPad();
+void NewPageFromWizard();
+
+// Previews.
+void ViewInBuiltInBrowser(const QString &pathOrUrl);
+void ViewInExternalBrowser(const QString &viewerPath, QWidget *document);
+
+// The HTML tag commands of the two tag toolbars.
+void InsertHtmlCharacters();
+void InsertTagHtml();
+void InsertTagHead();
+void InsertTagTitle();
+void InsertTagBody();
+void InsertTagFrameSet();
+void InsertTagFrame();
+void InsertTagFloatingFrame();
+void InsertTagAddress();
+void InsertTagComment();
+void InsertTagAnchorName();
+void InsertTagHyperlink();
+void InsertTagMailTo();
+void InsertTagBold();
+void InsertTagItalic();
+void InsertTagUnderline();
+void InsertTagStrike();
+void InsertTagCenter();
+void InsertTagBaseFont();
+void InsertTagFont();
+void InsertTagImage();
+void InsertTagAviVideo();
+void InsertTagBgSound();
+void InsertTagMarquee();
+void InsertTagStyleSheet();
+void InsertTagApplet();
+void InsertTagObject();
+void InsertTagObjectParam();
+
+} // namespace tav

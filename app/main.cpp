@@ -1,3 +1,4 @@
+#include "core/CommandLine.h"
 #include "core/EditorWindow.h"
 #include "core/Main.h"
 #include "mainwindow/frmTavEditor.h"
@@ -13,6 +14,7 @@ int main(int argc, char **argv)
     // The editor ends through its own orderly exit, not when a last window closes.
     QApplication::setQuitOnLastWindowClosed(false);
     tav::InstallQtPlatform();
+    tav::SetProgramArguments(QApplication::arguments().mid(1));
     tav::SetEditorFactory([] {
         auto *editor = new tav::frmTavEditor;
         editor->setAttribute(Qt::WA_DeleteOnClose);

@@ -167,4 +167,20 @@ void GetCmdLine(const QStringList &arguments, const CommandLineActions &actions)
     RunCommandLine(plan, actions);
 }
 
+static QStringList &Arguments()
+{
+    static QStringList arguments;
+    return arguments;
+}
+
+void SetProgramArguments(const QStringList &arguments)
+{
+    Arguments() = arguments;
+}
+
+QStringList ProgramArguments()
+{
+    return Arguments();
+}
+
 } // namespace tav

@@ -77,4 +77,9 @@ void RunCommandLine(const CommandLinePlan &plan, const CommandLineActions &actio
 // Reads the program's arguments and performs them: called once, last in the main window's load.
 void GetCmdLine(const QStringList &arguments, const CommandLineActions &actions);
 
+// The arguments the program was started with (its name left out), as main() hands them over;
+// empty until then, which is the start without arguments.
+void SetProgramArguments(const QStringList &arguments);
+QStringList ProgramArguments();
+
 } // namespace tav

@@ -5,14 +5,18 @@
 
 #include "core/AppState.h"
 #include "core/ApplicationTitle.h"
+#include "core/CommandLine.h"
 #include "core/DataFolders.h"
+#include "core/FileIconStore.h"
 #include "core/Global.h"
 #include "core/Main.h"
 #include "core/Settings.h"
 #include "core/Twips.h"
 #include "core/frmComPresentation.h"
 #include "documents/CommandStates.h"
+#include "documents/frmTavDocument.h"
 #include "mainwindow/ModAxCtl.h"
+#include "mainwindow/RepeatDispatcher.h"
 #include "mainwindow/TerminationSignal.h"
 #include "platform/AspEngine.h"
 #include "platform/AttributeEngine.h"
@@ -89,6 +93,8 @@ frmTavEditor::frmTavEditor(QWidget *parent)
     BuildClipboardTimer();
     WatchCloseRoads();
     ConnectCommands();
+    ConnectOpenDocumentsList();
+    InstallRepeatDispatcher();
 
     // the empty background behind the documents: its right click and its pointer
     mdiArea->viewport()->installEventFilter(this);
@@ -110,10 +116,9 @@ void frmTavEditor::Load()
     StepRunner &steps = m_loadSteps;
     steps.Run("ApplyFont", [this] { Utility().ApplyFont(*this, App().settings.gFontName); });
     steps.Run("CanUnload", [this] { CanUnload = false; });
-    // the shared file icons are not part of the program yet: the list gets no rows' icons
     steps.Run("AttachFileIconLists", [this] {
-        FileIconsReady = false;
-        return false;
+        FileIconsReady = AttachFileIconLists(1);
+        return FileIconsReady;
     });
     steps.Run("StatusBar", [this] {
         StatusBarPanel1->setText(QStringLiteral("Uvo.Z Tavelo Html Editor ") +
@@ -157,9 +162,9 @@ void frmTavEditor::Load()
     steps.Run("BindEnginesToActiveDocument", [this] { BindEnginesToActiveDocument(); });
     steps.Run("UnloadPresentation", [] { UnloadPresentation(); });
     steps.Run("Show", [this] { show(); });
-    // the bookmark tree and the command line are not part of the program yet
+    // the bookmark tree is not part of the program yet
     steps.Run("LoadQuickConnectTree", [] { return false; });
-    steps.Run("GetCmdLine", [] { return false; });
+    steps.Run("GetCmdLine", [this] { GetCmdLine(ProgramArguments(), CommandLineActionsOfEditor()); });
 }
 
 EngineSet frmTavEditor::Engines() const
@@ -182,6 +187,8 @@ void frmTavEditor::BindEnginesToActiveDocument()
 {
     ActiveDocumentView view;
     view.Texte = TexteOf(ActiveForm());
+    if (auto *document = qobject_cast<frmTavDocument *>(ActiveForm()))
+        view.CompletePath = document->CompletePath;
     tav::BindEnginesToActiveDocument(Engines(), view);
 }
 

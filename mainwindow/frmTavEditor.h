@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/CommandLine.h"
 #include "core/EditorWindow.h"
 #include "core/StepRunner.h"
 #include "platform/AspEngine.h"
@@ -111,6 +112,8 @@ public:
     QStringList DroppedFilesToOpen(const QList<QUrl> &urls) const;
     // Opens the dropped files that DroppedFilesToOpen lets through.
     void OpenDroppedFiles(const QList<QUrl> &urls);
+    // What the command line does, with the steps of the tools this window opens.
+    CommandLineActions CommandLineActionsOfEditor();
 
     // ---- Menus ----
     // Every menu and toolbar control array by name, for the caption tables and the command
@@ -235,6 +238,10 @@ public:
     void SelectOpenDocumentRow(const QString &completePath) override;
     void SetOpenDocumentRowGhosted(const QString &completePath, bool ghosted) override;
     void RemoveOpenDocumentRow(const QString &completePath) override;
+    void vbAddFileItem(const QString &sFileName, const QString &sLong) override;
+    void vbChangeFileItem(const QString &OldName, const QString &NewName,
+                          QWidget &iDocOwner) override;
+    void RepeatLastCommand(QWidget &document) override;
     void ShowEditContextMenu(const QPoint &globalPos) override;
     void ShowStylesContextMenu(const QPoint &globalPos) override;
     void StopClipboardTimer() override;
@@ -297,6 +304,9 @@ private:
 
     StepRunner m_loadSteps{QStringLiteral("frmTavEditor.Load")};
     bool FileIconsReady = false;
+    // The one sort direction of the open-documents list's two columns (1 ascending).
+    qint16 DocSortToggle = 0;
+    void ConnectOpenDocumentsList();
     QHash<QAction *, bool> m_designEnabled;
     QList<QAction *> m_windowListActions;
     bool m_exiting = false;

@@ -3,6 +3,8 @@
 
 #include "mainwindow/frmTavEditor.h"
 
+#include "documents/DocumentCommands.h"
+
 #include "core/AppState.h"
 #include "platform/Clipboard.h"
 #include "platform/Platform.h"
@@ -103,9 +105,7 @@ void frmTavEditor::OpenDroppedFiles(const QList<QUrl> &urls)
 
 void frmTavEditor::OpenFileInDocument(const QString &path)
 {
-    Q_UNUSED(path);
-    // the document windows that would receive the file are not part of the program yet
-    qInfo().noquote() << QStringLiteral("frmTavEditor.OpenFileInDocument: skipped");
+    OpenDocumentFile(path);
 }
 
 bool frmTavEditor::AcceptsDropAt(const QPoint &pos) const

@@ -3,7 +3,16 @@
 
 #include "mainwindow/frmTavEditor.h"
 
+#include "core/AppState.h"
+#include "core/FileIconStore.h"
+#include "documents/CommandLineActions.h"
+#include "documents/OpenDocumentsList.h"
+#include "documents/frmTavDocument.h"
+#include "mainwindow/RepeatDispatcher.h"
+#include "mainwindow/ToolEntryPoints.h"
+
 #include <QAction>
+#include <QHeaderView>
 #include <QApplication>
 #include <QMenu>
 #include <QPalette>
@@ -38,13 +47,58 @@ void frmTavEditor::ShowRepeatCommand(const QString &caption, const QString &tool
 
 QTreeWidgetItem *frmTavEditor::OpenDocumentRow(const QString &completePath) const
 {
-    // the path column is the row's key, compared whole
-    for (int row = 0; row < ListOpenDoc->topLevelItemCount(); ++row) {
-        QTreeWidgetItem *item = ListOpenDoc->topLevelItem(row);
-        if (item->text(1) == completePath)
-            return item;
-    }
-    return nullptr;
+    return FindOpenDocumentRow(*ListOpenDoc, completePath);
+}
+
+void frmTavEditor::vbAddFileItem(const QString &sFileName, const QString &sLong)
+{
+    // rows get their icons from the shared store; without it the list stays as it is
+    if (!FileIconsReady)
+        return;
+    AddOpenDocumentRow(*ListOpenDoc, sFileName, sLong, TheFileIconStore().Placeholder());
+}
+
+void frmTavEditor::vbChangeFileItem(const QString &OldName, const QString &NewName,
+                                    QWidget &iDocOwner)
+{
+    if (!FileIconsReady)
+        return;
+    ChangeOpenDocumentRow(*ListOpenDoc, OldName, NewName, iDocOwner,
+                          TheFileIconStore().IconFor(NewName));
+}
+
+void frmTavEditor::ConnectOpenDocumentsList()
+{
+    connect(ListOpenDoc, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem *row, int) {
+                if (row)
+                    ActivateDocumentOfRow(*ListOpenDoc, *row);
+            });
+    connect(ListOpenDoc->header(), &QHeaderView::sectionClicked, this,
+            [this](int column) { SortOpenDocumentsList(*ListOpenDoc, column, DocSortToggle); });
+    ListOpenDoc->header()->setSectionsClickable(true);
+}
+
+void frmTavEditor::RepeatLastCommand(QWidget &document)
+{
+    if (auto *page = qobject_cast<frmTavDocument *>(&document))
+        tav::RepeatLastCommand(*page);
+}
+
+CommandLineActions frmTavEditor::CommandLineActionsOfEditor()
+{
+    CommandLineActions actions = DocumentCommandLineActions();
+    actions.ShowUserTagsAtStart = [] {
+        if (App().settings.gShowUserTags)
+            ShowUserTagsWindow();
+    };
+    actions.ShowOptionsDialog = [] { ShowOptionsDialog(); };
+    actions.NewPageFromWizard = [] { NewPageFromWizard(); };
+    actions.RunHomePageWizard = [] { NewPageFromWizard(); };
+    actions.OpenFileFromFtpServer = [] { OpenFileFromFtpServer(); };
+    actions.ShowProjectExplorer = [] { ShowProjectExplorer(); };
+    actions.ShowUrlManager = [] { ShowUrlManager(); };
+    return actions;
 }
 
 void frmTavEditor::SelectOpenDocumentRow(const QString &completePath)

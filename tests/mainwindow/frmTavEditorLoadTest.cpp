@@ -1,5 +1,7 @@
 #include "tests/mainwindow/EditorFixture.h"
 
+#include "core/AppState.h"
+#include "documents/frmTavDocument.h"
 #include "platform/AttributeEngine.h"
 #include "platform/HtmlEngine.h"
 
@@ -44,8 +46,7 @@ TEST_F(MainWindowLoad, RunsEveryStepInOrderAndSkipsWhatIsNotThereYet)
     EXPECT_EQ(editor->LoadSteps(), expected);
     // a skipped step does not stop the ones after it
     EXPECT_EQ(editor->SkippedLoadSteps(),
-              (QStringList{QStringLiteral("AttachFileIconLists"), QStringLiteral("ApplyLanguage"),
-                           QStringLiteral("LoadQuickConnectTree"), QStringLiteral("GetCmdLine")}));
+              (QStringList{QStringLiteral("ApplyLanguage"), QStringLiteral("LoadQuickConnectTree")}));
 
     EXPECT_FALSE(editor->CanUnload);
     EXPECT_TRUE(editor->isVisible());
@@ -57,15 +58,22 @@ TEST_F(MainWindowLoad, RunsEveryStepInOrderAndSkipsWhatIsNotThereYet)
     EXPECT_TRUE(editor->AspCtl && editor->HomCtl && editor->JsCtl && editor->NetNavCtl &&
                 editor->SsiCtl && editor->ScrCtl && editor->VbsCtl && editor->CfmCtl);
     EXPECT_FALSE(editor->TaveloWizard);
-    // no document is open: the engines write nowhere
-    EXPECT_EQ(editor->HtmlCtl->TargetTextBox(), nullptr);
+    // with an empty store the start action opens a new page, and the engines write into it
+    ASSERT_EQ(App().gDocCount, 1);
+    auto *page = qobject_cast<frmTavDocument *>(editor->ActiveForm());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->CompletePath, QStringLiteral("WebPage1"));
+    EXPECT_EQ(editor->HtmlCtl->TargetTextBox(), editor->TexteOf(page));
+    ASSERT_EQ(editor->ListOpenDoc->topLevelItemCount(), 1);
+    EXPECT_EQ(editor->ListOpenDoc->topLevelItem(0)->text(1), QStringLiteral("WebPage1"));
     EXPECT_GT(editor->AttrList->topLevelItemCount(), 0);
     // without the built-in viewer its two View items and its button stay hidden
     EXPECT_FALSE(editor->mnuViewItem[0]->isVisible());
     EXPECT_FALSE(editor->mnuViewItem[1]->isVisible());
     EXPECT_FALSE(
         editor->ButtonByKey(editor->ViewersButtons, QStringLiteral("TaveloViewer"))->isVisible());
-    EXPECT_FALSE(editor->CClipboard->isActive());
+    // the first document window starts the clipboard timer
+    EXPECT_TRUE(editor->CClipboard->isActive());
     EXPECT_EQ(editor->CClipboard->interval(), 1000);
 }
 

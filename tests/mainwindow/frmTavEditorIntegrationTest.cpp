@@ -1,0 +1,110 @@
+#include "tests/mainwindow/EditorFixture.h"
+
+#include "core/AppState.h"
+#include "core/CommandLine.h"
+#include "documents/DocumentCommands.h"
+#include "documents/EditCommands.h"
+#include "documents/RepeatableCodes.h"
+#include "documents/frmTavDocument.h"
+#include "mainwindow/RepeatDispatcher.h"
+
+#include <QAction>
+#include <QTreeWidget>
+#include <QUrl>
+
+namespace tav::test {
+namespace {
+
+// The main window together with the documents: what a user does from the running program.
+class EditorWithDocuments : public EditorFixture
+{
+protected:
+    void SetUp() override
+    {
+        EditorFixture::SetUp();
+        // No page at start: each test opens what it needs.
+        WriteSettings("[Configuration]\nNewDocOnStartUp=0\n");
+        SetProgramArguments({});
+        editor->Load();
+    }
+    void TearDown() override
+    {
+        SetProgramArguments({});
+        EditorFixture::TearDown();
+    }
+    frmTavDocument *Active() const { return qobject_cast<frmTavDocument *>(editor->ActiveForm()); }
+};
+
+TEST_F(EditorWithDocuments, RepeatRunsThePasteAgainAndIsNeverOfferedForACommandItCannotRun)
+{
+    frmTavDocument *page = NewDocument();
+    ASSERT_NE(page, nullptr);
+    clipboard->SetText(QStringLiteral("<b>"));
+    PasteFromClipboard(*page);
+    ASSERT_EQ(page->Texte->Text(), QStringLiteral("<b>"));
+    ASSERT_TRUE(page->HInitRedo);
+    EXPECT_TRUE(editor->mnuEditionItem[1]->isEnabled());
+    editor->mnuEditionItem[1]->trigger();
+    EXPECT_EQ(page->Texte->Text(), QStringLiteral("<b><b>"));
+
+    // Codes whose command is not in the program, and the ones that are never repeated.
+    for (const CommandCode code : {CommandCode::Delete, CommandCode::TypedKey, CommandCode::Cut,
+                                   CommandCode::ColorValue, CodeFromValue(24), CodeFromValue(400),
+                                   CodeFromValue(5000)}) {
+        EXPECT_FALSE(CanRepeatCode(code)) << CodeValue(code);
+    }
+    EXPECT_TRUE(CanRepeatCode(CommandCode::Paste));
+}
+
+TEST_F(EditorWithDocuments, DroppingAPageAndAPictureOpensOnlyThePage)
+{
+    const QString page = WriteFile(QStringLiteral("site/index.htm"), "<html></html>\r\n");
+    const QString picture = WriteFile(QStringLiteral("site/logo.png"), "\x89PNG");
+    editor->OpenDroppedFiles({QUrl::fromLocalFile(page), QUrl::fromLocalFile(picture)});
+    ASSERT_EQ(App().gDocCount, 1);
+    ASSERT_NE(Active(), nullptr);
+    EXPECT_EQ(Active()->CompletePath, page);
+    EXPECT_EQ(Active()->Texte->Text(), QStringLiteral("<html></html>\n"));
+    // Dropping it again opens nothing more.
+    editor->OpenDroppedFiles({QUrl::fromLocalFile(page)});
+    EXPECT_EQ(App().gDocCount, 1);
+}
+
+TEST_F(EditorWithDocuments, TheOpenDocumentsListFollowsNewOpenedAndClosedPages)
+{
+    frmTavDocument *draft = NewDocument();
+    ASSERT_NE(draft, nullptr);
+    // A page with text of its own keeps it: the file opens in a window of its own.
+    draft->Texte->setText(QStringLiteral("draft"));
+    const QString path = WriteFile(QStringLiteral("a.htm"), "<p>\r\n");
+    OpenDocumentFile(path);
+    ASSERT_EQ(editor->ListOpenDoc->topLevelItemCount(), 2);
+    EXPECT_EQ(editor->ListOpenDoc->topLevelItem(0)->text(1), QStringLiteral("WebPage1"));
+    QTreeWidgetItem *opened = editor->ListOpenDoc->topLevelItem(1);
+    EXPECT_EQ(opened->text(1), path);
+    EXPECT_FALSE(opened->icon(0).isNull());
+
+    // A click on a row brings its page to the front.
+    QTreeWidgetItem *first = editor->ListOpenDoc->topLevelItem(0);
+    emit editor->ListOpenDoc->itemClicked(first, 0);
+    ASSERT_NE(Active(), nullptr);
+    EXPECT_EQ(Active()->CompletePath, QStringLiteral("WebPage1"));
+
+    utility->queueAnswer(vbNo);   // the draft is not saved
+    ASSERT_TRUE(CloseDocument(*Active()));
+    ASSERT_EQ(editor->ListOpenDoc->topLevelItemCount(), 1);
+    EXPECT_EQ(editor->ListOpenDoc->topLevelItem(0)->text(1), path);
+}
+
+TEST_F(EditorWithDocuments, TheCommandLineOpensTheNamedPage)
+{
+    const QString path = WriteFile(QStringLiteral("page.htm"), "<title>x</title>\n");
+    SetProgramArguments({path});
+    GetCmdLine(ProgramArguments(), editor->CommandLineActionsOfEditor());
+    ASSERT_EQ(App().gDocCount, 1);
+    EXPECT_EQ(Active()->CompletePath, path);
+    EXPECT_EQ(Active()->Texte->Text(), QStringLiteral("<title>x</title>\n"));
+}
+
+} // namespace
+} // namespace tav::test

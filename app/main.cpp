@@ -1,6 +1,7 @@
 #include "core/CommandLine.h"
 #include "core/EditorWindow.h"
 #include "core/Main.h"
+#include "core/ProgramImages.h"
 #include "mainwindow/frmTavEditor.h"
 #include "platform/impl/InstallQtPlatform.h"
 
@@ -11,6 +12,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavelo"));
     QApplication::setOrganizationName(QStringLiteral("UvoSoft"));
+    QApplication::setWindowIcon(tav::ToolIcon(QStringLiteral("Tavelo")));
     // The editor ends through its own orderly exit, not when a last window closes.
     QApplication::setQuitOnLastWindowClosed(false);
     tav::InstallQtPlatform();

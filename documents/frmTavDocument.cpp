@@ -131,11 +131,16 @@ frmTavDocument::~frmTavDocument()
 
 void frmTavDocument::Load()
 {
-    if (EditorWindow *editor = TheEditor()) {
-        QWidget *placed =
-            parentWidget() && qobject_cast<QMdiSubWindow *>(parentWidget()) ? parentWidget() : this;
-        if (placed->isWindow() || placed != this)
-            CenterFormOverForm(editor->Frame(), *placed);
+    auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget());
+    if (QMdiArea *area = sub ? sub->mdiArea() : nullptr) {
+        // A window inside the main window is placed in the documents area's own coordinates:
+        // centred there, never past its top-left corner, so its caption stays in reach.
+        const QSize room = area->viewport()->size();
+        const QSize size = sub->frameGeometry().size();
+        sub->move(qMax(0, (room.width() - size.width()) / 2),
+                  qMax(0, (room.height() - size.height()) / 2));
+    } else if (EditorWindow *editor = TheEditor(); editor && isWindow()) {
+        CenterFormOverForm(editor->Frame(), *this);
     }
     Texte->setRightMargin(PixelsToTwips(Texte->width()) - 60);
 }

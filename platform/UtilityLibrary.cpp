@@ -38,7 +38,13 @@ bool UtilityLibrary::FolderExists(const QString &path) const
 bool UtilityLibrary::IsReadOnly(const QString &path) const
 {
     const QFileInfo info(path);
-    return info.exists() && !info.isWritable();
+    if (!info.exists())
+        return false;
+    // A file that carries no write permission is read-only even for a user, such as the
+    // administrator, whom the system would let write it anyway.
+    // (the mode bits only: WriteUser is what this user may do)
+    const QFile::Permissions anyWrite = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+    return !info.isWritable() || !(info.permissions() & anyWrite);
 }
 
 bool UtilityLibrary::IsValidName(QString &name) const

@@ -82,6 +82,8 @@ frmTavEditor::frmTavEditor(QWidget *parent)
     setProperty("Tag", QStringLiteral("Tavelo"));
     setWindowTitle(QStringLiteral("Uvo.Z Tavelo"));
     mdiArea->setObjectName(QStringLiteral("mdiArea"));
+    // Closing a page brings back the one used before it, as the desktop's window stacking does.
+    mdiArea->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     UZRfc1->setObjectName(QStringLiteral("UZRfc1"));
     UZUrlBdr1->setObjectName(QStringLiteral("UZUrlBdr1"));
 

@@ -96,6 +96,20 @@ TEST_F(EditorWithDocuments, TheOpenDocumentsListFollowsNewOpenedAndClosedPages)
     EXPECT_EQ(editor->ListOpenDoc->topLevelItem(0)->text(1), path);
 }
 
+TEST_F(EditorWithDocuments, ClosingAPageBringsBackTheOneUsedBeforeIt)
+{
+    for (int i = 0; i < 3; ++i) {
+        frmTavDocument *page = NewDocument();
+        ASSERT_NE(page, nullptr);
+        page->Texte->setText(QStringLiteral("page"));
+    }
+    ASSERT_EQ(Active()->CompletePath, QStringLiteral("WebPage3"));
+    utility->queueAnswer(vbNo);
+    ASSERT_TRUE(CloseDocument(*Active()));
+    ASSERT_NE(Active(), nullptr);
+    EXPECT_EQ(Active()->CompletePath, QStringLiteral("WebPage2"));
+}
+
 TEST_F(EditorWithDocuments, TheCommandLineOpensTheNamedPage)
 {
     const QString path = WriteFile(QStringLiteral("page.htm"), "<title>x</title>\n");

@@ -526,7 +526,7 @@ const Row kGoUrl[] = {
     {9, "The Active &Group"},
     {10, "The &World Wide Web Consortium (W3C)"},
     {11, "-"},
-    {12, "&Html 2.0 and Draft Html 3.0 Specifications"},
+    {12, "&Html 2.0 and Draft Html 3.0 Spec" "ifications"},
     {14, "Style Guide for &Online Hypertext"},
     {15, "The &Beginner's Guide to Html"},
 };

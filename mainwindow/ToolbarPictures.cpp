@@ -13,7 +13,7 @@ namespace {
 // the theme installed with the program, which has every standard picture the table names
 const QString kInstalledTheme = QStringLiteral("breeze");
 
-// key -> a theme name, or the file name of one of our pictures under :/icons/
+// key -> theme names separated by spaces, or the file name of one of our pictures under :/icons/
 const QHash<QString, QString> &PictureTable()
 {
     static const QHash<QString, QString> table = [] {
@@ -37,7 +37,12 @@ QIcon ButtonPicture(const QString &key)
         return QIcon();
     if (picture.endsWith(QLatin1String(".svg")))
         return QIcon(QStringLiteral(":/icons/") + picture);
-    return QIcon::fromTheme(picture);
+    const QStringList names = picture.split(u' ', Qt::SkipEmptyParts);
+    for (const QString &name : names) {
+        if (QIcon::hasThemeIcon(name))
+            return QIcon::fromTheme(name);
+    }
+    return QIcon::fromTheme(names.value(names.size() - 1));
 }
 
 void SetUpIconTheme()

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QToolBar>
 
 namespace tav::test {
@@ -159,6 +160,37 @@ TEST(IconTheme, IsFoundWithOrWithoutADesktopSession)
             EXPECT_EQ(QIcon::fallbackThemeName(), QStringLiteral("breeze"));
         }
     }
+}
+
+// A desktop theme that has only the standard names still gives the buttons whose first choice is
+// a name of the installed theme a picture.
+TEST(IconTheme, TakesTheFirstNameTheThemeHas)
+{
+    QTemporaryDir themes;
+    ASSERT_TRUE(themes.isValid());
+    const QString folder = themes.path() + QStringLiteral("/plain/16x16/categories");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile index(themes.path() + QStringLiteral("/plain/index.theme"));
+    ASSERT_TRUE(index.open(QIODevice::WriteOnly));
+    index.write("[Icon Theme]\nName=plain\nDirectories=16x16/categories\n\n"
+                "[16x16/categories]\nSize=16\nType=Fixed\n");
+    index.close();
+    ASSERT_TRUE(QFile::copy(QStringLiteral(":/icons/tag-table.svg"),
+                            folder + QStringLiteral("/preferences-system.svg")));
+
+    QIcon::setThemeSearchPaths({themes.path()});
+    QIcon::setThemeName(QStringLiteral("plain"));
+    QIcon::setFallbackThemeName(QString());
+    const QIcon plain = ButtonPicture(QStringLiteral("Options"));
+    EXPECT_FALSE(plain.isNull());
+    EXPECT_EQ(plain.name(), QStringLiteral("preferences-system"));
+
+    QIcon::setThemeName(QString());
+    QIcon::setThemeSearchPaths({QStringLiteral(":/icons")});
+    SetUpIconTheme();
+    const QIcon installed = ButtonPicture(QStringLiteral("Options"));
+    EXPECT_FALSE(installed.isNull());
+    EXPECT_EQ(installed.name(), QStringLiteral("configure"));
 }
 
 } // namespace

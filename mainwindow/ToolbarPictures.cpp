@@ -52,7 +52,8 @@ void SetUpIconTheme()
         return;
     }
     QStringList paths = QIcon::themeSearchPaths();
-    for (const QString &data : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
+    for (const QString &data :
+         QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
         const QString icons = data + QStringLiteral("/icons");
         if (!paths.contains(icons))
             paths.append(icons);

@@ -79,11 +79,10 @@ TEST_F(ToolbarPictures, EveryButtonOfTheFourToolbarsHasARealPicture)
 
 TEST_F(ToolbarPictures, NoTreeNodeShowsATileOfInitials)
 {
-    const QStringList nodes = {"Script", "ScriptObject", "ScriptProperty", "ScriptMethod",
-                               "Ferme",  "Ouvert",       "Http",           "Mail",
-                               "News",   "Telnet",       "File",           "Dossier",
-                               "Site",   "Cle",          "Close",          "Open",
-                               "Link",   "Phone",        "Mms",            "Vdo"};
+    const QStringList nodes = {"Script", "ScriptObject", "ScriptProperty", "ScriptMethod", "Ferme",
+                               "Ouvert", "Http",         "Mail",           "News",         "Telnet",
+                               "File",   "Dossier",      "Site",           "Cle",          "Close",
+                               "Open",   "Link",         "Phone",          "Mms",          "Vdo"};
     for (const QString &key : nodes) {
         ASSERT_TRUE(editor->GlobalImages.contains(key)) << key.toStdString();
         ExpectRealPicture(QStringLiteral("tree"), key, editor->GlobalImages.value(key));
@@ -110,7 +109,8 @@ TEST(OwnPictures, EachLoadsShowsSomethingAndIsDistinct)
         const QString bytes = QString::fromLatin1(
             QByteArray(reinterpret_cast<const char *>(image.constBits()), image.sizeInBytes())
                 .toBase64());
-        EXPECT_FALSE(seen.contains(bytes)) << "looks the same as " << seen.value(bytes).toStdString();
+        EXPECT_FALSE(seen.contains(bytes))
+            << "looks the same as " << seen.value(bytes).toStdString();
         seen.insert(bytes, file);
     }
 }

@@ -2,6 +2,7 @@
 #include "core/EditorWindow.h"
 #include "core/Main.h"
 #include "core/ProgramImages.h"
+#include "mainwindow/ToolbarPictures.h"
 #include "mainwindow/frmTavEditor.h"
 #include "platform/impl/InstallQtPlatform.h"
 
@@ -12,6 +13,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavelo"));
     QApplication::setOrganizationName(QStringLiteral("UvoSoft"));
+    tav::SetUpIconTheme();
     QApplication::setWindowIcon(tav::ToolIcon(QStringLiteral("Tavelo")));
     // The editor ends through its own orderly exit, not when a last window closes.
     QApplication::setQuitOnLastWindowClosed(false);

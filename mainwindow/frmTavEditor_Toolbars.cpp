@@ -2,8 +2,8 @@
 
 #include "mainwindow/frmTavEditor.h"
 
-#include "core/ProgramImages.h"
 #include "core/Twips.h"
+#include "mainwindow/ToolbarPictures.h"
 
 #include <QAction>
 #include <QApplication>
@@ -146,30 +146,6 @@ const Button kViewers[] = {
     {12},
 };
 
-// Pictures of the desktop's icon theme where one fits, else a tile with the key's initials.
-QIcon ButtonPicture(const QString &key)
-{
-    struct Themed
-    {
-        const char *key;
-        const char *theme;
-    };
-    static const Themed themed[] = {
-        {"Nouveau", "document-new"},      {"Ouvrir Fichier", "document-open"},
-        {"Enregistrer", "document-save"}, {"Imprimer", "document-print"},
-        {"Couper", "edit-cut"},           {"Copier", "edit-copy"},
-        {"Coller", "edit-paste"},         {"Effacer", "edit-delete"},
-        {"Annuler", "edit-undo"},         {"Répéter", "edit-redo"},
-        {"Chercher", "edit-find"},        {"Remplacer", "edit-find-replace"},
-        {"Aide", "help-contents"},        {"A Propos De", "help-about"},
-    };
-    for (const Themed &t : themed) {
-        if (key == QString::fromUtf8(t.key))
-            return QIcon::fromTheme(QLatin1String(t.theme), ToolIcon(key));
-    }
-    return ToolIcon(key);
-}
-
 } // namespace
 
 static void FillToolbar(QToolBar &bar, const char *name, std::span<const Button> buttons,
@@ -274,7 +250,7 @@ void frmTavEditor::BuildImages()
     struct Named
     {
         const char *key;
-        int standard; // a QStyle::StandardPixmap; -1: a tile with the key's initials
+        int standard; // a QStyle::StandardPixmap; -1: our own picture
     };
     const Named named[] = {
         {"Script", QStyle::SP_FileIcon},
@@ -302,7 +278,7 @@ void frmTavEditor::BuildImages()
         const QString key = QLatin1String(n.key);
         GlobalImages.insert(key, n.standard >= 0
                                      ? style->standardIcon(QStyle::StandardPixmap(n.standard))
-                                     : ToolIcon(key));
+                                     : ButtonPicture(key));
     }
 }
 

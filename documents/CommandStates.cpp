@@ -219,8 +219,9 @@ std::optional<quint32> ParseNeeds(QStringView words)
     for (QStringView word : words.split(u' ', Qt::SkipEmptyParts)) {
         if (word == u"-")
             continue;
-        const auto it = std::find_if(std::begin(kNeedNames), std::end(kNeedNames),
-                                     [word](const NeedName &n) { return word == QLatin1String(n.word); });
+        const auto it =
+            std::find_if(std::begin(kNeedNames), std::end(kNeedNames),
+                         [word](const NeedName &n) { return word == QLatin1String(n.word); });
         if (it == std::end(kNeedNames))
             return std::nullopt;
         needs |= it->bit;
@@ -401,8 +402,9 @@ void RunDocumentCountStatesPass()
     EditorWindow *editor = TheEditor();
     if (!editor)
         return;
-    ApplyCommandStates(ComputeDocumentCountStates(CurrentDocumentCountInputs(), InstalledStateRows()),
-                       editor->ControlArrays(), MenusOf(*editor));
+    ApplyCommandStates(
+        ComputeDocumentCountStates(CurrentDocumentCountInputs(), InstalledStateRows()),
+        editor->ControlArrays(), MenusOf(*editor));
 }
 
 static QList<StateRow> &StateRowsStore()

@@ -113,25 +113,28 @@ enum Need : quint32 {
     NeedMathMenu = 1u << 6,      // "math-menu": the setting shows the Math menu
     NeedWizardsMenu = 1u << 7,   // "wizards-menu": the setting shows the Wizards menu
     // the active-document pass
-    NeedWritable = 1u << 8,         // "writable": the document is not read-only
-    NeedText = 1u << 9,             // "text": its text is not empty
-    NeedEmptyInProject = 1u << 10,  // "empty-in-project": its text is empty while a project is open
-    NeedSelection = 1u << 11,       // "selection"
-    NeedModified = 1u << 12,        // "modified"
-    NeedUnmodified = 1u << 13,      // "unmodified"
-    NeedClipboardText = 1u << 14,   // "clipboard": the clipboard holds text
-    NeedReadyToView = 1u << 15,     // "ready": previewable, no template, unmodified, not empty
-    NeedWebBrowser = 1u << 16,      // "browser": the built-in viewer exists
-    NeedFtpSite = 1u << 17,         // "ftp": a default FTP site is set
-    NeedOutsideProject = 1u << 18,  // "outside-project": no project is open
-    NeedViewerNetscape = 1u << 19,  // "viewer-netscape" ... "viewer-other": the viewer is
-                                    // configured, one bit per viewer in the order of Viewer
+    NeedWritable = 1u << 8,        // "writable": the document is not read-only
+    NeedText = 1u << 9,            // "text": its text is not empty
+    NeedEmptyInProject = 1u << 10, // "empty-in-project": its text is empty while a project is open
+    NeedSelection = 1u << 11,      // "selection"
+    NeedModified = 1u << 12,       // "modified"
+    NeedUnmodified = 1u << 13,     // "unmodified"
+    NeedClipboardText = 1u << 14,  // "clipboard": the clipboard holds text
+    NeedReadyToView = 1u << 15,    // "ready": previewable, no template, unmodified, not empty
+    NeedWebBrowser = 1u << 16,     // "browser": the built-in viewer exists
+    NeedFtpSite = 1u << 17,        // "ftp": a default FTP site is set
+    NeedOutsideProject = 1u << 18, // "outside-project": no project is open
+    NeedViewerNetscape = 1u << 19, // "viewer-netscape" ... "viewer-other": the viewer is
+                                   // configured, one bit per viewer in the order of Viewer
     // only a click tests these
-    NeedUndo = 1u << 28,            // "undo": the document can undo
-    NeedRepeat = 1u << 29,          // "repeat": the document can repeat its last command
-    NeedNotAloneEmpty = 1u << 30,   // "not-alone-empty": not the one open document with no text
+    NeedUndo = 1u << 28,          // "undo": the document can undo
+    NeedRepeat = 1u << 29,        // "repeat": the document can repeat its last command
+    NeedNotAloneEmpty = 1u << 30, // "not-alone-empty": not the one open document with no text
 };
-inline constexpr quint32 NeedViewer(int viewer) { return quint32(NeedViewerNetscape) << viewer; }
+inline constexpr quint32 NeedViewer(int viewer)
+{
+    return quint32(NeedViewerNetscape) << viewer;
+}
 inline constexpr quint32 DocumentCountNeeds = 0xffu;
 inline constexpr quint32 ActiveDocumentNeeds = 0x0fffff00u;
 inline constexpr quint32 ClickOnlyNeeds = NeedUndo | NeedRepeat | NeedNotAloneEmpty;

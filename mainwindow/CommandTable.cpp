@@ -12,7 +12,7 @@ QString CommandRow::objectName() const
 namespace {
 
 // The menu tables, in the order of the menus that hold their arrays.
-const char *const kMenuFiles[] = {"file", "edit",    "view", "html",   "math",
+const char *const kMenuFiles[] = {"file",    "edit",  "view",   "html", "math",
                                   "wizards", "tools", "window", "help", "popups"};
 
 // "-" stands for an empty field.
@@ -36,16 +36,17 @@ public:
 
     void ReadKinds()
     {
-        ReadFile(QStringLiteral("databases"), [this](QStringView line, const QList<QStringView> &f) {
-            if (f.size() < 3) {
-                Error(QStringLiteral("database kind without versions: ") + line.toString());
-                return;
-            }
-            DatabaseKind kind{f[0].toString(), UnescapeTableField(f[1]), {}};
-            for (int i = 2; i < f.size(); ++i)
-                kind.versions << UnescapeTableField(f[i]);
-            m_kinds << kind;
-        });
+        ReadFile(
+            QStringLiteral("databases"), [this](QStringView line, const QList<QStringView> &f) {
+                if (f.size() < 3) {
+                    Error(QStringLiteral("database kind without versions: ") + line.toString());
+                    return;
+                }
+                DatabaseKind kind{f[0].toString(), UnescapeTableField(f[1]), {}};
+                for (int i = 2; i < f.size(); ++i)
+                    kind.versions << UnescapeTableField(f[i]);
+                m_kinds << kind;
+            });
     }
 
     void ReadMenus()

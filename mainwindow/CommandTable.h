@@ -35,8 +35,8 @@ struct CommandRow
     int index = 0; // within the array; toolbar buttons count from 1
     QString name;  // the index's name in the array
     QString french;
-    QString english; // empty until the English captions are written
-    QString shortcut; // portable key text
+    QString english;     // empty until the English captions are written
+    QString shortcut;    // portable key text
     bool off = false;    // disabled at design
     bool hidden = false; // invisible at design
     quint32 needs = 0;   // to be enabled
@@ -44,8 +44,8 @@ struct CommandRow
     CommandRefusal refusal = CommandRefusal::None;
     quint32 clickNeeds = 0; // what a click of a Beep row tests
     CommandAction action = CommandAction::Separator;
-    QString target; // the submenu's array or the awaited tool
-    QString key;    // a toolbar button's key
+    QString target;  // the submenu's array or the awaited tool
+    QString key;     // a toolbar button's key
     int picture = 0; // a toolbar button's number in GlobalImages; 0 none
 
     QString objectName() const;
@@ -66,10 +66,12 @@ struct TopMenuRow
 inline const QStringList &WaitingTools()
 {
     static const QStringList tools = {
-        QStringLiteral("HtmlTags"),     QStringLiteral("HtmlCharacters"), QStringLiteral("Colors"),
-        QStringLiteral("UserTags"),     QStringLiteral("DateStamp"),      QStringLiteral("Maths"),
-        QStringLiteral("PageWizards"),  QStringLiteral("ScriptPad"),      QStringLiteral("Projects"),
-        QStringLiteral("DatabasePages"), QStringLiteral("UrlManager"),    QStringLiteral("Previews"),
+        QStringLiteral("HtmlTags"),    QStringLiteral("HtmlCharacters"),
+        QStringLiteral("Colors"),      QStringLiteral("UserTags"),
+        QStringLiteral("DateStamp"),   QStringLiteral("Maths"),
+        QStringLiteral("PageWizards"), QStringLiteral("ScriptPad"),
+        QStringLiteral("Projects"),    QStringLiteral("DatabasePages"),
+        QStringLiteral("UrlManager"),  QStringLiteral("Previews"),
     };
     return tools;
 }
@@ -80,10 +82,10 @@ public:
     // Reads the tables at the resource root (":/menus"); what cannot be read goes to errors.
     static CommandTable Read(const QString &folder);
 
-    QList<TopMenuRow> menus;       // in menu-bar order, then the pop-up menus
-    QList<CommandRow> rows;        // the menus' rows, array after array, each in menu order
-    QList<CommandRow> buttons;     // the toolbars' rows, bar after bar
-    QStringList toolbars;          // in their order from the top
+    QList<TopMenuRow> menus;   // in menu-bar order, then the pop-up menus
+    QList<CommandRow> rows;    // the menus' rows, array after array, each in menu order
+    QList<CommandRow> buttons; // the toolbars' rows, bar after bar
+    QStringList toolbars;      // in their order from the top
     QStringList errors;
 
     // The arrays of the menus, in the order of their rows.

@@ -222,33 +222,76 @@ template <void (*Command)()> void Plain(frmTavEditor &, int)
     Command();
 }
 
+// The commands that a menu item and a button share.
+void RunNewDocument(frmTavEditor &, int)
+{
+    NewDocument();
+}
+void OpenAskedDocument(frmTavEditor &, int)
+{
+    OpenDocumentFile(QString()); // it asks for the file
+}
+void SaveActive(frmTavEditor &, int)
+{
+    if (frmTavDocument *doc = Active())
+        SaveDocument(*doc);
+}
+void PrintActive(frmTavEditor &editor, int)
+{
+    if (frmTavDocument *doc = Active())
+        PrintDocumentText(*doc->Texte, editor.CmDialog1);
+}
+void UndoActive(frmTavEditor &, int)
+{
+    if (frmTavDocument *doc = Active())
+        UndoLastChange(*doc);
+}
+void RepeatOnActive(frmTavEditor &, int)
+{
+    RepeatCommandOnActiveDocument();
+}
+void SelectFont(frmTavEditor &, int)
+{
+    ChooseEditorFont();
+}
+void StripTagsOfActive(frmTavEditor &, int)
+{
+    if (frmTavDocument *doc = Active())
+        StripAllTags(*doc); // it asks first
+}
+void RegisterActiveX(frmTavEditor &editor, int)
+{
+    RegisterActiveXComponent(editor.CmDialog1);
+}
+void About(frmTavEditor &editor, int)
+{
+    ShowAboutBox(&editor);
+}
+
 const HandlerRow kHandlers[] = {
     // File
-    {Key(FichierItem::New), [](frmTavEditor &, int) { NewDocument(); }},
+    {Key(FichierItem::New), &RunNewDocument},
     {Key(FichierItem::InsertText), &Plain<InsertTextFile>},
-    {Key(FichierItem::Close), [](frmTavEditor &, int) {
+    {Key(FichierItem::Close),
+     [](frmTavEditor &, int) {
          if (frmTavDocument *doc = Active())
              CloseDocument(*doc);
      }},
     {Key(FichierItem::CloseAll), [](frmTavEditor &, int) { CloseAllDocuments(); }},
-    {Key(FichierItem::Save), [](frmTavEditor &, int) {
-         if (frmTavDocument *doc = Active())
-             SaveDocument(*doc);
-     }},
-    {Key(FichierItem::SaveAsTemplate), [](frmTavEditor &, int) {
+    {Key(FichierItem::Save), &SaveActive},
+    {Key(FichierItem::SaveAsTemplate),
+     [](frmTavEditor &, int) {
          if (frmTavDocument *doc = Active())
              SaveDocumentAsTemplate(*doc);
      }},
     {Key(FichierItem::SaveAll), [](frmTavEditor &, int) { SaveAllDocuments(); }},
-    {Key(FichierItem::Print), [](frmTavEditor &e, int) {
-         if (frmTavDocument *doc = Active())
-             PrintDocumentText(*doc->Texte, e.CmDialog1);
-     }},
+    {Key(FichierItem::Print), &PrintActive},
     {Key(FichierItem::PrinterSetup), [](frmTavEditor &e, int) { ShowPrinterSetup(e.CmDialog1); }},
-    {Key(OpenItem::Document), [](frmTavEditor &, int) { OpenDocumentFile(QString()); }},
+    {Key(OpenItem::Document), &OpenAskedDocument},
     {Key(OpenItem::Folder), &Plain<ShowOpenFolderDialog>},
     {Key(OpenItem::Template), [](frmTavEditor &, int) { NewDocumentFromTemplate(); }},
-    {Key(OpenItem::Project), [](frmTavEditor &, int) {
+    {Key(OpenItem::Project),
+     [](frmTavEditor &, int) {
          if (!App().project.gProjectExplorerOpen)
              ShowProjectExplorer();
          // the project is opened in the explorer
@@ -256,11 +299,13 @@ const HandlerRow kHandlers[] = {
              OpenProject();
      }},
     {Key(OpenItem::FtpServer), &Plain<OpenFileFromFtpServer>},
-    {Key(SaveAsItem::LocalDisk), [](frmTavEditor &, int) {
+    {Key(SaveAsItem::LocalDisk),
+     [](frmTavEditor &, int) {
          if (frmTavDocument *doc = Active())
              SaveDocumentAs(*doc);
      }},
-    {Key(SaveAsItem::FtpServer), [](frmTavEditor &, int) {
+    {Key(SaveAsItem::FtpServer),
+     [](frmTavEditor &, int) {
          if (frmTavDocument *doc = Active())
              SaveDocumentToFtp(doc->CompletePath);
      }},
@@ -268,11 +313,8 @@ const HandlerRow kHandlers[] = {
     {Key(QuitterItem::Quit), [](frmTavEditor &e, int) { e.QuitFromMenu(); }},
 
     // Edit
-    {Key(EditionItem::Undo), [](frmTavEditor &, int) {
-         if (frmTavDocument *doc = Active())
-             UndoLastChange(*doc);
-     }},
-    {Key(EditionItem::Repeat), [](frmTavEditor &, int) { RepeatCommandOnActiveDocument(); }},
+    {Key(EditionItem::Undo), &UndoActive},
+    {Key(EditionItem::Repeat), &RepeatOnActive},
     {Key(EditionItem::Cut), &OnActive<CutToClipboard>},
     {Key(EditionItem::Copy), &OnActive<CopyToClipboard>},
     {Key(EditionItem::Paste), &OnActive<PasteFromClipboard>},
@@ -284,7 +326,8 @@ const HandlerRow kHandlers[] = {
     {Key(EditionItem::ReplaceOnDisk), &Plain<ShowReplaceOnDiskDialog>},
 
     // View: a preview that was shown is not followed by the refusal beep
-    {Key(ViewItem::BuiltInViewer), [](frmTavEditor &, int) {
+    {Key(ViewItem::BuiltInViewer),
+     [](frmTavEditor &, int) {
          if (frmTavDocument *doc = Active())
              ViewInBuiltInBrowser(doc->CompletePath);
      }},
@@ -300,65 +343,60 @@ const HandlerRow kHandlers[] = {
 
     // Tools
     {Key(ToolsItem::Options), &Plain<ShowOptionsDialog>},
-    {Key(ToolsItem::SelectFont), [](frmTavEditor &, int) { ChooseEditorFont(); }},
+    {Key(ToolsItem::SelectFont), &SelectFont},
     {Key(ToolsItem::FilesManager), &Plain<ShowFilesManager>},
-    {Key(ToolsItem::StripTags), [](frmTavEditor &, int) {
-         if (frmTavDocument *doc = Active())
-             StripAllTags(*doc);
-     }},
+    {Key(ToolsItem::StripTags), &StripTagsOfActive},
     {Key(ToolsItem::UrlManager), &Plain<ShowUrlManager>},
-    {Key(ToolsItem::RegisterActiveX), [](frmTavEditor &e, int) { RegisterActiveXComponent(e.CmDialog1); }},
+    {Key(ToolsItem::RegisterActiveX), &RegisterActiveX},
     {{"mnuExternalApp", AnyIndex}, &StartExternalApp},
 
     // Window
-    {Key(FenetreItem::TileVertically), [](frmTavEditor &e, int) { TileDocumentWindows(*e.mdiArea, Qt::Horizontal); }},
-    {Key(FenetreItem::TileHorizontally), [](frmTavEditor &e, int) { TileDocumentWindows(*e.mdiArea, Qt::Vertical); }},
+    {Key(FenetreItem::TileVertically),
+     [](frmTavEditor &e, int) { TileDocumentWindows(*e.mdiArea, Qt::Horizontal); }},
+    {Key(FenetreItem::TileHorizontally),
+     [](frmTavEditor &e, int) { TileDocumentWindows(*e.mdiArea, Qt::Vertical); }},
     {Key(FenetreItem::Cascade), [](frmTavEditor &e, int) { e.mdiArea->cascadeSubWindows(); }},
-    {Key(FenetreItem::ArrangeIcons), [](frmTavEditor &e, int) { ArrangeDocumentIcons(*e.mdiArea); }},
+    {Key(FenetreItem::ArrangeIcons),
+     [](frmTavEditor &e, int) { ArrangeDocumentIcons(*e.mdiArea); }},
 
     // Help
     {Key(AideItem::Contents), [](frmTavEditor &, int) { Utility().HelpContents(kHelpFile); }},
     {Key(AideItem::Search), [](frmTavEditor &, int) { Utility().HelpSearch(kHelpFile); }},
     {Key(AideItem::HelpOnHelp), [](frmTavEditor &, int) { Utility().HelpOnHelp(kHelpFile); }},
-    {Key(AideItem::About), [](frmTavEditor &e, int) { ShowAboutBox(&e); }},
+    {Key(AideItem::About), &About},
     {Key(AideItem::TechnicalSupport), [](frmTavEditor &, int) { ShowTechnicalSupport(); }},
     {Key(AideItem::Shortcuts), [](frmTavEditor &, int) { ShowShortcutsHelp(); }},
-    {{"mnuGoUrl", AnyIndex}, [](frmTavEditor &, int index) {
+    {{"mnuGoUrl", AnyIndex},
+     [](frmTavEditor &, int index) {
          const QString address = frmTavEditor::GoUrlAddress(index);
          if (!address.isEmpty())
              ShellOpen(QStringLiteral("open"), address, QDir::rootPath());
      }},
 
     // Standard toolbar; each button's test is its row's
-    {Key(StandardButton::New), [](frmTavEditor &, int) { NewDocument(); }},
+    {Key(StandardButton::New), &RunNewDocument},
     {Key(StandardButton::MinimalPage), &Plain<NewPageFromWizard>},
-    {Key(StandardButton::Open), [](frmTavEditor &, int) { OpenDocumentFile(QString()); }},
+    {Key(StandardButton::Open), &OpenAskedDocument},
     {Key(StandardButton::InsertText), &Plain<InsertTextFile>},
-    {Key(StandardButton::Save), [](frmTavEditor &, int) {
-         if (frmTavDocument *doc = Active())
-             SaveDocument(*doc);
-     }},
-    {Key(StandardButton::Print), [](frmTavEditor &e, int) {
-         if (frmTavDocument *doc = Active())
-             PrintDocumentText(*doc->Texte, e.CmDialog1);
-     }},
+    {Key(StandardButton::Save), &SaveActive},
+    {Key(StandardButton::Print), &PrintActive},
     {Key(StandardButton::Cut), &OnActive<CutToClipboard>},
     {Key(StandardButton::Copy), &OnActive<CopyToClipboard>},
     {Key(StandardButton::Paste), &OnActive<PasteFromClipboard>},
     {Key(StandardButton::Delete), &OnActive<DeleteSelection>},
-    {Key(StandardButton::Undo), [](frmTavEditor &, int) {
-         if (frmTavDocument *doc = Active())
-             UndoLastChange(*doc);
-     }},
-    {Key(StandardButton::Repeat), [](frmTavEditor &, int) { RepeatCommandOnActiveDocument(); }},
+    {Key(StandardButton::Undo), &UndoActive},
+    {Key(StandardButton::Repeat), &RepeatOnActive},
     {Key(StandardButton::Find), &Plain<ShowFindDialog>},
     {Key(StandardButton::Replace), &Plain<ShowReplaceDialog>},
-    {Key(StandardButton::SelectFont), [](frmTavEditor &, int) { ChooseEditorFont(); }},
+    {Key(StandardButton::SelectFont), &SelectFont},
     {Key(StandardButton::Options), &Plain<ShowOptionsDialog>},
-    {Key(StandardButton::FilesManager), [](frmTavEditor &e, int) { e.mnuToolsItemClick(int(ToolsItem::FilesManager)); }},
-    {Key(StandardButton::Help), [](frmTavEditor &e, int) { e.mnuAideItemClick(int(AideItem::Contents)); }},
-    {Key(StandardButton::About), [](frmTavEditor &e, int) { ShowAboutBox(&e); }},
-    {Key(StandardButton::TechnicalSupport), [](frmTavEditor &e, int) { e.mnuAideItemClick(int(AideItem::TechnicalSupport)); }},
+    {Key(StandardButton::FilesManager),
+     [](frmTavEditor &e, int) { e.mnuToolsItemClick(int(ToolsItem::FilesManager)); }},
+    {Key(StandardButton::Help),
+     [](frmTavEditor &e, int) { e.mnuAideItemClick(int(AideItem::Contents)); }},
+    {Key(StandardButton::About), &About},
+    {Key(StandardButton::TechnicalSupport),
+     [](frmTavEditor &e, int) { e.mnuAideItemClick(int(AideItem::TechnicalSupport)); }},
 
     // First tag toolbar
     {Key(HtmlTagsButton::Wizards), [](frmTavEditor &e, int) { e.PopupAtPointer(e.mnuAssistants); }},
@@ -381,9 +419,12 @@ const HandlerRow kHandlers[] = {
     {Key(HtmlTagsButton::Center), &Plain<InsertTagCenter>},
     {Key(HtmlTagsButton::BaseFont), &Plain<InsertTagBaseFont>},
     {Key(HtmlTagsButton::Font), &Plain<InsertTagFont>},
-    {Key(HtmlTagsButton::TablePopup), [](frmTavEditor &e, int) { e.PopupAtPointer(e.mnuTablePopup); }},
-    {Key(HtmlTagsButton::FormPopup), [](frmTavEditor &e, int) { e.PopupAtPointer(e.mnuFormPopup); }},
-    {Key(HtmlTagsButton::ListPopup), [](frmTavEditor &e, int) { e.PopupAtPointer(e.mnuListPopup); }},
+    {Key(HtmlTagsButton::TablePopup),
+     [](frmTavEditor &e, int) { e.PopupAtPointer(e.mnuTablePopup); }},
+    {Key(HtmlTagsButton::FormPopup),
+     [](frmTavEditor &e, int) { e.PopupAtPointer(e.mnuFormPopup); }},
+    {Key(HtmlTagsButton::ListPopup),
+     [](frmTavEditor &e, int) { e.PopupAtPointer(e.mnuListPopup); }},
 
     // Second tag toolbar
     {Key(HtmlTagsButton2::Image), &Plain<InsertTagImage>},
@@ -396,19 +437,20 @@ const HandlerRow kHandlers[] = {
     {Key(HtmlTagsButton2::ActiveXParameter), &Plain<InsertTagObjectParam>},
     {Key(HtmlTagsButton2::ScriptPad), &Plain<OpenScriptPad>},
     {Key(HtmlTagsButton2::HtmlCharacters), &Plain<InsertHtmlCharacters>},
-    {Key(HtmlTagsButton2::MathPopup), [](frmTavEditor &e, int) { e.PopupAtPointer(e.mnuMathematiques); }},
-    {Key(HtmlTagsButton2::DateTimePopup), [](frmTavEditor &e, int) { e.PopupAtPointer(e.mnuDateTimePopup); }},
+    {Key(HtmlTagsButton2::MathPopup),
+     [](frmTavEditor &e, int) { e.PopupAtPointer(e.mnuMathematiques); }},
+    {Key(HtmlTagsButton2::DateTimePopup),
+     [](frmTavEditor &e, int) { e.PopupAtPointer(e.mnuDateTimePopup); }},
     {Key(HtmlTagsButton2::UserTags), &Plain<ShowUserTagsWindow>},
-    {Key(HtmlTagsButton2::StripTags), [](frmTavEditor &, int) {
-         if (frmTavDocument *doc = Active())
-             StripAllTags(*doc);
-     }},
+    {Key(HtmlTagsButton2::StripTags), &StripTagsOfActive},
     {Key(HtmlTagsButton2::UrlManager), &Plain<ShowUrlManager>},
     {Key(HtmlTagsButton2::ImageMapEditor), &Plain<ShowImageMapEditor>},
-    {Key(HtmlTagsButton2::DatabasePagesPopup), [](frmTavEditor &e, int) { e.PopupAtPointer(e.mnuDpMakerPopup); }},
-    {Key(HtmlTagsButton2::DataFormPopup), [](frmTavEditor &e, int) { e.PopupAtPointer(e.mnuDfMakerPopup); }},
+    {Key(HtmlTagsButton2::DatabasePagesPopup),
+     [](frmTavEditor &e, int) { e.PopupAtPointer(e.mnuDpMakerPopup); }},
+    {Key(HtmlTagsButton2::DataFormPopup),
+     [](frmTavEditor &e, int) { e.PopupAtPointer(e.mnuDfMakerPopup); }},
     {Key(HtmlTagsButton2::ProjectManager), &Plain<ShowProjectExplorer>},
-    {Key(HtmlTagsButton2::RegisterActiveX), [](frmTavEditor &e, int) { RegisterActiveXComponent(e.CmDialog1); }},
+    {Key(HtmlTagsButton2::RegisterActiveX), &RegisterActiveX},
 };
 
 } // namespace
@@ -466,20 +508,62 @@ bool frmTavEditor::RunCommand(const QString &array, int index)
     return true;
 }
 
-void frmTavEditor::mnuFichierItemClick(int index) { RunCommand(QStringLiteral("mnuFichierItem"), index); }
-void frmTavEditor::mnuOpenClick(int index) { RunCommand(QStringLiteral("mnuOpen"), index); }
-void frmTavEditor::mnuSaveAsClick(int index) { RunCommand(QStringLiteral("mnuSaveAs"), index); }
-void frmTavEditor::mnuFichiersRecentsClick(int index) { RunCommand(QStringLiteral("mnuFichiersRecents"), index); }
-void frmTavEditor::mnuEditionItemClick(int index) { RunCommand(QStringLiteral("mnuEditionItem"), index); }
-void frmTavEditor::mnuViewItemClick(int index) { RunCommand(QStringLiteral("mnuViewItem"), index); }
-void frmTavEditor::mnuToolsItemClick(int index) { RunCommand(QStringLiteral("mnuToolsItem"), index); }
-void frmTavEditor::mnuExternalAppClick(int index) { RunCommand(QStringLiteral("mnuExternalApp"), index); }
-void frmTavEditor::mnuFenetreItemClick(int index) { RunCommand(QStringLiteral("mnuFenetreItem"), index); }
-void frmTavEditor::mnuAideItemClick(int index) { RunCommand(QStringLiteral("mnuAideItem"), index); }
-void frmTavEditor::mnuGoUrlClick(int index) { RunCommand(QStringLiteral("mnuGoUrl"), index); }
-void frmTavEditor::StandardToolbarButtonClick(int index) { RunCommand(QStringLiteral("StandardToolbar"), index); }
-void frmTavEditor::HtmlTagsToolbarButtonClick(int index) { RunCommand(QStringLiteral("HtmlTagsToolbar"), index); }
-void frmTavEditor::HtmlTagsToolbar2ButtonClick(int index) { RunCommand(QStringLiteral("HtmlTagsToolbar2"), index); }
+void frmTavEditor::mnuFichierItemClick(int index)
+{
+    RunCommand(QStringLiteral("mnuFichierItem"), index);
+}
+void frmTavEditor::mnuOpenClick(int index)
+{
+    RunCommand(QStringLiteral("mnuOpen"), index);
+}
+void frmTavEditor::mnuSaveAsClick(int index)
+{
+    RunCommand(QStringLiteral("mnuSaveAs"), index);
+}
+void frmTavEditor::mnuFichiersRecentsClick(int index)
+{
+    RunCommand(QStringLiteral("mnuFichiersRecents"), index);
+}
+void frmTavEditor::mnuEditionItemClick(int index)
+{
+    RunCommand(QStringLiteral("mnuEditionItem"), index);
+}
+void frmTavEditor::mnuViewItemClick(int index)
+{
+    RunCommand(QStringLiteral("mnuViewItem"), index);
+}
+void frmTavEditor::mnuToolsItemClick(int index)
+{
+    RunCommand(QStringLiteral("mnuToolsItem"), index);
+}
+void frmTavEditor::mnuExternalAppClick(int index)
+{
+    RunCommand(QStringLiteral("mnuExternalApp"), index);
+}
+void frmTavEditor::mnuFenetreItemClick(int index)
+{
+    RunCommand(QStringLiteral("mnuFenetreItem"), index);
+}
+void frmTavEditor::mnuAideItemClick(int index)
+{
+    RunCommand(QStringLiteral("mnuAideItem"), index);
+}
+void frmTavEditor::mnuGoUrlClick(int index)
+{
+    RunCommand(QStringLiteral("mnuGoUrl"), index);
+}
+void frmTavEditor::StandardToolbarButtonClick(int index)
+{
+    RunCommand(QStringLiteral("StandardToolbar"), index);
+}
+void frmTavEditor::HtmlTagsToolbarButtonClick(int index)
+{
+    RunCommand(QStringLiteral("HtmlTagsToolbar"), index);
+}
+void frmTavEditor::HtmlTagsToolbar2ButtonClick(int index)
+{
+    RunCommand(QStringLiteral("HtmlTagsToolbar2"), index);
+}
 
 // ---- Connecting -------------------------------------------------------------------------------
 
@@ -497,25 +581,26 @@ void frmTavEditor::ConnectCommands()
             Q_ASSERT(action);
             if (!action)
                 continue;
-            ConnectCommand(action, [this, array = row.array, index = row.index] {
-                RunCommand(array, index);
-            });
+            ConnectCommand(
+                action, [this, array = row.array, index = row.index] { RunCommand(array, index); });
         }
     }
 
     // the maker's addresses are settings: their items follow them
     RefreshGoUrlStates();
-    if (QAction *internet = mnuAideItem.value(int(AideItem::Internet)); internet && internet->menu())
+    if (QAction *internet = mnuAideItem.value(int(AideItem::Internet));
+        internet && internet->menu())
         connect(internet->menu(), &QMenu::aboutToShow, this, [this] { RefreshGoUrlStates(); });
     ConnectBars();
     RefreshDateTimeCaptions();
 
     // the window starts with the states of no document open
-    ApplyCommandStates(ComputeDocumentCountStates(CurrentDocumentCountInputs(), InstalledStateRows()),
-                       ControlArrays(), [this](const QString &name) -> QAction * {
-                           auto *menu = findChild<QMenu *>(name, Qt::FindDirectChildrenOnly);
-                           return menu ? menu->menuAction() : nullptr;
-                       });
+    ApplyCommandStates(
+        ComputeDocumentCountStates(CurrentDocumentCountInputs(), InstalledStateRows()),
+        ControlArrays(), [this](const QString &name) -> QAction * {
+            auto *menu = findChild<QMenu *>(name, Qt::FindDirectChildrenOnly);
+            return menu ? menu->menuAction() : nullptr;
+        });
 }
 
 void frmTavEditor::PopupAtPointer(QMenu *menu, QAction *byDefault)

@@ -15,7 +15,6 @@
 #include <QMenuBar>
 #include <QPointer>
 
-
 namespace tav {
 
 namespace {

@@ -15,7 +15,6 @@
 #include <QStyle>
 #include <QToolBar>
 
-
 namespace tav {
 
 namespace {

@@ -71,25 +71,41 @@ TEST(CommandStatesDecision, EachNeedHoldsInItsOwnInputs)
         {"documents", [](C &c, D &) { c.docCount = 2; }, [](C &c, D &) { c.docCount = 1; }},
         {"no-project", [](C &, D &) {}, [](C &c, D &) { c.projectOpen = true; }},
         {"two-in-project", [](C &c, D &) { c.docCount = 1; },
-         [](C &c, D &) { c.docCount = 1; c.projectOpen = true; }},
+         [](C &c, D &) {
+             c.docCount = 1;
+             c.projectOpen = true;
+         }},
         {"one-in-project", [](C &c, D &) { c.docCount = 0; },
-         [](C &c, D &) { c.docCount = 0; c.projectOpen = true; }},
+         [](C &c, D &) {
+             c.docCount = 0;
+             c.projectOpen = true;
+         }},
         {"math-menu", [](C &c, D &) { c.showMathMenu = true; }, [](C &, D &) {}},
         {"wizards-menu", [](C &c, D &) { c.showWizardsMenu = true; }, [](C &, D &) {}},
         {"writable", [](C &, D &) {}, [](C &, D &d) { d.locked = true; }},
         {"text", [](C &, D &d) { d.empty = false; }, [](C &, D &) {}},
         {"empty-in-project", [](C &, D &d) { d.projectOpen = true; },
-         [](C &, D &d) { d.projectOpen = true; d.empty = false; }},
+         [](C &, D &d) {
+             d.projectOpen = true;
+             d.empty = false;
+         }},
         {"selection", [](C &, D &d) { d.selection = true; }, [](C &, D &) {}},
         {"modified", [](C &, D &d) { d.changed = true; }, [](C &, D &) {}},
         {"unmodified", [](C &, D &) {}, [](C &, D &d) { d.changed = true; }},
         {"clipboard", [](C &, D &d) { d.clipboardHasText = true; }, [](C &, D &) {}},
-        {"ready", page, [page](C &c, D &d) { page(c, d); d.isTemplate = true; }},
+        {"ready", page,
+         [page](C &c, D &d) {
+             page(c, d);
+             d.isTemplate = true;
+         }},
         {"browser", [](C &, D &d) { d.hasWebBrowser = true; }, [](C &, D &) {}},
         {"ftp", [](C &, D &d) { d.ftpUrl = QStringLiteral("ftp.example.org"); }, [](C &, D &) {}},
         {"outside-project", [](C &, D &) {}, [](C &, D &d) { d.projectOpen = true; }},
         {"viewer-sun", [](C &, D &d) { d.viewerConfigured[ViewerSun] = true; },
-         [](C &, D &d) { d.viewerConfigured.fill(true); d.viewerConfigured[ViewerSun] = false; }},
+         [](C &, D &d) {
+             d.viewerConfigured.fill(true);
+             d.viewerConfigured[ViewerSun] = false;
+         }},
         {"undo", [](C &, D &d) { d.hasActiveDocument = d.undoAvailable = true; },
          [](C &, D &d) { d.undoAvailable = true; }},
         {"repeat", [](C &, D &d) { d.hasActiveDocument = d.repeatAvailable = true; },
@@ -249,8 +265,8 @@ TEST_F(CommandStatesOfTheProgram, InstalledPassesRunThroughTheDocumentServices)
 {
     QAction needsDocument, needsWritable;
     editor->arrays = {{QStringLiteral("A"), {&needsDocument, &needsWritable}}};
-    InstallCommandStates({{QStringLiteral("A"), 0, NeedDocument, 0},
-                          {QStringLiteral("A"), 1, NeedWritable, 0}});
+    InstallCommandStates(
+        {{QStringLiteral("A"), 0, NeedDocument, 0}, {QStringLiteral("A"), 1, NeedWritable, 0}});
     EXPECT_EQ(Services().UpdateCommandStates, &RunCommandStatesPass);
     EXPECT_EQ(Services().UpdateDocumentCountStates, &RunDocumentCountStatesPass);
 

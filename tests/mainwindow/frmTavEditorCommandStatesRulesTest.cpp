@@ -17,7 +17,6 @@ const QList<StateRow> &Rows()
     return rows;
 }
 
-
 // One expected state: the item and its value.
 struct Expect
 {
@@ -348,7 +347,6 @@ TEST(CommandStatesDecision, MenusShownByDocumentsAndSettings)
         EXPECT_EQ(s.Visible(u"mnuAssistants", MenuItself), c.wizards) << c.showWizards;
     }
 }
-
 
 } // namespace
 } // namespace tav::test

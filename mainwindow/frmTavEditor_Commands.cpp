@@ -1,5 +1,6 @@
-// The commands of the File, Edit, View, Tools, Window and Help menus and of the standard and
-// tag toolbars, the mouse on the bars, and the date and time captions.
+// The handlers of the menu items and toolbar buttons, one flat table keyed by the items' named
+// indexes; the dispatcher that runs them as their rows say; the mouse on the bars, and the date
+// and time captions.
 
 #include "mainwindow/frmTavEditor.h"
 
@@ -203,12 +204,10 @@ static void ShowTechnicalSupport()
 
 namespace {
 
-using Handler = void (*)(frmTavEditor &editor, int index);
-
 struct HandlerRow
 {
     CommandKey key;
-    Handler run;
+    CommandHandler run;
 };
 
 // Each runs with the active document when it needs one, and does nothing without it.

@@ -10,10 +10,10 @@
 #include "platform/UtilityLibrary.h"
 
 #include <QAction>
-
-#include <algorithm>
 #include <QMainWindow>
 #include <QMenu>
+
+#include <algorithm>
 
 namespace tav {
 
@@ -32,18 +32,6 @@ void CommandStates::enable(const QString &array, int index, bool enabled)
 void CommandStates::show(const QString &array, int index, bool visible)
 {
     items.append({array, index, StateProperty::Visible, visible});
-}
-
-void CommandStates::enable(const char *array, std::initializer_list<int> indexes, bool enabled)
-{
-    for (int index : indexes)
-        enable(array, index, enabled);
-}
-
-void CommandStates::enableRange(const char *array, int first, int last, bool enabled)
-{
-    for (int index = first; index <= last; ++index)
-        enable(array, index, enabled);
 }
 
 void CommandStates::show(const char *array, int index, bool visible)

@@ -39,8 +39,6 @@ struct CommandStates
     QList<ItemState> items; // in the order the pass sets them
 
     void enable(const char *array, int index, bool enabled);
-    void enable(const char *array, std::initializer_list<int> indexes, bool enabled);
-    void enableRange(const char *array, int first, int last, bool enabled);
     void show(const char *array, int index, bool visible);
     void enable(const QString &array, int index, bool enabled);
     void show(const QString &array, int index, bool visible);

@@ -11,6 +11,14 @@ namespace tav {
 // The main window's menus and toolbars as data: one row per menu item and toolbar button, read
 // from the tables in resources/menus/. The menus and toolbars are built from the rows, the state
 // passes evaluate their needs, and the click dispatcher reads their refusal and action.
+//
+// A row's columns, tab-separated, "-" for an empty field:
+//   array, index, name, French caption, English caption, shortcut (portable key text),
+//   state ("off", "hidden" or both), needs and shows (words of ParseNeeds),
+//   refusal ("guard", or "beep:" and the words the click tests),
+//   action ("run", "separator", "none", "submenu:" the array it opens, "tool:" the tool it waits
+//   for, or "kinds:" suffix ":" tool, one submenu per database kind from this index on);
+//   a toolbar row adds the button's key and its picture's number.
 
 // What a click on the item does.
 enum class CommandAction {

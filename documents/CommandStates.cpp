@@ -13,6 +13,8 @@
 #include <QMainWindow>
 #include <QMenu>
 
+#include <algorithm>
+
 namespace tav {
 
 // ---- The states list --------------------------------------------------------------------------
@@ -22,16 +24,14 @@ void CommandStates::enable(const char *array, int index, bool enabled)
     items.append({QString::fromLatin1(array), index, StateProperty::Enabled, enabled});
 }
 
-void CommandStates::enable(const char *array, std::initializer_list<int> indexes, bool enabled)
+void CommandStates::enable(const QString &array, int index, bool enabled)
 {
-    for (int index : indexes)
-        enable(array, index, enabled);
+    items.append({array, index, StateProperty::Enabled, enabled});
 }
 
-void CommandStates::enableRange(const char *array, int first, int last, bool enabled)
+void CommandStates::show(const QString &array, int index, bool visible)
 {
-    for (int index = first; index <= last; ++index)
-        enable(array, index, enabled);
+    items.append({array, index, StateProperty::Visible, visible});
 }
 
 void CommandStates::show(const char *array, int index, bool visible)
@@ -90,130 +90,197 @@ bool IsPreviewable(const QString &completePath, bool projectOpen, const QString 
     return false;
 }
 
+// ---- What a command needs ------------------------------------------------------------------
+
+namespace {
+
+struct NeedName
+{
+    const char *word;
+    quint32 bit;
+};
+
+const NeedName kNeedNames[] = {
+    {"document", NeedDocument},
+    {"documents", NeedTwoDocuments},
+    {"no-project", NeedNoProject},
+    {"two-in-project", NeedTwoInProject},
+    {"one-in-project", NeedOneInProject},
+    {"only-in-project", NeedOnlyInProject},
+    {"math-menu", NeedMathMenu},
+    {"wizards-menu", NeedWizardsMenu},
+    {"writable", NeedWritable},
+    {"text", NeedText},
+    {"empty-in-project", NeedEmptyInProject},
+    {"selection", NeedSelection},
+    {"modified", NeedModified},
+    {"unmodified", NeedUnmodified},
+    {"clipboard", NeedClipboardText},
+    {"ready", NeedReadyToView},
+    {"browser", NeedWebBrowser},
+    {"ftp", NeedFtpSite},
+    {"outside-project", NeedOutsideProject},
+    {"viewer-netscape", NeedViewer(ViewerNetscape)},
+    {"viewer-microsoft", NeedViewer(ViewerMicrosoft)},
+    {"viewer-ncsa", NeedViewer(ViewerNCSA)},
+    {"viewer-oracle", NeedViewer(ViewerOracle)},
+    {"viewer-quaterdeck", NeedViewer(ViewerQuaterdeck)},
+    {"viewer-netmanage", NeedViewer(ViewerNetManage)},
+    {"viewer-sun", NeedViewer(ViewerSun)},
+    {"viewer-cello", NeedViewer(ViewerCello)},
+    {"viewer-other", NeedViewer(ViewerOther)},
+    {"undo", NeedUndo},
+    {"repeat", NeedRepeat},
+    {"not-alone-empty", NeedNotAloneEmpty},
+};
+
+// Whether one bit holds; a bit of the other pass holds.
+bool CountBitHolds(quint32 bit, const DocumentCountInputs &in)
+{
+    switch (bit) {
+    case NeedDocument:
+        return in.docCount > 0;
+    case NeedTwoDocuments:
+        return in.docCount > 1;
+    case NeedNoProject:
+        return !in.projectOpen;
+    case NeedTwoInProject:
+        return !in.projectOpen || in.docCount > 1;
+    case NeedOneInProject:
+        return !in.projectOpen || in.docCount > 0;
+    case NeedMathMenu:
+        return in.showMathMenu;
+    case NeedWizardsMenu:
+        return in.showWizardsMenu;
+    default:
+        return true;
+    }
+}
+
+bool DocumentBitHolds(quint32 bit, const CommandStateInputs &in)
+{
+    switch (bit) {
+    case NeedWritable:
+        return !in.locked;
+    case NeedText:
+        return !in.empty;
+    case NeedEmptyInProject:
+        return !in.projectOpen || in.empty;
+    case NeedSelection:
+        return in.selection;
+    case NeedModified:
+        return in.changed;
+    case NeedUnmodified:
+        return !in.changed;
+    case NeedClipboardText:
+        return in.clipboardHasText;
+    case NeedReadyToView:
+        return IsPreviewable(in.completePath, in.projectOpen, in.projectServerTest,
+                             in.projectUseServerTest) &&
+               !in.isTemplate && !in.changed && !in.empty;
+    case NeedWebBrowser:
+        return in.hasWebBrowser;
+    case NeedFtpSite:
+        return !in.ftpUrl.isEmpty();
+    case NeedOutsideProject:
+        return !in.projectOpen;
+    case NeedUndo:
+        return in.hasActiveDocument && in.undoAvailable;
+    case NeedRepeat:
+        return in.hasActiveDocument && in.repeatAvailable;
+    case NeedNotAloneEmpty:
+        return !(in.docCount == 1 && in.empty);
+    default:
+        for (int viewer = 0; viewer < ViewerCount; ++viewer) {
+            if (bit == NeedViewer(viewer))
+                return in.viewerConfigured[viewer];
+        }
+        return true;
+    }
+}
+
+} // namespace
+
+std::optional<quint32> ParseNeeds(QStringView words)
+{
+    quint32 needs = 0;
+    for (QStringView word : words.split(u' ', Qt::SkipEmptyParts)) {
+        if (word == u"-")
+            continue;
+        const auto it =
+            std::find_if(std::begin(kNeedNames), std::end(kNeedNames),
+                         [word](const NeedName &n) { return word == QLatin1String(n.word); });
+        if (it == std::end(kNeedNames))
+            return std::nullopt;
+        needs |= it->bit;
+    }
+    return needs;
+}
+
+QString NeedsText(quint32 needs)
+{
+    QStringList words;
+    for (const NeedName &n : kNeedNames) {
+        if (needs & n.bit)
+            words << QLatin1String(n.word);
+    }
+    return words.join(u' ');
+}
+
+bool CountNeedsMet(quint32 needs, const DocumentCountInputs &in)
+{
+    for (quint32 bit = 1; bit && bit <= DocumentCountNeeds; bit <<= 1) {
+        if ((needs & bit) && !CountBitHolds(bit, in))
+            return false;
+    }
+    return true;
+}
+
+bool DocumentNeedsMet(quint32 needs, const CommandStateInputs &in)
+{
+    for (quint32 bit = 1u << 8; bit; bit <<= 1) {
+        if ((needs & bit) && !DocumentBitHolds(bit, in))
+            return false;
+    }
+    return true;
+}
+
+bool NeedsMet(quint32 needs, const DocumentCountInputs &counts, const CommandStateInputs &in)
+{
+    return CountNeedsMet(needs, counts) && DocumentNeedsMet(needs, in);
+}
+
 // ---- The active document's pass -----------------------------------------------------------------
 
-CommandStates ComputeCommandStates(const CommandStateInputs &in)
+CommandStates ComputeCommandStates(const CommandStateInputs &in, const QList<StateRow> &rows)
 {
     CommandStates s;
     if (in.docCount < 1 || !in.hasActiveDocument)
         return s;
-
-    const bool writable = !in.locked;
-    const bool notEmpty = !in.empty;
-    const bool selection = in.selection;
-    const bool modified = in.changed;
-    const bool ready = IsPreviewable(in.completePath, in.projectOpen, in.projectServerTest,
-                                     in.projectUseServerTest) &&
-                       !in.isTemplate && !modified && notEmpty;
-
-    // File
-    s.enable("mnuFichierItem", 2, writable);
-    s.enable("mnuFichierItem", 6, modified);
-    s.enable("mnuFichierItem", 7, writable);
-    s.enable("mnuFichierItem", 11, notEmpty);
-    s.enable("mnuSaveAs", 0, !in.projectOpen && writable);
-    s.enable("mnuSaveAs", 1, !in.ftpUrl.isEmpty() && !modified && notEmpty);
-
-    // Edit; Copy too is refused on a read-only document
-    s.enable("mnuEditionItem", 3, selection && writable);
-    s.enable("mnuEditionItem", 4, selection && writable);
-    s.enable("mnuEditionItem", 5, in.clipboardHasText && writable);
-    s.enable("mnuEditionItem", 6, selection && writable);
-    s.enable("mnuEditionItem", 7, notEmpty && writable);
-    s.enable("mnuEditionItem", 9, notEmpty && writable);
-    s.enable("mnuEditionItem", 11, notEmpty && writable);
-
-    // View: the built-in viewer, then the nine external ones
-    s.enable("mnuViewItem", 0, in.hasWebBrowser && ready);
-    for (int viewer = ViewerNetscape; viewer < ViewerOther; ++viewer)
-        s.enable("mnuViewItem", 2 + viewer, in.viewerConfigured[viewer] && ready);
-    s.show("mnuViewItem", 10, in.viewerConfigured[ViewerOther]);
-    s.enable("mnuViewItem", 10, in.viewerConfigured[ViewerOther] && ready);
-
-    // Tools and Wizards
-    s.enable("mnuToolsItem", 5, notEmpty && writable);
-    s.enable("mnuWizards", 10, writable);
-    s.enable("mnuWizards", 14, writable);
-
-    // Standard toolbar
-    s.enable("StandardToolbar", 3, in.projectOpen ? in.empty : true);
-    s.enable("StandardToolbar", 6, writable);
-    s.enable("StandardToolbar", 7, modified && writable);
-    s.enable("StandardToolbar", 9, notEmpty);
-    s.enable("StandardToolbar", {11, 12}, selection && writable);
-    s.enable("StandardToolbar", 13, in.clipboardHasText && writable);
-    s.enable("StandardToolbar", 14, selection && writable);
-    s.enable("StandardToolbar", {19, 20}, notEmpty && writable);
-
-    // The tag toolbars insert into the page; the tools of the second one need no document.
-    for (int button = 1; button <= 30; ++button) {
-        if (button != 2)
-            s.enable("HtmlTagsToolbar", button, writable);
+    for (const StateRow &row : rows) {
+        if (const quint32 shows = row.shows & ActiveDocumentNeeds)
+            s.show(row.array, row.index, DocumentNeedsMet(shows, in));
+        if (const quint32 needs = row.needs & ActiveDocumentNeeds)
+            s.enable(row.array, row.index, DocumentNeedsMet(needs, in));
     }
-    s.enableRange("HtmlTagsToolbar2", 1, 22, writable);
-    s.enable("HtmlTagsToolbar2", 26, writable);
-
-    // The viewers toolbar follows the View menu (the other viewer's button is never hidden).
-    s.enable("ViewersToolbar", 2, in.hasWebBrowser && ready);
-    for (int viewer = ViewerNetscape; viewer < ViewerCount; ++viewer)
-        s.enable("ViewersToolbar", 3 + viewer, in.viewerConfigured[viewer] && ready);
     return s;
 }
 
 // ---- The document-count pass
 // ---------------------------------------------------------------------
 
-CommandStates ComputeDocumentCountStates(const DocumentCountInputs &in)
+CommandStates ComputeDocumentCountStates(const DocumentCountInputs &in, const QList<StateRow> &rows)
 {
     CommandStates s;
-    const bool one = in.docCount > 0;
-    const bool two = in.docCount > 1;
-    const bool noProject = !in.projectOpen;
-
-    s.enable("mnuFichierItem", {0, 1}, noProject);
-    if (in.projectOpen) {
-        s.enable("mnuFichierItem", {2, 3}, one);
-        s.enable("mnuFichierItem", {4, 5, 6, 7}, two);
-        s.enable("mnuSaveAs", 0, false);
-    } else {
-        s.enable("mnuFichierItem", {2, 3}, one);
-        s.enable("mnuFichierItem", 4, two);
-        s.enable("mnuFichierItem", {5, 6, 7}, one);
+    for (const StateRow &row : rows) {
+        if (const quint32 shows = row.shows & DocumentCountNeeds)
+            s.show(row.array, row.index, CountNeedsMet(shows, in));
+        const quint32 needs = row.needs & DocumentCountNeeds;
+        // some items follow the count only while a project is open
+        if (!needs || ((needs & NeedOnlyInProject) && !in.projectOpen))
+            continue;
+        s.enable(row.array, row.index, CountNeedsMet(needs, in));
     }
-    s.enable("mnuFichierItem", 8, one);
-    s.enable("mnuFichierItem", 9, two);
-    s.enable("mnuFichierItem", 11, one);
-    s.enableRange("mnuFichiersRecents", 1, 4, noProject);
-    s.enable("mnuOpen", 3, noProject);
-    s.enable("mnuEditionItem", {3, 4, 5, 6, 7, 9, 11}, one);
-    s.enable("mnuViewItem", 0, one);
-    s.enableRange("mnuViewItem", 2, 10, one);
-    s.show("mnuFormats", MenuItself, one);
-    s.show("mnuMathematiques", MenuItself, in.showMathMenu && one);
-    s.enableRange("mnuFenetreItem", 0, 3, one);
-    s.show("mnuAssistants", MenuItself, in.showWizardsMenu);
-    s.enableRange("mnuWizards", 2, 8, one);
-    s.enable("mnuWizards", 10, one);
-    s.enable("mnuDatabase", 10, noProject);
-    s.enable("mnuDatabasePopup", 10, noProject);
-    s.enable("mnuWizards", {14, 15}, one);
-    s.enable("mnuToolsItem", 5, one);
-
-    if (in.projectOpen) {
-        s.enable("StandardToolbar", 2, false);
-        s.enable("StandardToolbar", 3, one);
-        s.enable("StandardToolbar", 5, false);
-    } else {
-        s.enable("StandardToolbar", {2, 3, 5}, true);
-    }
-    s.enableRange("StandardToolbar", 6, 20, one);
-    for (int button = 1; button <= 30; ++button) {
-        if (button != 2)
-            s.enable("HtmlTagsToolbar", button, one);
-    }
-    s.enableRange("HtmlTagsToolbar2", 1, 22, one);
-    s.enable("HtmlTagsToolbar2", 26, one);
-    s.enableRange("ViewersToolbar", 2, 11, one);
 
     // the project explorer's tools work on the project's files while no document is open
     if (in.projectExplorerOpen) {
@@ -241,6 +308,8 @@ CommandStateInputs CurrentCommandStateInputs()
         // lengths, not the text: the pass runs after every key
         in.empty = doc->Texte->Length() == 0;
         in.selection = doc->Texte->SelLength() > 0;
+        in.undoAvailable = doc->HInitUndo;
+        in.repeatAvailable = doc->HInitRedo;
     }
     in.clipboardHasText = ThePlatform().clipboard && TheClipboard().HasText();
     in.projectOpen = app.project.gProjectOpen;
@@ -312,8 +381,8 @@ void RunCommandStatesPass()
     // with no document open the states stay as the document-count pass left them
     if (!editor || App().gDocCount < 1)
         return;
-    ApplyCommandStates(ComputeCommandStates(CurrentCommandStateInputs()), editor->ControlArrays(),
-                       MenusOf(*editor));
+    ApplyCommandStates(ComputeCommandStates(CurrentCommandStateInputs(), InstalledStateRows()),
+                       editor->ControlArrays(), MenusOf(*editor));
 }
 
 void RunDocumentCountStatesPass()
@@ -321,12 +390,25 @@ void RunDocumentCountStatesPass()
     EditorWindow *editor = TheEditor();
     if (!editor)
         return;
-    ApplyCommandStates(ComputeDocumentCountStates(CurrentDocumentCountInputs()),
-                       editor->ControlArrays(), MenusOf(*editor));
+    ApplyCommandStates(
+        ComputeDocumentCountStates(CurrentDocumentCountInputs(), InstalledStateRows()),
+        editor->ControlArrays(), MenusOf(*editor));
 }
 
-void InstallCommandStates()
+static QList<StateRow> &StateRowsStore()
 {
+    static QList<StateRow> rows;
+    return rows;
+}
+
+const QList<StateRow> &InstalledStateRows()
+{
+    return StateRowsStore();
+}
+
+void InstallCommandStates(QList<StateRow> rows)
+{
+    StateRowsStore() = std::move(rows);
     Services().UpdateCommandStates = &RunCommandStatesPass;
     Services().UpdateDocumentCountStates = &RunDocumentCountStatesPass;
 }

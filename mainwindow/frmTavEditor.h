@@ -3,6 +3,7 @@
 #include "core/CommandLine.h"
 #include "core/EditorWindow.h"
 #include "core/StepRunner.h"
+#include "mainwindow/CommandIndexes.h"
 #include "platform/AspEngine.h"
 #include "platform/AttributeEngine.h"
 #include "platform/ColdFusionEngine.h"
@@ -52,6 +53,15 @@ class UZUrlBdr;
 using ControlArray = QList<QAction *>;
 // The objectName of an item of a control array or of a toolbar button: "mnuEditionItem(5)".
 QString ControlName(const char *array, int index);
+
+class frmTavEditor;
+// The program's handler of a command row: it gets the window and the item's index.
+using CommandHandler = void (*)(frmTavEditor &editor, int index);
+// The handler of an item, or of its family array; null when it has none.
+CommandHandler FindCommandHandler(const QString &array, int index);
+// The handlers' keys, for the table tests.
+int CommandHandlerCount();
+CommandKey CommandHandlerKey(int at);
 
 // The main window: the one frame that hosts every document window, with the menus, the four
 // toolbars, the left panel, the status bar, the shared progress bar and common dialog, and the
@@ -122,6 +132,15 @@ public:
     // Connects the array's items to its click handler (the item's index) and gives them their
     // design state. Until then the array's commands stay disabled.
     void ConnectMenuArray(ControlArray &array, std::function<void(int)> handler);
+    // Connects one item to its command and gives it its design state.
+    void ConnectCommand(QAction *action, std::function<void()> command);
+    // Shows a pop-up menu at the mouse, with its default item in bold.
+    void PopupAtPointer(QMenu *menu, QAction *byDefault = nullptr);
+
+    // The click of an item, as its row says: the row's refusal first (the read-only guard in
+    // silence, or the beep unless the row's click needs hold), then its handler. False when
+    // nothing ran.
+    bool RunCommand(const QString &array, int index);
 
     // ---- Commands of the menus and toolbars (each takes the item's index or button number) ----
     void mnuFichierItemClick(int index);
@@ -289,7 +308,6 @@ private:
     void ConnectCommands();
     void ConnectBars();
     void RefreshGoUrlStates();
-    void PopupAtPointer(QMenu *menu, QAction *byDefault = nullptr);
 
     // Load steps.
     void PlaceProgressBar();

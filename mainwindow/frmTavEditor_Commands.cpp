@@ -1,5 +1,6 @@
-// The commands of the File, Edit, View, Tools, Window and Help menus and of the standard and
-// tag toolbars, the mouse on the bars, and the date and time captions.
+// The handlers of the menu items and toolbar buttons, one flat table keyed by the items' named
+// indexes; the dispatcher that runs them as their rows say; the mouse on the bars, and the date
+// and time captions.
 
 #include "mainwindow/frmTavEditor.h"
 
@@ -19,6 +20,8 @@
 #include "documents/TextServices.h"
 #include "documents/UndoRecord.h"
 #include "documents/frmTavDocument.h"
+#include "mainwindow/CommandIndexes.h"
+#include "mainwindow/CommandTable.h"
 #include "mainwindow/DateTimeCaptions.h"
 #include "mainwindow/ToolEntryPoints.h"
 #include "platform/Clipboard.h"
@@ -43,302 +46,6 @@
 namespace tav {
 
 static const QString kHelpFile = QStringLiteral("Tavelo.hlp");
-
-// ---- Shared checks ----------------------------------------------------------------------------
-
-static frmTavDocument *Active()
-{
-    return ActiveDocument();
-}
-
-// The guard of the menus: while documents are open, a read-only active document refuses the
-// guarded items without a word.
-static bool RefusedByReadOnlyGuard()
-{
-    if (App().gDocCount <= 0)
-        return false;
-    const frmTavDocument *doc = Active();
-    return doc && doc->Texte->Locked();
-}
-
-// A button whose command would change the active document refuses a read-only one with the
-// beep.
-static bool RefusedAsReadOnly(const frmTavDocument *doc)
-{
-    if (doc && doc->Texte->Locked()) {
-        Utility().Beep();
-        return true;
-    }
-    return false;
-}
-
-static void RestoreDefaultPointer()
-{
-    while (QGuiApplication::overrideCursor())
-        QGuiApplication::restoreOverrideCursor();
-}
-
-// ---- Connecting -------------------------------------------------------------------------------
-
-void frmTavEditor::ConnectCommands()
-{
-    InstallCommandStates();
-
-    ConnectMenuArray(mnuFichierItem, [this](int i) { mnuFichierItemClick(i); });
-    ConnectMenuArray(mnuOpen, [this](int i) { mnuOpenClick(i); });
-    ConnectMenuArray(mnuSaveAs, [this](int i) { mnuSaveAsClick(i); });
-    ConnectMenuArray(mnuFichiersRecents, [this](int i) { mnuFichiersRecentsClick(i); });
-    ConnectMenuArray(mnuEditionItem, [this](int i) { mnuEditionItemClick(i); });
-    ConnectMenuArray(mnuViewItem, [this](int i) { mnuViewItemClick(i); });
-    ConnectMenuArray(mnuToolsItem, [this](int i) { mnuToolsItemClick(i); });
-    ConnectMenuArray(mnuExternalApp, [this](int i) { mnuExternalAppClick(i); });
-    ConnectMenuArray(mnuFenetreItem, [this](int i) { mnuFenetreItemClick(i); });
-    ConnectMenuArray(mnuAideItem, [this](int i) { mnuAideItemClick(i); });
-    ConnectMenuArray(mnuGoUrl, [this](int i) { mnuGoUrlClick(i); });
-    ConnectMenuArray(StandardButtons, [this](int i) { StandardToolbarButtonClick(i); });
-    ConnectMenuArray(HtmlTagsButtons, [this](int i) { HtmlTagsToolbarButtonClick(i); });
-    ConnectMenuArray(HtmlTagsButtons2, [this](int i) { HtmlTagsToolbar2ButtonClick(i); });
-    // the viewers' buttons run their previews once those are part of the program
-    for (QAction *button : std::as_const(ViewersButtons)) {
-        if (button && !button->isSeparator() && !button->property("Key").toString().isEmpty() &&
-            button->property("Key").toString() != u"ProgressBar")
-            button->setProperty(NoCommandProperty, true);
-    }
-
-    // the maker's addresses are settings: their items follow them
-    RefreshGoUrlStates();
-    if (QAction *internet = mnuAideItem.value(12); internet && internet->menu())
-        connect(internet->menu(), &QMenu::aboutToShow, this, [this] { RefreshGoUrlStates(); });
-    ConnectBars();
-    RefreshDateTimeCaptions();
-
-    // the window starts with the states of no document open
-    ApplyCommandStates(ComputeDocumentCountStates(CurrentDocumentCountInputs()), ControlArrays(),
-                       [this](const QString &name) -> QAction * {
-                           auto *menu = findChild<QMenu *>(name, Qt::FindDirectChildrenOnly);
-                           return menu ? menu->menuAction() : nullptr;
-                       });
-}
-
-void frmTavEditor::PopupAtPointer(QMenu *menu, QAction *byDefault)
-{
-    if (!menu)
-        return;
-    menu->setDefaultAction(byDefault);
-    if (byDefault)
-        connect(
-            menu, &QMenu::aboutToHide, this, [menu] { menu->setDefaultAction(nullptr); },
-            Qt::SingleShotConnection);
-    menu->popup(QCursor::pos());
-}
-
-// ---- File -------------------------------------------------------------------------------------
-
-void frmTavEditor::mnuFichierItemClick(int index)
-{
-    if ((index == 2 || index == 6 || index == 7 || index == 8) && RefusedByReadOnlyGuard())
-        return;
-    frmTavDocument *doc = Active();
-    switch (index) {
-    case 0:
-        NewDocument();
-        break;
-    case 2:
-        InsertTextFile();
-        break;
-    case 3:
-        if (doc)
-            CloseDocument(*doc);
-        break;
-    case 4:
-        CloseAllDocuments();
-        break;
-    case 6:
-        if (doc)
-            SaveDocument(*doc);
-        break;
-    case 7:
-        if (doc)
-            SaveDocumentAsTemplate(*doc);
-        break;
-    case 9:
-        SaveAllDocuments();
-        break;
-    case 11:
-        if (doc)
-            PrintDocumentText(*doc->Texte, CmDialog1);
-        break;
-    case 12:
-        ShowPrinterSetup(CmDialog1);
-        break;
-    default:
-        break;
-    }
-}
-
-void frmTavEditor::mnuOpenClick(int index)
-{
-    switch (index) {
-    case 0:
-        OpenDocumentFile(QString());
-        break;
-    case 1:
-        ShowOpenFolderDialog();
-        break;
-    case 2:
-        NewDocumentFromTemplate();
-        break;
-    case 3:
-        if (!App().project.gProjectExplorerOpen)
-            ShowProjectExplorer();
-        // the project is opened in the explorer
-        if (App().project.gProjectExplorerOpen)
-            OpenProject();
-        break;
-    case 5:
-        OpenFileFromFtpServer();
-        break;
-    default:
-        break;
-    }
-}
-
-void frmTavEditor::mnuSaveAsClick(int index)
-{
-    frmTavDocument *doc = Active();
-    if (!doc)
-        return;
-    if (index == 0)
-        SaveDocumentAs(*doc);
-    else if (index == 1)
-        SaveDocumentToFtp(doc->CompletePath);
-}
-
-void frmTavEditor::mnuFichiersRecentsClick(int index)
-{
-    ReopenRecentFile(index);
-}
-
-// ---- Edit -------------------------------------------------------------------------------------
-
-void frmTavEditor::mnuEditionItemClick(int index)
-{
-    if (index >= 0 && index <= 11 && RefusedByReadOnlyGuard())
-        return;
-    frmTavDocument *doc = Active();
-    switch (index) {
-    case 0:
-        if (doc)
-            UndoLastChange(*doc);
-        break;
-    case 1:
-        RepeatCommandOnActiveDocument();
-        break;
-    case 3:
-        if (doc)
-            CutToClipboard(*doc);
-        break;
-    case 4:
-        if (doc)
-            CopyToClipboard(*doc);
-        break;
-    case 5:
-        if (doc)
-            PasteFromClipboard(*doc);
-        break;
-    case 6:
-        if (doc)
-            DeleteSelection(*doc);
-        break;
-    case 7:
-        if (doc)
-            SelectAllText(*doc);
-        break;
-    case 9:
-        ShowFindDialog();
-        break;
-    case 10:
-        FindNextOrAsk();
-        break;
-    case 11:
-        ShowReplaceDialog();
-        break;
-    case 12:
-        ShowReplaceOnDiskDialog();
-        break;
-    default:
-        break;
-    }
-}
-
-// ---- View -------------------------------------------------------------------------------------
-
-void frmTavEditor::mnuViewItemClick(int index)
-{
-    frmTavDocument *doc = Active();
-    if (index == 0) {
-        // a preview that was shown is not followed by the refusal beep
-        if (doc)
-            ViewInBuiltInBrowser(doc->CompletePath);
-        return;
-    }
-    const GeneralSettings &s = App().settings;
-    const QString *paths[] = {&s.gViewerNetscape, &s.gViewerMicrosoft,  &s.gViewerNCSA,
-                              &s.gViewerOracle,   &s.gViewerQuaterdeck, &s.gViewerNetManage,
-                              &s.gViewerSun,      &s.gViewerCello,      &s.gViewerOther};
-    if (index < 2 || index > 10)
-        return;
-    const QString &path = *paths[index - 2];
-    if (path.isEmpty()) {
-        Utility().Beep();
-        return;
-    }
-    ViewInExternalBrowser(path, doc);
-}
-
-// ---- Tools ------------------------------------------------------------------------------------
-
-void frmTavEditor::mnuToolsItemClick(int index)
-{
-    if ((index == 5 || index == 6) && RefusedByReadOnlyGuard())
-        return;
-    switch (index) {
-    case 0:
-        ShowOptionsDialog();
-        break;
-    case 1:
-        ChooseEditorFont();
-        break;
-    case 3:
-        ShowFilesManager();
-        break;
-    case 5:
-        if (frmTavDocument *doc = Active())
-            StripAllTags(*doc);
-        break;
-    case 6:
-        ShowUrlManager();
-        break;
-    case 7:
-        RegisterActiveXComponent(CmDialog1);
-        break;
-    default:
-        break;
-    }
-}
-
-void frmTavEditor::mnuExternalAppClick(int index)
-{
-    if (index <= 0)
-        return;
-    QAction *entry = mnuExternalApp.value(index);
-    if (!entry)
-        return;
-    const QString program = entry->data().toString();
-    HourglassPointer hourglass;
-    // the path is one program name, whatever blanks it holds; nothing is said when it fails
-    Shell().StartDetached(program, {}, Utility().FolderOf(program));
-}
 
 // ---- Window -----------------------------------------------------------------------------------
 
@@ -396,55 +103,7 @@ static void ArrangeDocumentIcons(QMdiArea &area)
     }
 }
 
-void frmTavEditor::mnuFenetreItemClick(int index)
-{
-    switch (index) {
-    case 0:
-        TileDocumentWindows(*mdiArea, Qt::Horizontal);
-        break;
-    case 1:
-        TileDocumentWindows(*mdiArea, Qt::Vertical);
-        break;
-    case 2:
-        mdiArea->cascadeSubWindows();
-        break;
-    case 3:
-        ArrangeDocumentIcons(*mdiArea);
-        break;
-    default:
-        break;
-    }
-}
-
 // ---- Help -------------------------------------------------------------------------------------
-
-void frmTavEditor::mnuAideItemClick(int index)
-{
-    switch (index) {
-    case 0:
-        Utility().HelpContents(kHelpFile);
-        break;
-    case 1:
-        Utility().HelpSearch(kHelpFile);
-        break;
-    case 2:
-        Utility().HelpOnHelp(kHelpFile);
-        break;
-    case 4:
-        ShowAboutBox(this);
-        break;
-    case 8: {
-        HourglassPointer hourglass;
-        ShowSupTech();
-        break;
-    }
-    case 10:
-        ShowShortcutsHelp();
-        break;
-    default:
-        break;
-    }
-}
 
 QString frmTavEditor::GoUrlAddress(int index)
 {
@@ -490,241 +149,469 @@ void frmTavEditor::RefreshGoUrlStates()
     }
 }
 
-void frmTavEditor::mnuGoUrlClick(int index)
+// ---- Shared checks ----------------------------------------------------------------------------
+
+static frmTavDocument *Active()
 {
-    const QString address = GoUrlAddress(index);
-    if (address.isEmpty())
+    return ActiveDocument();
+}
+
+// The guard of the menus: while documents are open, a read-only active document refuses the
+// guarded items without a word.
+static bool RefusedByReadOnlyGuard()
+{
+    if (App().gDocCount <= 0)
+        return false;
+    const frmTavDocument *doc = Active();
+    return doc && doc->Texte->Locked();
+}
+
+static void RestoreDefaultPointer()
+{
+    while (QGuiApplication::overrideCursor())
+        QGuiApplication::restoreOverrideCursor();
+}
+
+// Opens the external viewer of a View item; the viewer's path is set, the click tested it.
+static void ViewInViewer(int index)
+{
+    const GeneralSettings &s = App().settings;
+    const QString *paths[] = {&s.gViewerNetscape, &s.gViewerMicrosoft,  &s.gViewerNCSA,
+                              &s.gViewerOracle,   &s.gViewerQuaterdeck, &s.gViewerNetManage,
+                              &s.gViewerSun,      &s.gViewerCello,      &s.gViewerOther};
+    if (index >= 2 && index <= 10)
+        ViewInExternalBrowser(*paths[index - 2], Active());
+}
+
+static void StartExternalApp(frmTavEditor &editor, int index)
+{
+    QAction *entry = editor.mnuExternalApp.value(index);
+    if (index <= 0 || !entry)
         return;
-    ShellOpen(QStringLiteral("open"), address, QDir::rootPath());
+    const QString program = entry->data().toString();
+    HourglassPointer hourglass;
+    // the path is one program name, whatever blanks it holds; nothing is said when it fails
+    Shell().StartDetached(program, {}, Utility().FolderOf(program));
 }
 
-// ---- Standard toolbar ---------------------------------------------------------------------------
-
-void frmTavEditor::StandardToolbarButtonClick(int index)
+static void ShowTechnicalSupport()
 {
-    frmTavDocument *doc = Active();
-    const bool hasSelection = doc && doc->Texte->SelLength() > 0;
-    const bool hasText = doc && doc->Texte->Length() > 0;
-    auto refuse = [] { Utility().Beep(); };
-    switch (index) {
-    case 2:
-        NewDocument();
-        break;
-    case 3:
-        NewPageFromWizard();
-        break;
-    case 5:
-        OpenDocumentFile(QString());
-        break;
-    case 6:
-        if (!RefusedAsReadOnly(doc))
-            InsertTextFile();
-        break;
-    case 7:
-        if (doc && doc->Changed)
-            SaveDocument(*doc);
-        else
-            refuse();
-        break;
-    case 9:
-        if (hasText)
-            PrintDocumentText(*doc->Texte, CmDialog1);
-        else
-            refuse();
-        break;
-    case 11:
-        if (RefusedAsReadOnly(doc))
-            break;
-        if (hasSelection)
-            CutToClipboard(*doc);
-        else
-            refuse();
-        break;
-    case 12:
-        if (hasSelection)
-            CopyToClipboard(*doc);
-        else
-            refuse();
-        break;
-    case 13:
-        if (RefusedAsReadOnly(doc))
-            break;
-        if (doc && TheClipboard().HasText())
-            PasteFromClipboard(*doc);
-        else
-            refuse();
-        break;
-    case 14:
-        if (RefusedAsReadOnly(doc))
-            break;
-        if (hasSelection)
-            DeleteSelection(*doc);
-        else
-            refuse();
-        break;
-    case 16:
-        if (RefusedAsReadOnly(doc))
-            break;
-        if (doc && doc->HInitUndo)
-            UndoLastChange(*doc);
-        else
-            refuse();
-        break;
-    case 17:
-        if (RefusedAsReadOnly(doc))
-            break;
-        if (doc && doc->HInitRedo)
-            RepeatCommandOnActiveDocument();
-        else
-            refuse();
-        break;
-    case 19:
-        if (hasText)
-            ShowFindDialog();
-        else
-            refuse();
-        break;
-    case 20:
-        if (RefusedAsReadOnly(doc))
-            break;
-        if (App().gDocCount == 1 && !hasText)
-            refuse();
-        else
-            ShowReplaceDialog();
-        break;
-    case 22:
-        ChooseEditorFont();
-        break;
-    case 24:
-        ShowOptionsDialog();
-        break;
-    case 25:
-        mnuToolsItemClick(3);
-        break;
-    case 26:
-        mnuAideItemClick(0);
-        break;
-    case 27:
-        ShowAboutBox(this);
-        break;
-    case 28:
-        mnuAideItemClick(8);
-        break;
-    default:
-        break;
-    }
+    HourglassPointer hourglass;
+    ShowSupTech();
 }
 
-// ---- Tag toolbars -------------------------------------------------------------------------------
+// ---- The handlers, one per command ------------------------------------------------------------
 
 namespace {
 
-struct TagButton
+struct HandlerRow
 {
-    int index;
-    void (*command)();
+    CommandKey key;
+    CommandHandler run;
 };
 
-// The buttons that insert into the page.
-const TagButton kHtmlTagsCommands[] = {
-    {4, &InsertTagHtml},           {5, &InsertTagHead},       {6, &InsertTagTitle},
-    {7, &InsertTagBody},           {8, &InsertTagFrameSet},   {9, &InsertTagFrame},
-    {10, &InsertTagFloatingFrame}, {12, &InsertTagAddress},   {13, &InsertTagComment},
-    {14, &InsertTagAnchorName},    {15, &InsertTagHyperlink}, {16, &InsertTagMailTo},
-    {18, &InsertTagBold},          {19, &InsertTagItalic},    {20, &InsertTagUnderline},
-    {21, &InsertTagStrike},        {22, &InsertTagCenter},    {24, &InsertTagBaseFont},
-    {25, &InsertTagFont},
-};
-const TagButton kHtmlTags2Commands[] = {
-    {2, &InsertTagImage},        {4, &InsertTagAviVideo},     {5, &InsertTagBgSound},
-    {6, &InsertTagMarquee},      {8, &InsertTagStyleSheet},   {10, &InsertTagApplet},
-    {11, &InsertTagObject},      {12, &InsertTagObjectParam}, {13, &OpenScriptPad},
-    {16, &InsertHtmlCharacters},
-};
-
-// Runs the button's insertion; false when the button is not one of them.
-template <std::size_t N> bool RunTagButton(const TagButton (&buttons)[N], int index)
+// Each runs with the active document when it needs one, and does nothing without it.
+template <void (*Command)(frmTavDocument &)> void OnActive(frmTavEditor &, int)
 {
-    for (const TagButton &button : buttons) {
-        if (button.index != index)
-            continue;
-        // an insertion never reaches a read-only page, whatever state the button shows
-        if (!RefusedAsReadOnly(Active()))
-            button.command();
-        return true;
-    }
-    return false;
+    if (frmTavDocument *doc = Active())
+        Command(*doc);
 }
+template <void (*Command)()> void Plain(frmTavEditor &, int)
+{
+    Command();
+}
+
+// The commands that a menu item and a button share.
+void RunNewDocument(frmTavEditor &, int)
+{
+    NewDocument();
+}
+void OpenAskedDocument(frmTavEditor &, int)
+{
+    OpenDocumentFile(QString()); // it asks for the file
+}
+void SaveActive(frmTavEditor &, int)
+{
+    if (frmTavDocument *doc = Active())
+        SaveDocument(*doc);
+}
+void PrintActive(frmTavEditor &editor, int)
+{
+    if (frmTavDocument *doc = Active())
+        PrintDocumentText(*doc->Texte, editor.CmDialog1);
+}
+void UndoActive(frmTavEditor &, int)
+{
+    if (frmTavDocument *doc = Active())
+        UndoLastChange(*doc);
+}
+void RepeatOnActive(frmTavEditor &, int)
+{
+    RepeatCommandOnActiveDocument();
+}
+void SelectFont(frmTavEditor &, int)
+{
+    ChooseEditorFont();
+}
+void StripTagsOfActive(frmTavEditor &, int)
+{
+    if (frmTavDocument *doc = Active())
+        StripAllTags(*doc); // it asks first
+}
+void RegisterActiveX(frmTavEditor &editor, int)
+{
+    RegisterActiveXComponent(editor.CmDialog1);
+}
+void About(frmTavEditor &editor, int)
+{
+    ShowAboutBox(&editor);
+}
+
+const HandlerRow kHandlers[] = {
+    // File
+    {Key(FichierItem::New), &RunNewDocument},
+    {Key(FichierItem::InsertText), &Plain<InsertTextFile>},
+    {Key(FichierItem::Close),
+     [](frmTavEditor &, int) {
+         if (frmTavDocument *doc = Active())
+             CloseDocument(*doc);
+     }},
+    {Key(FichierItem::CloseAll), [](frmTavEditor &, int) { CloseAllDocuments(); }},
+    {Key(FichierItem::Save), &SaveActive},
+    {Key(FichierItem::SaveAsTemplate),
+     [](frmTavEditor &, int) {
+         if (frmTavDocument *doc = Active())
+             SaveDocumentAsTemplate(*doc);
+     }},
+    {Key(FichierItem::SaveAll), [](frmTavEditor &, int) { SaveAllDocuments(); }},
+    {Key(FichierItem::Print), &PrintActive},
+    {Key(FichierItem::PrinterSetup), [](frmTavEditor &e, int) { ShowPrinterSetup(e.CmDialog1); }},
+    {Key(OpenItem::Document), &OpenAskedDocument},
+    {Key(OpenItem::Folder), &Plain<ShowOpenFolderDialog>},
+    {Key(OpenItem::Template), [](frmTavEditor &, int) { NewDocumentFromTemplate(); }},
+    {Key(OpenItem::Project),
+     [](frmTavEditor &, int) {
+         if (!App().project.gProjectExplorerOpen)
+             ShowProjectExplorer();
+         // the project is opened in the explorer
+         if (App().project.gProjectExplorerOpen)
+             OpenProject();
+     }},
+    {Key(OpenItem::FtpServer), &Plain<OpenFileFromFtpServer>},
+    {Key(SaveAsItem::LocalDisk),
+     [](frmTavEditor &, int) {
+         if (frmTavDocument *doc = Active())
+             SaveDocumentAs(*doc);
+     }},
+    {Key(SaveAsItem::FtpServer),
+     [](frmTavEditor &, int) {
+         if (frmTavDocument *doc = Active())
+             SaveDocumentToFtp(doc->CompletePath);
+     }},
+    {{"mnuFichiersRecents", AnyIndex}, [](frmTavEditor &, int index) { ReopenRecentFile(index); }},
+    {Key(QuitterItem::Quit), [](frmTavEditor &e, int) { e.QuitFromMenu(); }},
+
+    // Edit
+    {Key(EditionItem::Undo), &UndoActive},
+    {Key(EditionItem::Repeat), &RepeatOnActive},
+    {Key(EditionItem::Cut), &OnActive<CutToClipboard>},
+    {Key(EditionItem::Copy), &OnActive<CopyToClipboard>},
+    {Key(EditionItem::Paste), &OnActive<PasteFromClipboard>},
+    {Key(EditionItem::Delete), &OnActive<DeleteSelection>},
+    {Key(EditionItem::SelectAll), &OnActive<SelectAllText>},
+    {Key(EditionItem::Find), &Plain<ShowFindDialog>},
+    {Key(EditionItem::FindNext), &Plain<FindNextOrAsk>},
+    {Key(EditionItem::Replace), &Plain<ShowReplaceDialog>},
+    {Key(EditionItem::ReplaceOnDisk), &Plain<ShowReplaceOnDiskDialog>},
+
+    // View: a preview that was shown is not followed by the refusal beep
+    {Key(ViewItem::BuiltInViewer),
+     [](frmTavEditor &, int) {
+         if (frmTavDocument *doc = Active())
+             ViewInBuiltInBrowser(doc->CompletePath);
+     }},
+    {Key(ViewItem::Netscape), [](frmTavEditor &, int i) { ViewInViewer(i); }},
+    {Key(ViewItem::Microsoft), [](frmTavEditor &, int i) { ViewInViewer(i); }},
+    {Key(ViewItem::Ncsa), [](frmTavEditor &, int i) { ViewInViewer(i); }},
+    {Key(ViewItem::Oracle), [](frmTavEditor &, int i) { ViewInViewer(i); }},
+    {Key(ViewItem::Quaterdeck), [](frmTavEditor &, int i) { ViewInViewer(i); }},
+    {Key(ViewItem::NetManage), [](frmTavEditor &, int i) { ViewInViewer(i); }},
+    {Key(ViewItem::Sun), [](frmTavEditor &, int i) { ViewInViewer(i); }},
+    {Key(ViewItem::Cello), [](frmTavEditor &, int i) { ViewInViewer(i); }},
+    {Key(ViewItem::Other), [](frmTavEditor &, int i) { ViewInViewer(i); }},
+
+    // Tools
+    {Key(ToolsItem::Options), &Plain<ShowOptionsDialog>},
+    {Key(ToolsItem::SelectFont), &SelectFont},
+    {Key(ToolsItem::FilesManager), &Plain<ShowFilesManager>},
+    {Key(ToolsItem::StripTags), &StripTagsOfActive},
+    {Key(ToolsItem::UrlManager), &Plain<ShowUrlManager>},
+    {Key(ToolsItem::RegisterActiveX), &RegisterActiveX},
+    {{"mnuExternalApp", AnyIndex}, &StartExternalApp},
+
+    // Window
+    {Key(FenetreItem::TileVertically),
+     [](frmTavEditor &e, int) { TileDocumentWindows(*e.mdiArea, Qt::Horizontal); }},
+    {Key(FenetreItem::TileHorizontally),
+     [](frmTavEditor &e, int) { TileDocumentWindows(*e.mdiArea, Qt::Vertical); }},
+    {Key(FenetreItem::Cascade), [](frmTavEditor &e, int) { e.mdiArea->cascadeSubWindows(); }},
+    {Key(FenetreItem::ArrangeIcons),
+     [](frmTavEditor &e, int) { ArrangeDocumentIcons(*e.mdiArea); }},
+
+    // Help
+    {Key(AideItem::Contents), [](frmTavEditor &, int) { Utility().HelpContents(kHelpFile); }},
+    {Key(AideItem::Search), [](frmTavEditor &, int) { Utility().HelpSearch(kHelpFile); }},
+    {Key(AideItem::HelpOnHelp), [](frmTavEditor &, int) { Utility().HelpOnHelp(kHelpFile); }},
+    {Key(AideItem::About), &About},
+    {Key(AideItem::TechnicalSupport), [](frmTavEditor &, int) { ShowTechnicalSupport(); }},
+    {Key(AideItem::Shortcuts), [](frmTavEditor &, int) { ShowShortcutsHelp(); }},
+    {{"mnuGoUrl", AnyIndex},
+     [](frmTavEditor &, int index) {
+         const QString address = frmTavEditor::GoUrlAddress(index);
+         if (!address.isEmpty())
+             ShellOpen(QStringLiteral("open"), address, QDir::rootPath());
+     }},
+
+    // Standard toolbar; each button's test is its row's
+    {Key(StandardButton::New), &RunNewDocument},
+    {Key(StandardButton::MinimalPage), &Plain<NewPageFromWizard>},
+    {Key(StandardButton::Open), &OpenAskedDocument},
+    {Key(StandardButton::InsertText), &Plain<InsertTextFile>},
+    {Key(StandardButton::Save), &SaveActive},
+    {Key(StandardButton::Print), &PrintActive},
+    {Key(StandardButton::Cut), &OnActive<CutToClipboard>},
+    {Key(StandardButton::Copy), &OnActive<CopyToClipboard>},
+    {Key(StandardButton::Paste), &OnActive<PasteFromClipboard>},
+    {Key(StandardButton::Delete), &OnActive<DeleteSelection>},
+    {Key(StandardButton::Undo), &UndoActive},
+    {Key(StandardButton::Repeat), &RepeatOnActive},
+    {Key(StandardButton::Find), &Plain<ShowFindDialog>},
+    {Key(StandardButton::Replace), &Plain<ShowReplaceDialog>},
+    {Key(StandardButton::SelectFont), &SelectFont},
+    {Key(StandardButton::Options), &Plain<ShowOptionsDialog>},
+    {Key(StandardButton::FilesManager),
+     [](frmTavEditor &e, int) { e.mnuToolsItemClick(int(ToolsItem::FilesManager)); }},
+    {Key(StandardButton::Help),
+     [](frmTavEditor &e, int) { e.mnuAideItemClick(int(AideItem::Contents)); }},
+    {Key(StandardButton::About), &About},
+    {Key(StandardButton::TechnicalSupport),
+     [](frmTavEditor &e, int) { e.mnuAideItemClick(int(AideItem::TechnicalSupport)); }},
+
+    // First tag toolbar
+    {Key(HtmlTagsButton::Wizards), [](frmTavEditor &e, int) { e.PopupAtPointer(e.mnuAssistants); }},
+    {Key(HtmlTagsButton::Html), &Plain<InsertTagHtml>},
+    {Key(HtmlTagsButton::Head), &Plain<InsertTagHead>},
+    {Key(HtmlTagsButton::Title), &Plain<InsertTagTitle>},
+    {Key(HtmlTagsButton::Body), &Plain<InsertTagBody>},
+    {Key(HtmlTagsButton::FrameSet), &Plain<InsertTagFrameSet>},
+    {Key(HtmlTagsButton::Frame), &Plain<InsertTagFrame>},
+    {Key(HtmlTagsButton::FloatingFrame), &Plain<InsertTagFloatingFrame>},
+    {Key(HtmlTagsButton::Address), &Plain<InsertTagAddress>},
+    {Key(HtmlTagsButton::Comment), &Plain<InsertTagComment>},
+    {Key(HtmlTagsButton::Anchor), &Plain<InsertTagAnchorName>},
+    {Key(HtmlTagsButton::Link), &Plain<InsertTagHyperlink>},
+    {Key(HtmlTagsButton::MailTo), &Plain<InsertTagMailTo>},
+    {Key(HtmlTagsButton::Bold), &Plain<InsertTagBold>},
+    {Key(HtmlTagsButton::Italic), &Plain<InsertTagItalic>},
+    {Key(HtmlTagsButton::Underline), &Plain<InsertTagUnderline>},
+    {Key(HtmlTagsButton::Strike), &Plain<InsertTagStrike>},
+    {Key(HtmlTagsButton::Center), &Plain<InsertTagCenter>},
+    {Key(HtmlTagsButton::BaseFont), &Plain<InsertTagBaseFont>},
+    {Key(HtmlTagsButton::Font), &Plain<InsertTagFont>},
+    {Key(HtmlTagsButton::TablePopup),
+     [](frmTavEditor &e, int) { e.PopupAtPointer(e.mnuTablePopup); }},
+    {Key(HtmlTagsButton::FormPopup),
+     [](frmTavEditor &e, int) { e.PopupAtPointer(e.mnuFormPopup); }},
+    {Key(HtmlTagsButton::ListPopup),
+     [](frmTavEditor &e, int) { e.PopupAtPointer(e.mnuListPopup); }},
+
+    // Second tag toolbar
+    {Key(HtmlTagsButton2::Image), &Plain<InsertTagImage>},
+    {Key(HtmlTagsButton2::AviVideo), &Plain<InsertTagAviVideo>},
+    {Key(HtmlTagsButton2::BgSound), &Plain<InsertTagBgSound>},
+    {Key(HtmlTagsButton2::Marquee), &Plain<InsertTagMarquee>},
+    {Key(HtmlTagsButton2::StyleSheet), &Plain<InsertTagStyleSheet>},
+    {Key(HtmlTagsButton2::Applet), &Plain<InsertTagApplet>},
+    {Key(HtmlTagsButton2::ActiveXObject), &Plain<InsertTagObject>},
+    {Key(HtmlTagsButton2::ActiveXParameter), &Plain<InsertTagObjectParam>},
+    {Key(HtmlTagsButton2::ScriptPad), &Plain<OpenScriptPad>},
+    {Key(HtmlTagsButton2::HtmlCharacters), &Plain<InsertHtmlCharacters>},
+    {Key(HtmlTagsButton2::MathPopup),
+     [](frmTavEditor &e, int) { e.PopupAtPointer(e.mnuMathematiques); }},
+    {Key(HtmlTagsButton2::DateTimePopup),
+     [](frmTavEditor &e, int) { e.PopupAtPointer(e.mnuDateTimePopup); }},
+    {Key(HtmlTagsButton2::UserTags), &Plain<ShowUserTagsWindow>},
+    {Key(HtmlTagsButton2::StripTags), &StripTagsOfActive},
+    {Key(HtmlTagsButton2::UrlManager), &Plain<ShowUrlManager>},
+    {Key(HtmlTagsButton2::ImageMapEditor), &Plain<ShowImageMapEditor>},
+    {Key(HtmlTagsButton2::DatabasePagesPopup),
+     [](frmTavEditor &e, int) { e.PopupAtPointer(e.mnuDpMakerPopup); }},
+    {Key(HtmlTagsButton2::DataFormPopup),
+     [](frmTavEditor &e, int) { e.PopupAtPointer(e.mnuDfMakerPopup); }},
+    {Key(HtmlTagsButton2::ProjectManager), &Plain<ShowProjectExplorer>},
+    {Key(HtmlTagsButton2::RegisterActiveX), &RegisterActiveX},
+};
 
 } // namespace
 
-void frmTavEditor::HtmlTagsToolbarButtonClick(int index)
+CommandHandler FindCommandHandler(const QString &array, int index)
 {
-    if (RunTagButton(kHtmlTagsCommands, index))
-        return;
-    switch (index) {
-    case 2:
-        PopupAtPointer(mnuAssistants);
-        break;
-    case 27:
-        PopupAtPointer(mnuTablePopup);
-        break;
-    case 28:
-        PopupAtPointer(mnuFormPopup);
-        break;
-    case 29:
-        PopupAtPointer(mnuListPopup);
-        break;
-    default:
-        break;
+    CommandHandler family = nullptr;
+    for (const HandlerRow &row : kHandlers) {
+        if (array != QLatin1String(row.key.array))
+            continue;
+        if (row.key.index == index)
+            return row.run;
+        if (row.key.index == AnyIndex)
+            family = row.run;
     }
+    return family;
 }
 
+int CommandHandlerCount()
+{
+    return int(std::size(kHandlers));
+}
+
+CommandKey CommandHandlerKey(int at)
+{
+    return kHandlers[at].key;
+}
+
+// ---- Dispatch ---------------------------------------------------------------------------------
+
+bool frmTavEditor::RunCommand(const QString &array, int index)
+{
+    const CommandRow *row = Commands().Find(array, index);
+    if (!row || row->action != CommandAction::Run)
+        return false;
+    switch (row->refusal) {
+    case CommandRefusal::ReadOnlyGuard:
+        if (RefusedByReadOnlyGuard())
+            return false;
+        break;
+    case CommandRefusal::Beep:
+        // the same test as the item's state: what shows disabled is refused
+        if (!NeedsMet(row->clickNeeds, CurrentDocumentCountInputs(), CurrentCommandStateInputs())) {
+            Utility().Beep();
+            return false;
+        }
+        break;
+    case CommandRefusal::None:
+        break;
+    }
+    const CommandHandler run = FindCommandHandler(array, index);
+    if (!run)
+        return false;
+    run(*this, index);
+    return true;
+}
+
+void frmTavEditor::mnuFichierItemClick(int index)
+{
+    RunCommand(QStringLiteral("mnuFichierItem"), index);
+}
+void frmTavEditor::mnuOpenClick(int index)
+{
+    RunCommand(QStringLiteral("mnuOpen"), index);
+}
+void frmTavEditor::mnuSaveAsClick(int index)
+{
+    RunCommand(QStringLiteral("mnuSaveAs"), index);
+}
+void frmTavEditor::mnuFichiersRecentsClick(int index)
+{
+    RunCommand(QStringLiteral("mnuFichiersRecents"), index);
+}
+void frmTavEditor::mnuEditionItemClick(int index)
+{
+    RunCommand(QStringLiteral("mnuEditionItem"), index);
+}
+void frmTavEditor::mnuViewItemClick(int index)
+{
+    RunCommand(QStringLiteral("mnuViewItem"), index);
+}
+void frmTavEditor::mnuToolsItemClick(int index)
+{
+    RunCommand(QStringLiteral("mnuToolsItem"), index);
+}
+void frmTavEditor::mnuExternalAppClick(int index)
+{
+    RunCommand(QStringLiteral("mnuExternalApp"), index);
+}
+void frmTavEditor::mnuFenetreItemClick(int index)
+{
+    RunCommand(QStringLiteral("mnuFenetreItem"), index);
+}
+void frmTavEditor::mnuAideItemClick(int index)
+{
+    RunCommand(QStringLiteral("mnuAideItem"), index);
+}
+void frmTavEditor::mnuGoUrlClick(int index)
+{
+    RunCommand(QStringLiteral("mnuGoUrl"), index);
+}
+void frmTavEditor::StandardToolbarButtonClick(int index)
+{
+    RunCommand(QStringLiteral("StandardToolbar"), index);
+}
+void frmTavEditor::HtmlTagsToolbarButtonClick(int index)
+{
+    RunCommand(QStringLiteral("HtmlTagsToolbar"), index);
+}
 void frmTavEditor::HtmlTagsToolbar2ButtonClick(int index)
 {
-    if (RunTagButton(kHtmlTags2Commands, index))
+    RunCommand(QStringLiteral("HtmlTagsToolbar2"), index);
+}
+
+// ---- Connecting -------------------------------------------------------------------------------
+
+void frmTavEditor::ConnectCommands()
+{
+    InstallCommandStates(Commands().StateRows());
+
+    // every item whose row runs a handler; the others wait for their tool
+    const QHash<QString, ControlArray> arrays = ControlArrays();
+    for (const QList<CommandRow> *rows : {&Commands().rows, &Commands().buttons}) {
+        for (const CommandRow &row : *rows) {
+            if (row.action != CommandAction::Run)
+                continue;
+            QAction *action = arrays.value(row.array).value(row.index);
+            Q_ASSERT(action);
+            if (!action)
+                continue;
+            ConnectCommand(
+                action, [this, array = row.array, index = row.index] { RunCommand(array, index); });
+        }
+    }
+
+    // the maker's addresses are settings: their items follow them
+    RefreshGoUrlStates();
+    if (QAction *internet = mnuAideItem.value(int(AideItem::Internet));
+        internet && internet->menu())
+        connect(internet->menu(), &QMenu::aboutToShow, this, [this] { RefreshGoUrlStates(); });
+    ConnectBars();
+    RefreshDateTimeCaptions();
+
+    // the window starts with the states of no document open
+    ApplyCommandStates(
+        ComputeDocumentCountStates(CurrentDocumentCountInputs(), InstalledStateRows()),
+        ControlArrays(), [this](const QString &name) -> QAction * {
+            auto *menu = findChild<QMenu *>(name, Qt::FindDirectChildrenOnly);
+            return menu ? menu->menuAction() : nullptr;
+        });
+}
+
+void frmTavEditor::PopupAtPointer(QMenu *menu, QAction *byDefault)
+{
+    if (!menu)
         return;
-    switch (index) {
-    case 17:
-        PopupAtPointer(mnuMathematiques);
-        break;
-    case 18:
-        PopupAtPointer(mnuDateTimePopup);
-        break;
-    case 19:
-        ShowUserTagsWindow();
-        break;
-    case 21: {
-        frmTavDocument *doc = Active();
-        if (RefusedAsReadOnly(doc))
-            break;
-        if (doc && doc->Texte->Length() > 0)
-            StripAllTags(*doc);
-        else
-            Utility().Beep();
-        break;
-    }
-    case 23:
-        ShowUrlManager();
-        break;
-    case 24:
-        ShowImageMapEditor();
-        break;
-    case 25:
-        PopupAtPointer(mnuDpMakerPopup);
-        break;
-    case 26:
-        PopupAtPointer(mnuDfMakerPopup);
-        break;
-    case 27:
-        ShowProjectExplorer();
-        break;
-    case 29:
-        RegisterActiveXComponent(CmDialog1);
-        break;
-    default:
-        break;
-    }
+    menu->setDefaultAction(byDefault);
+    if (byDefault)
+        connect(
+            menu, &QMenu::aboutToHide, this, [menu] { menu->setDefaultAction(nullptr); },
+            Qt::SingleShotConnection);
+    menu->popup(QCursor::pos());
 }
 
 // ---- The bars under the mouse

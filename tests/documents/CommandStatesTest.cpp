@@ -14,47 +14,6 @@
 
 namespace tav::test {
 namespace {
-
-// One expected state: the item and its value.
-struct Expect
-{
-    const char *array;
-    int index;
-    bool value;
-};
-
-void ExpectEnabled(const CommandStates &states, std::initializer_list<Expect> expects,
-                   const std::string &label)
-{
-    for (const Expect &e : expects) {
-        const std::optional<bool> actual = states.Enabled(QString::fromLatin1(e.array), e.index);
-        ASSERT_TRUE(actual.has_value()) << label << ": " << e.array << "(" << e.index << ") unset";
-        EXPECT_EQ(*actual, e.value) << label << ": " << e.array << "(" << e.index << ")";
-    }
-}
-
-DocumentCountInputs Counts(int docCount, bool projectOpen)
-{
-    DocumentCountInputs in;
-    in.docCount = docCount;
-    in.projectOpen = projectOpen;
-    return in;
-}
-
-// A saved, unchanged page with text and no selection, no project, every viewer configured.
-CommandStateInputs SavedPage()
-{
-    CommandStateInputs in;
-    in.docCount = 1;
-    in.hasActiveDocument = true;
-    in.completePath = QStringLiteral("/site/index.htm");
-    in.empty = false;
-    in.hasWebBrowser = true;
-    in.ftpUrl = QStringLiteral("ftp.example.org");
-    in.viewerConfigured.fill(true);
-    return in;
-}
-
 TEST(CommandStatesDecision, PreviewableByFileAndExtension)
 {
     struct Case
@@ -91,295 +50,123 @@ TEST(CommandStatesDecision, PreviewableByFileAndExtension)
     }
 }
 
-TEST(CommandStatesDecision, NoDocumentGivesNoState)
-{
-    CommandStateInputs in = SavedPage();
-    in.docCount = 0;
-    EXPECT_TRUE(ComputeCommandStates(in).items.isEmpty());
-    in.docCount = 1;
-    in.hasActiveDocument = false;
-    EXPECT_TRUE(ComputeCommandStates(in).items.isEmpty());
-}
-
-TEST(CommandStatesDecision, ActiveDocumentRules)
+// Every bit a row can need, alone, in the inputs where it holds and in those where it fails.
+TEST(CommandStatesDecision, EachNeedHoldsInItsOwnInputs)
 {
     struct Case
     {
-        const char *label;
-        std::function<void(CommandStateInputs &)> change;
-        std::initializer_list<Expect> expects;
+        const char *word;
+        std::function<void(DocumentCountInputs &, CommandStateInputs &)> holds, fails;
+    };
+    using C = DocumentCountInputs;
+    using D = CommandStateInputs;
+    const auto page = [](C &c, D &d) {
+        c.docCount = d.docCount = 1;
+        d.hasActiveDocument = true;
+        d.completePath = QStringLiteral("/site/index.htm");
+        d.empty = false;
     };
     const Case cases[] = {
-        {"saved page, no selection, empty clipboard",
-         [](CommandStateInputs &) {},
-         {{"mnuFichierItem", 2, true},    {"mnuFichierItem", 6, false},
-          {"mnuFichierItem", 7, true},    {"mnuFichierItem", 11, true},
-          {"mnuSaveAs", 0, true},         {"mnuSaveAs", 1, true},
-          {"mnuEditionItem", 3, false},   {"mnuEditionItem", 4, false},
-          {"mnuEditionItem", 5, false},   {"mnuEditionItem", 6, false},
-          {"mnuEditionItem", 7, true},    {"mnuEditionItem", 9, true},
-          {"mnuEditionItem", 11, true},   {"mnuViewItem", 0, true},
-          {"mnuViewItem", 2, true},       {"mnuViewItem", 10, true},
-          {"mnuToolsItem", 5, true},      {"StandardToolbar", 3, true},
-          {"StandardToolbar", 6, true},   {"StandardToolbar", 7, false},
-          {"StandardToolbar", 9, true},   {"StandardToolbar", 11, false},
-          {"StandardToolbar", 13, false}, {"StandardToolbar", 19, true},
-          {"HtmlTagsToolbar", 4, true},   {"HtmlTagsToolbar2", 21, true},
-          {"ViewersToolbar", 2, true},    {"ViewersToolbar", 11, true}}},
-        {"selection and text on the clipboard",
-         [](CommandStateInputs &in) {
-             in.selection = true;
-             in.clipboardHasText = true;
-         },
-         {{"mnuEditionItem", 3, true},
-          {"mnuEditionItem", 4, true},
-          {"mnuEditionItem", 5, true},
-          {"mnuEditionItem", 6, true},
-          {"StandardToolbar", 11, true},
-          {"StandardToolbar", 12, true},
-          {"StandardToolbar", 13, true},
-          {"StandardToolbar", 14, true}}},
-        {"read-only page with a selection and a full clipboard",
-         [](CommandStateInputs &in) {
-             in.locked = true;
-             in.selection = true;
-             in.clipboardHasText = true;
-             in.changed = true;
-         },
-         {{"mnuFichierItem", 2, false},    {"mnuFichierItem", 6, true},
-          {"mnuFichierItem", 7, false},    {"mnuFichierItem", 11, true},
-          {"mnuSaveAs", 0, false},         {"mnuEditionItem", 3, false},
-          {"mnuEditionItem", 4, false},    {"mnuEditionItem", 5, false},
-          {"mnuEditionItem", 6, false},    {"mnuEditionItem", 7, false},
-          {"mnuEditionItem", 9, false},    {"mnuEditionItem", 11, false},
-          {"mnuToolsItem", 5, false},      {"mnuWizards", 10, false},
-          {"mnuWizards", 14, false},       {"StandardToolbar", 6, false},
-          {"StandardToolbar", 7, false},   {"StandardToolbar", 9, true},
-          {"StandardToolbar", 11, false},  {"StandardToolbar", 12, false},
-          {"StandardToolbar", 13, false},  {"StandardToolbar", 14, false},
-          {"StandardToolbar", 19, false},  {"StandardToolbar", 20, false},
-          {"HtmlTagsToolbar", 1, false},   {"HtmlTagsToolbar", 29, false},
-          {"HtmlTagsToolbar2", 13, false}, {"HtmlTagsToolbar2", 26, false}}},
-        {"read-only saved page keeps Print and the viewers",
-         [](CommandStateInputs &in) { in.locked = true; },
-         {{"mnuFichierItem", 11, true}, {"mnuViewItem", 3, true}, {"ViewersToolbar", 4, true}}},
-        {"modified page",
-         [](CommandStateInputs &in) { in.changed = true; },
-         {{"mnuFichierItem", 6, true},
-          {"StandardToolbar", 7, true},
-          {"mnuSaveAs", 1, false},
-          {"mnuViewItem", 0, false},
-          {"mnuViewItem", 5, false},
-          {"ViewersToolbar", 2, false},
-          {"ViewersToolbar", 7, false}}},
-        {"empty page",
-         [](CommandStateInputs &in) { in.empty = true; },
-         {{"mnuFichierItem", 11, false},
-          {"mnuEditionItem", 7, false},
-          {"mnuEditionItem", 9, false},
-          {"mnuEditionItem", 11, false},
-          {"mnuToolsItem", 5, false},
-          {"mnuSaveAs", 1, false},
-          {"StandardToolbar", 9, false},
-          {"StandardToolbar", 19, false},
-          {"StandardToolbar", 20, false},
-          {"mnuViewItem", 2, false}}},
-        {"untitled page",
-         [](CommandStateInputs &in) { in.completePath = QStringLiteral("WebPage3"); },
-         {{"mnuViewItem", 0, false}, {"mnuViewItem", 9, false}, {"ViewersToolbar", 10, false}}},
-        {"template",
-         [](CommandStateInputs &in) { in.isTemplate = true; },
-         {{"mnuViewItem", 2, false}, {"ViewersToolbar", 3, false}}},
-        {"no viewer configured, no built-in viewer, no FTP site",
-         [](CommandStateInputs &in) {
-             in.viewerConfigured.fill(false);
-             in.hasWebBrowser = false;
-             in.ftpUrl.clear();
-         },
-         {{"mnuViewItem", 0, false},
-          {"mnuViewItem", 4, false},
-          {"mnuViewItem", 10, false},
-          {"ViewersToolbar", 2, false},
-          {"ViewersToolbar", 11, false},
-          {"mnuSaveAs", 1, false}}},
-        {"project open, page with text",
-         [](CommandStateInputs &in) { in.projectOpen = true; },
-         {{"mnuSaveAs", 0, false}, {"StandardToolbar", 3, false}}},
-        {"project open, empty page",
-         [](CommandStateInputs &in) {
-             in.projectOpen = true;
-             in.empty = true;
-         },
-         {{"StandardToolbar", 3, true}}},
-        {"server page through the project's test server",
-         [](CommandStateInputs &in) {
-             in.completePath = QStringLiteral("/site/page.asp");
-             in.projectOpen = true;
-             in.projectServerTest = QStringLiteral("localhost");
-             in.projectUseServerTest = 1;
-         },
-         {{"mnuViewItem", 3, true}, {"ViewersToolbar", 4, true}}},
+        {"document", [](C &c, D &) { c.docCount = 1; }, [](C &c, D &) { c.docCount = 0; }},
+        {"documents", [](C &c, D &) { c.docCount = 2; }, [](C &c, D &) { c.docCount = 1; }},
+        {"no-project", [](C &, D &) {}, [](C &c, D &) { c.projectOpen = true; }},
+        {"two-in-project", [](C &c, D &) { c.docCount = 1; },
+         [](C &c, D &) {
+             c.docCount = 1;
+             c.projectOpen = true;
+         }},
+        {"one-in-project", [](C &c, D &) { c.docCount = 0; },
+         [](C &c, D &) {
+             c.docCount = 0;
+             c.projectOpen = true;
+         }},
+        {"math-menu", [](C &c, D &) { c.showMathMenu = true; }, [](C &, D &) {}},
+        {"wizards-menu", [](C &c, D &) { c.showWizardsMenu = true; }, [](C &, D &) {}},
+        {"writable", [](C &, D &) {}, [](C &, D &d) { d.locked = true; }},
+        {"text", [](C &, D &d) { d.empty = false; }, [](C &, D &) {}},
+        {"empty-in-project", [](C &, D &d) { d.projectOpen = true; },
+         [](C &, D &d) {
+             d.projectOpen = true;
+             d.empty = false;
+         }},
+        {"selection", [](C &, D &d) { d.selection = true; }, [](C &, D &) {}},
+        {"modified", [](C &, D &d) { d.changed = true; }, [](C &, D &) {}},
+        {"unmodified", [](C &, D &) {}, [](C &, D &d) { d.changed = true; }},
+        {"clipboard", [](C &, D &d) { d.clipboardHasText = true; }, [](C &, D &) {}},
+        {"ready", page,
+         [page](C &c, D &d) {
+             page(c, d);
+             d.isTemplate = true;
+         }},
+        {"browser", [](C &, D &d) { d.hasWebBrowser = true; }, [](C &, D &) {}},
+        {"ftp", [](C &, D &d) { d.ftpUrl = QStringLiteral("ftp.example.org"); }, [](C &, D &) {}},
+        {"outside-project", [](C &, D &) {}, [](C &, D &d) { d.projectOpen = true; }},
+        {"viewer-sun", [](C &, D &d) { d.viewerConfigured[ViewerSun] = true; },
+         [](C &, D &d) {
+             d.viewerConfigured.fill(true);
+             d.viewerConfigured[ViewerSun] = false;
+         }},
+        {"undo", [](C &, D &d) { d.hasActiveDocument = d.undoAvailable = true; },
+         [](C &, D &d) { d.undoAvailable = true; }},
+        {"repeat", [](C &, D &d) { d.hasActiveDocument = d.repeatAvailable = true; },
+         [](C &, D &d) { d.hasActiveDocument = true; }},
+        {"not-alone-empty", [](C &, D &d) { d.docCount = 2; }, [](C &, D &d) { d.docCount = 1; }},
     };
     for (const Case &c : cases) {
-        CommandStateInputs in = SavedPage();
-        c.change(in);
-        ExpectEnabled(ComputeCommandStates(in), c.expects, c.label);
+        const std::optional<quint32> bit = ParseNeeds(QString::fromLatin1(c.word));
+        ASSERT_TRUE(bit.has_value()) << c.word;
+        EXPECT_EQ(NeedsText(*bit), QLatin1String(c.word));
+        C counts;
+        D doc;
+        c.holds(counts, doc);
+        EXPECT_TRUE(NeedsMet(*bit, counts, doc)) << c.word << " holds";
+        counts = C{};
+        doc = D{};
+        c.fails(counts, doc);
+        EXPECT_FALSE(NeedsMet(*bit, counts, doc)) << c.word << " fails";
     }
+    EXPECT_EQ(ParseNeeds(u"- "), 0u);
+    EXPECT_EQ(ParseNeeds(u"document  writable"), quint32(NeedDocument | NeedWritable));
+    EXPECT_FALSE(ParseNeeds(u"document lockd").has_value());
 }
 
-TEST(CommandStatesDecision, OtherViewerShowsOnlyWhenConfiguredAndButtonsOneAndTwoAreLeftAlone)
+// Each pass sets exactly the rows that have bits of its own, from those bits alone.
+TEST(CommandStatesDecision, EachPassGovernsTheRowsWithItsOwnBits)
 {
-    CommandStateInputs in = SavedPage();
-    EXPECT_EQ(ComputeCommandStates(in).Visible(u"mnuViewItem", 10), true);
-    in.viewerConfigured[ViewerOther] = false;
-    const CommandStates states = ComputeCommandStates(in);
-    EXPECT_EQ(states.Visible(u"mnuViewItem", 10), false);
-    // the other viewer's button stays visible; it is only disabled
-    EXPECT_FALSE(states.Visible(u"ViewersToolbar", 11).has_value());
-    // items the pass does not govern
-    for (const auto &[array, index] :
-         std::vector<std::pair<const char16_t *, int>>{{u"StandardToolbar", 2},
-                                                       {u"StandardToolbar", 16},
-                                                       {u"StandardToolbar", 17},
-                                                       {u"HtmlTagsToolbar", 2},
-                                                       {u"HtmlTagsToolbar2", 23},
-                                                       {u"HtmlTagsToolbar2", 29},
-                                                       {u"mnuEditionItem", 10},
-                                                       {u"mnuEditionItem", 12},
-                                                       {u"mnuOpen", 5}}) {
-        EXPECT_FALSE(states.Enabled(array, index).has_value())
-            << QString::fromUtf16(array).toStdString() << index;
-    }
-}
+    const QList<StateRow> rows = {
+        {QStringLiteral("A"), 0, NeedDocument | NeedSelection, 0},
+        {QStringLiteral("A"), 1, NeedWritable, 0},
+        {QStringLiteral("A"), 2, NeedTwoDocuments, 0},
+        {QStringLiteral("A"), 3, 0, 0},
+        {QStringLiteral("A"), 4, NeedOnlyInProject | NeedNoProject, 0},
+        {QStringLiteral("Menu"), MenuItself, 0, NeedDocument},
+        {QStringLiteral("A"), 5, 0, NeedViewer(ViewerOther)},
+    };
+    DocumentCountInputs counts;
+    counts.docCount = 1;
+    const CommandStates byCount = ComputeDocumentCountStates(counts, rows);
+    EXPECT_EQ(byCount.Enabled(u"A", 0), true); // the selection is the other pass's
+    EXPECT_FALSE(byCount.Enabled(u"A", 1).has_value());
+    EXPECT_EQ(byCount.Enabled(u"A", 2), false);
+    EXPECT_FALSE(byCount.Enabled(u"A", 3).has_value());
+    EXPECT_FALSE(byCount.Enabled(u"A", 4).has_value()) << "no project open";
+    EXPECT_EQ(byCount.Visible(u"Menu", MenuItself), true);
+    EXPECT_FALSE(byCount.Visible(u"A", 5).has_value());
+    counts.projectOpen = true;
+    EXPECT_EQ(ComputeDocumentCountStates(counts, rows).Enabled(u"A", 4), false);
 
-TEST(CommandStatesDecision, DocumentCountRules)
-{
-    struct Case
-    {
-        const char *label;
-        DocumentCountInputs in;
-        std::initializer_list<Expect> expects;
-    };
-    const Case cases[] = {
-        {"no document, no project", Counts(0, false), {{"mnuFichierItem", 0, true},
-                                                       {"mnuFichierItem", 1, true},
-                                                       {"mnuFichierItem", 2, false},
-                                                       {"mnuFichierItem", 3, false},
-                                                       {"mnuFichierItem", 4, false},
-                                                       {"mnuFichierItem", 6, false},
-                                                       {"mnuFichierItem", 7, false},
-                                                       {"mnuFichierItem", 8, false},
-                                                       {"mnuFichierItem", 9, false},
-                                                       {"mnuFichierItem", 11, false},
-                                                       {"mnuFichiersRecents", 1, true},
-                                                       {"mnuFichiersRecents", 4, true},
-                                                       {"mnuOpen", 3, true},
-                                                       {"mnuEditionItem", 3, false},
-                                                       {"mnuEditionItem", 11, false},
-                                                       {"mnuViewItem", 0, false},
-                                                       {"mnuViewItem", 10, false},
-                                                       {"mnuFenetreItem", 0, false},
-                                                       {"mnuFenetreItem", 3, false},
-                                                       {"mnuWizards", 2, false},
-                                                       {"mnuWizards", 15, false},
-                                                       {"mnuDatabase", 10, true},
-                                                       {"mnuDatabasePopup", 10, true},
-                                                       {"mnuToolsItem", 5, false},
-                                                       {"StandardToolbar", 2, true},
-                                                       {"StandardToolbar", 3, true},
-                                                       {"StandardToolbar", 5, true},
-                                                       {"StandardToolbar", 6, false},
-                                                       {"StandardToolbar", 7, false},
-                                                       {"StandardToolbar", 20, false},
-                                                       {"HtmlTagsToolbar", 4, false},
-                                                       {"HtmlTagsToolbar2", 26, false},
-                                                       {"ViewersToolbar", 2, false},
-                                                       {"ViewersToolbar", 11, false}}},
-        {"one document, no project",
-         Counts(1, false),
-         {{"mnuFichierItem", 2, true},
-          {"mnuFichierItem", 3, true},
-          {"mnuFichierItem", 4, false},
-          {"mnuFichierItem", 6, true},
-          {"mnuFichierItem", 7, true},
-          {"mnuFichierItem", 8, true},
-          {"mnuFichierItem", 9, false},
-          {"mnuFichierItem", 11, true},
-          {"mnuEditionItem", 5, true},
-          {"mnuFenetreItem", 2, true},
-          {"StandardToolbar", 14, true},
-          {"HtmlTagsToolbar", 30, true},
-          {"HtmlTagsToolbar2", 22, true},
-          {"ViewersToolbar", 6, true}}},
-        {"two documents",
-         Counts(2, false),
-         {{"mnuFichierItem", 4, true}, {"mnuFichierItem", 9, true}}},
-        {"project open with one document",
-         Counts(1, true),
-         {{"mnuFichierItem", 0, false},
-          {"mnuFichierItem", 1, false},
-          {"mnuFichierItem", 2, true},
-          {"mnuFichierItem", 3, true},
-          {"mnuFichierItem", 4, false},
-          {"mnuFichierItem", 6, false},
-          {"mnuFichierItem", 7, false},
-          {"mnuSaveAs", 0, false},
-          {"mnuFichiersRecents", 2, false},
-          {"mnuOpen", 3, false},
-          {"mnuDatabase", 10, false},
-          {"mnuDatabasePopup", 10, false},
-          {"StandardToolbar", 2, false},
-          {"StandardToolbar", 3, true},
-          {"StandardToolbar", 5, false}}},
-        {"project open with two documents",
-         Counts(2, true),
-         {{"mnuFichierItem", 6, true}, {"mnuFichierItem", 7, true}}},
-        {"project open, no document",
-         Counts(0, true),
-         {{"StandardToolbar", 3, false}, {"mnuFichierItem", 2, false}}},
-    };
-    for (const Case &c : cases)
-        ExpectEnabled(ComputeDocumentCountStates(c.in), c.expects, c.label);
-
-    // items no rule names are left as they are
-    const CommandStates none = ComputeDocumentCountStates(Counts(1, false));
-    for (const auto &[array, index] :
-         std::vector<std::pair<const char16_t *, int>>{{u"mnuWizards", 0},
-                                                       {u"mnuEditionItem", 10},
-                                                       {u"mnuEditionItem", 12},
-                                                       {u"StandardToolbar", 22},
-                                                       {u"StandardToolbar", 28},
-                                                       {u"HtmlTagsToolbar", 2},
-                                                       {u"HtmlTagsToolbar2", 27},
-                                                       {u"mnuSaveAs", 0}}) {
-        EXPECT_FALSE(none.Enabled(array, index).has_value())
-            << QString::fromUtf16(array).toStdString() << index;
-    }
-}
-
-TEST(CommandStatesDecision, MenusShownByDocumentsAndSettings)
-{
-    struct Case
-    {
-        int docCount;
-        bool showMath, showWizards;
-        bool html, math, wizards;
-    };
-    const Case cases[] = {
-        {0, true, true, false, false, true},    {1, true, true, true, true, true},
-        {1, false, true, true, false, true},    {3, true, false, true, true, false},
-        {0, false, false, false, false, false},
-    };
-    for (const Case &c : cases) {
-        DocumentCountInputs in;
-        in.docCount = c.docCount;
-        in.showMathMenu = c.showMath;
-        in.showWizardsMenu = c.showWizards;
-        const CommandStates s = ComputeDocumentCountStates(in);
-        EXPECT_EQ(s.Visible(u"mnuFormats", MenuItself), c.html) << c.docCount;
-        EXPECT_EQ(s.Visible(u"mnuMathematiques", MenuItself), c.math) << c.docCount << c.showMath;
-        EXPECT_EQ(s.Visible(u"mnuAssistants", MenuItself), c.wizards) << c.showWizards;
-    }
+    CommandStateInputs doc;
+    doc.docCount = 1;
+    doc.hasActiveDocument = true;
+    doc.locked = true;
+    const CommandStates byDocument = ComputeCommandStates(doc, rows);
+    EXPECT_EQ(byDocument.Enabled(u"A", 0), false);
+    EXPECT_EQ(byDocument.Enabled(u"A", 1), false);
+    EXPECT_FALSE(byDocument.Enabled(u"A", 2).has_value());
+    EXPECT_FALSE(byDocument.Visible(u"Menu", MenuItself).has_value());
+    EXPECT_EQ(byDocument.Visible(u"A", 5), false);
+    doc.docCount = 0;
+    EXPECT_TRUE(ComputeCommandStates(doc, rows).items.isEmpty()) << "no document, no state";
 }
 
 TEST(CommandStatesDecision, ProjectExplorerToolsWorkOnlyWithoutDocuments)
@@ -407,7 +194,7 @@ TEST(CommandStatesDecision, ProjectExplorerToolsWorkOnlyWithoutDocuments)
         in.docCount = c.docCount;
         in.hasLinksValidator = c.validator;
         in.hasFilesConverter = c.converter;
-        const CommandStates s = ComputeDocumentCountStates(in);
+        const CommandStates s = ComputeDocumentCountStates(in, {});
         EXPECT_EQ(s.Enabled(ExplorerViewersArray, 15), c.button15) << c.projectName << c.docCount;
         EXPECT_EQ(s.Enabled(ExplorerViewersArray, 16), c.button16) << c.projectName << c.docCount;
     }
@@ -476,12 +263,30 @@ TEST_F(CommandStatesOfTheProgram, InputsComeFromTheActiveDocumentAndTheSharedVal
 
 TEST_F(CommandStatesOfTheProgram, InstalledPassesRunThroughTheDocumentServices)
 {
-    InstallCommandStates();
+    QAction needsDocument, needsWritable;
+    editor->arrays = {{QStringLiteral("A"), {&needsDocument, &needsWritable}}};
+    InstallCommandStates(
+        {{QStringLiteral("A"), 0, NeedDocument, 0}, {QStringLiteral("A"), 1, NeedWritable, 0}});
     EXPECT_EQ(Services().UpdateCommandStates, &RunCommandStatesPass);
     EXPECT_EQ(Services().UpdateDocumentCountStates, &RunDocumentCountStatesPass);
-    // without menus of a main window the passes have nothing to set
+
+    // with no document the count pass disables, and the document's pass changes nothing
     UpdateDocumentCountStates();
+    EXPECT_FALSE(needsDocument.isEnabled());
     UpdateCommandStates();
+    EXPECT_TRUE(needsWritable.isEnabled());
+
+    frmTavDocument &doc = NewDocument(QStringLiteral("<p>abc</p>"));
+    editor->active = &doc;
+    ASSERT_EQ(App().gDocCount, 1);
+    UpdateDocumentCountStates();
+    EXPECT_TRUE(needsDocument.isEnabled());
+    doc.Texte->setLocked(true);
+    UpdateCommandStates();
+    EXPECT_FALSE(needsWritable.isEnabled());
+    EXPECT_TRUE(needsDocument.isEnabled()) << "the count is the other pass's";
+    editor->arrays.clear();
+    editor->active = nullptr;
 }
 
 TEST_F(CommandStatesOfTheProgram, MissingViewerPathsAreCleared)

@@ -51,8 +51,10 @@ public:
     UZRfc rfc;
     CommonDialog dialog;
     QStringList items;
+    QHash<QString, QList<QAction *>> arrays; // the controls the state passes set
 
     FakeEditor();
+    QHash<QString, QList<QAction *>> ControlArrays() const override { return arrays; }
     QMainWindow &Frame() override { return frame; }
     void Load() override {}
     QWidget *ActiveForm() const override { return active; }

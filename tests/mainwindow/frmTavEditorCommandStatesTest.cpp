@@ -70,21 +70,21 @@ TEST_F(MainWindowCommandStates, EveryItemOfBothPassesIsAControlOfTheWindow)
         QMenu *menu = editor->findChild<QMenu *>(name, Qt::FindDirectChildrenOnly);
         return menu ? menu->menuAction() : nullptr;
     };
-    EXPECT_EQ(ApplyCommandStates(ComputeDocumentCountStates(CurrentDocumentCountInputs()),
+    EXPECT_EQ(ApplyCommandStates(ComputeDocumentCountStates(CurrentDocumentCountInputs(), InstalledStateRows()),
                                  editor->ControlArrays(), menus),
               0);
     CommandStateInputs in;
     in.docCount = 2;
     in.hasActiveDocument = true;
-    EXPECT_EQ(ApplyCommandStates(ComputeCommandStates(in), editor->ControlArrays(), menus), 0);
+    EXPECT_EQ(ApplyCommandStates(ComputeCommandStates(in, InstalledStateRows()), editor->ControlArrays(), menus), 0);
 }
 
 // Both passes, as a document change runs them, against what the decisions say: every item the
 // decisions name has their last value, unless it has no command yet (then it is off).
 void ExpectWindowFollowsTheDecisions(const frmTavEditor &editor, const std::string &label)
 {
-    CommandStates decided = ComputeDocumentCountStates(CurrentDocumentCountInputs());
-    decided.items += ComputeCommandStates(CurrentCommandStateInputs()).items;
+    CommandStates decided = ComputeDocumentCountStates(CurrentDocumentCountInputs(), InstalledStateRows());
+    decided.items += ComputeCommandStates(CurrentCommandStateInputs(), InstalledStateRows()).items;
     const QHash<QString, ControlArray> arrays = editor.ControlArrays();
     for (const ItemState &item : std::as_const(decided.items)) {
         QAction *action = nullptr;

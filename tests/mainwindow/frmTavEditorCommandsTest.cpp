@@ -90,6 +90,19 @@ TEST_F(MainWindowCommands, ButtonsThatWouldChangeALockedPageBeepAndChangeNothing
     EXPECT_TRUE(dialogs->requests.isEmpty());
 }
 
+TEST_F(MainWindowCommands, TheCopyButtonRefusesALockedPageAsItsStateDoes)
+{
+    LockedPage();
+    EXPECT_FALSE(EnabledOf("StandardToolbar", 12));
+    editor->StandardToolbarButtonClick(12);
+    EXPECT_EQ(utility->beeps, 1);
+    EXPECT_EQ(clipboard->text, QStringLiteral("clip")) << "nothing was copied";
+    // the Edit menu's Copy is guarded: it returns in silence
+    editor->mnuEditionItemClick(4);
+    EXPECT_EQ(utility->beeps, 1);
+    EXPECT_EQ(clipboard->text, QStringLiteral("clip"));
+}
+
 TEST_F(MainWindowCommands, GuardedMenuItemsReturnSilentlyOnALockedPage)
 {
     frmTavDocument &doc = LockedPage();

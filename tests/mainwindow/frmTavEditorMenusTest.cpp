@@ -242,6 +242,41 @@ TEST_F(MainWindowMenus, ArraysFollowEachOtherInTheirMenus)
     EXPECT_EQ(names(editor->mnuDfMakerPopup).first(), QStringLiteral("mnuDataFormPopup(0)"));
 }
 
+TEST_F(MainWindowMenus, HelpInternetShowsTheAddressesAsTheMenuNamesThem)
+{
+    const QStringList captions = {
+        "U&vo.Z Development",
+        "Tavelo News and &Updates",
+        "-",
+        "&JavaSoft",
+        "&Microsoft Corporation",
+        "National Center for Supercomputing &Associations (NCSA)",
+        "&Netscape Communications Corporation",
+        "&Questar MicroSystems Incorporated",
+        "&Sun MicroSystems",
+        "The Active &Group",
+        "The &World Wide Web Consortium (W3C)",
+        "-",
+        "&Html 2.0 and Draft Html 3.0 Specifications",
+        "",
+        "Style Guide for &Online Hypertext",
+        "The &Beginner's Guide to Html",
+    };
+    ASSERT_EQ(editor->mnuGoUrl.size(), captions.size());
+    for (int index = 0; index < captions.size(); ++index) {
+        QAction *item = editor->mnuGoUrl.at(index);
+        if (captions[index].isEmpty()) {
+            EXPECT_EQ(item, nullptr) << index;
+        } else if (captions[index] == u"-") {
+            ASSERT_NE(item, nullptr);
+            EXPECT_TRUE(item->isSeparator()) << index;
+        } else {
+            ASSERT_NE(item, nullptr);
+            EXPECT_EQ(item->text(), captions[index]);
+        }
+    }
+}
+
 TEST_F(MainWindowMenus, ShortcutsAreTheDesignedOnesAndNoneIsGivenTwice)
 {
     const std::map<QString, QString> expected = {

@@ -9,6 +9,8 @@
 #include "mainwindow/RepeatDispatcher.h"
 
 #include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTreeWidget>
 #include <QUrl>
 
@@ -118,6 +120,35 @@ TEST_F(EditorWithDocuments, TheCommandLineOpensTheNamedPage)
     ASSERT_EQ(App().gDocCount, 1);
     EXPECT_EQ(Active()->CompletePath, path);
     EXPECT_EQ(Active()->Texte->Text(), QStringLiteral("<title>x</title>\n"));
+}
+
+TEST_F(EditorWithDocuments, DocumentWindowsOpenMaximised)
+{
+    auto maximised = [](frmTavDocument *page) {
+        auto *sub = page ? qobject_cast<QMdiSubWindow *>(page->parentWidget()) : nullptr;
+        return sub && sub->isMaximized();
+    };
+    frmTavDocument *first = NewDocument();
+    EXPECT_TRUE(maximised(first)) << "the first window of the run";
+    frmTavDocument *second = NewDocument();
+    EXPECT_TRUE(maximised(second));
+    EXPECT_EQ(editor->ActiveForm(), second);
+
+    // with the area back to normal windows, a new one still opens maximised
+    for (QMdiSubWindow *sub : editor->mdiArea->subWindowList())
+        sub->showNormal();
+    frmTavDocument *third = NewDocument();
+    EXPECT_TRUE(maximised(third));
+
+    CloseAllDocuments();
+    ASSERT_EQ(App().gDocCount, 0);
+    frmTavDocument *again = NewDocument();
+    EXPECT_TRUE(maximised(again)) << "after every window was closed";
+    const QString path = WriteFile(QStringLiteral("opened.htm"), "<p>\r\n");
+    again->Texte->setText(QStringLiteral("kept"));
+    OpenDocumentFile(path);
+    ASSERT_EQ(App().gDocCount, 2);
+    EXPECT_TRUE(maximised(AsDocument(editor->ActiveForm()))) << "a file opened in a new window";
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include <QHeaderView>
 #include <QApplication>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPalette>
 #include <QTimer>
 #include <QTreeWidget>
@@ -77,6 +78,28 @@ void frmTavEditor::ConnectOpenDocumentsList()
     connect(ListOpenDoc->header(), &QHeaderView::sectionClicked, this,
             [this](int column) { SortOpenDocumentsList(*ListOpenDoc, column, DocSortToggle); });
     ListOpenDoc->header()->setSectionsClickable(true);
+    // any click or double-click, also below the rows, and the pointer over the list
+    ListOpenDoc->viewport()->installEventFilter(this);
+    ListOpenDoc->viewport()->setMouseTracking(true);
+}
+
+bool frmTavEditor::OpenDocumentsListEvent(QEvent &event)
+{
+    switch (event.type()) {
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+        // Runs before the list's own handling, so that a click on a row still ends on the
+        // page of that row.
+        if (static_cast<QMouseEvent &>(event).button() == Qt::LeftButton)
+            SelectActiveDocumentRow(*ListOpenDoc);
+        break;
+    case QEvent::MouseMove:
+        RestoreDefaultPointer();
+        break;
+    default:
+        break;
+    }
+    return false;
 }
 
 void frmTavEditor::RepeatLastCommand(QWidget &document)

@@ -220,7 +220,7 @@ void frmTavDocument::TexteChange()
 
 void frmTavDocument::TexteSelChange()
 {
-    StatusDocBar->setPanelText(1, QStringLiteral("L : %1").arg(CaretLineNumber(Texte)));
+    StatusDocBar->setPanelText(1, DocumentStatusBar::CaretLineText(CaretLineNumber(Texte)));
     if (Texte->Locked())
         return;
     UpdateCommandStates();

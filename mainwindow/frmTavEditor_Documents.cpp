@@ -3,7 +3,6 @@
 
 #include "mainwindow/frmTavEditor.h"
 
-#include "core/AppState.h"
 #include "core/FileIconStore.h"
 #include "documents/CommandLineActions.h"
 #include "documents/OpenDocumentsList.h"
@@ -111,10 +110,8 @@ void frmTavEditor::RepeatLastCommand(QWidget &document)
 CommandLineActions frmTavEditor::CommandLineActionsOfEditor()
 {
     CommandLineActions actions = DocumentCommandLineActions();
-    actions.ShowUserTagsAtStart = [] {
-        if (App().settings.gShowUserTags)
-            ShowUserTagsWindow();
-    };
+    // ShowUserTagsAtStart stays unset: the program has no user-defined tags window yet, and a
+    // start must not greet the user with its "not available" notice.
     actions.ShowOptionsDialog = [] { ShowOptionsDialog(); };
     actions.NewPageFromWizard = [] { NewPageFromWizard(); };
     actions.RunHomePageWizard = [] { NewPageFromWizard(); };

@@ -127,9 +127,10 @@ TEST_F(EditorWithDocuments, TheCommandLineOpensTheNamedPage)
 
 TEST_F(EditorWithDocuments, DocumentWindowsOpenMaximised)
 {
-    auto maximised = [](frmTavDocument *page) {
+    // maximised, and filling the documents area
+    auto maximised = [this](frmTavDocument *page) {
         auto *sub = page ? qobject_cast<QMdiSubWindow *>(page->parentWidget()) : nullptr;
-        return sub && sub->isMaximized();
+        return sub && sub->isMaximized() && sub->geometry() == editor->mdiArea->viewport()->rect();
     };
     frmTavDocument *first = NewDocument();
     EXPECT_TRUE(maximised(first)) << "the first window of the run";

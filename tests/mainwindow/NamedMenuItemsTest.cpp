@@ -27,6 +27,12 @@ protected:
         SetProgramArguments({});
         EditorFixture::TearDown();
     }
+    // Starts with no page open and these settings.
+    void LoadWith(const QString &sections)
+    {
+        WriteSettings("[Configuration]\nNewDocOnStartUp=0\n" + sections.toUtf8());
+        editor->Load();
+    }
     QString Stored(const QString &section, const QString &key) const
     {
         return IniFile::fromBytes(ReadSettings()).value(section, key);
@@ -37,11 +43,7 @@ TEST_F(NamedMenuItems, ARecentFileShowsItsAmpersandReopensAndIsStoredAsItWas)
 {
     const QString page = WriteFile(QStringLiteral("cartoons/Tom & Jerry.htm"), "<p>cat</p>\n");
     const QString other = WriteFile(QStringLiteral("cartoons/R&D.htm"), "<p>lab</p>\n");
-    WriteSettings(QStringLiteral("[Configuration]\nNewDocOnStartUp=0\n"
-                                 "[Recents Files]\nFile1=%1\nFile2=%2\n")
-                      .arg(page, other)
-                      .toUtf8());
-    editor->Load();
+    LoadWith(QStringLiteral("[Recents Files]\nFile1=%1\nFile2=%2\n").arg(page, other));
 
     QAction *entry = editor->mnuFichiersRecents.value(1);
     ASSERT_NE(entry, nullptr);
@@ -82,12 +84,9 @@ TEST_F(NamedMenuItems, AToolAndAViewerShowTheirNamesAsTheyAreAndAreStoredAsTheyW
 {
     const QString tool = WriteFile(QStringLiteral("bin/rnd"), "#!/bin/sh\n");
     const QString viewer = WriteFile(QStringLiteral("bin/view"), "#!/bin/sh\n");
-    WriteSettings(QStringLiteral("[Configuration]\nNewDocOnStartUp=0\n"
-                                 "[External Apps]\nApp1Name=R&D\nApp1Path=%1\n"
-                                 "[Html Viewers]\nOther=%2\nOtherName=Bits & Bytes\n")
-                      .arg(tool, viewer)
-                      .toUtf8());
-    editor->Load();
+    LoadWith(QStringLiteral("[External Apps]\nApp1Name=R&D\nApp1Path=%1\n"
+                            "[Html Viewers]\nOther=%2\nOtherName=Bits & Bytes\n")
+                 .arg(tool, viewer));
 
     QAction *app = editor->mnuExternalApp.value(1);
     ASSERT_NE(app, nullptr);

@@ -5,6 +5,8 @@
 #include <QMimeDatabase>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace tav {
 
 static QPixmap DrawPlaceholder(int size)
@@ -87,11 +89,26 @@ FileIconStore &TheFileIconStore()
     return store;
 }
 
+// A list can take its icons from the store only when both sizes hold the placeholder and the
+// same keys.
+static bool CanServeLists(const FileIconStore &store)
+{
+    const QString placeholder = QStringLiteral("dummy");
+    return !store.DocumentImages.value(placeholder).isNull() &&
+           !store.BigFiles.value(placeholder).isNull() &&
+           store.DocumentImages.size() == store.BigFiles.size() &&
+           std::all_of(store.DocumentImages.keyBegin(), store.DocumentImages.keyEnd(),
+                       [&store](const QString &key) { return store.BigFiles.contains(key); });
+}
+
 bool AttachFileIconLists(qint16 which)
 {
+    if (which < 1 || which > 7)
+        return true;
+    FileIconStore &store = TheFileIconStore();
     if (which == 1)
-        TheFileIconStore().Reset();
-    return true;
+        store.Reset();
+    return CanServeLists(store);
 }
 
 } // namespace tav

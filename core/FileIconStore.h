@@ -34,8 +34,9 @@ public:
 FileIconStore &TheFileIconStore();
 
 // Readies the store for the lists of one window (1 the main window, which first resets the
-// store; 2 to 7 the file lists of the tools). True when done; any other number does nothing and
-// gives true.
+// store; 2 to 7 the file lists of the tools). True when done, false when the store cannot serve
+// the lists (a placeholder missing, the two sizes not under the same keys); any other number
+// does nothing and gives true.
 bool AttachFileIconLists(qint16 which);
 
 } // namespace tav

@@ -5,6 +5,7 @@
 #include "core/EditorWindow.h"
 #include "core/Global.h"
 #include "core/Keyring.h"
+#include "core/MenuCaptions.h"
 #include "platform/OptionalTools.h"
 #include "platform/Platform.h"
 #include "platform/ShellFolders.h"
@@ -431,8 +432,7 @@ std::vector<Row> GeneralRows(Context &c)
                             if (items.isEmpty())
                                 return std::nullopt;
                             QAction *item = items.value(i);
-                            // The caption is "&", the digit and a blank before the name.
-                            return item && item->isVisible() ? item->text().mid(3) : QString();
+                            return item && item->isVisible() ? MenuEntryName(*item) : QString();
                         }});
         rows.push_back({QStringLiteral("External Apps"), QStringLiteral("App%1Path").arg(i), none,
                         [&c, i](const QString &text) { c.appPath[i] = text; },
@@ -472,8 +472,7 @@ void ShowRecentFiles(const Context &c)
         if (QAction *separator = items.value(0))
             separator->setVisible(true);
         if (QAction *item = items.value(n)) {
-            item->setText(QStringLiteral("&%1 ").arg(n) + Utility().NameWithoutPath(path));
-            item->setData(path);
+            SetNamedMenuEntry(*item, n, Utility().NameWithoutPath(path), path);
             item->setVisible(true);
         }
     }
@@ -493,8 +492,7 @@ void ShowExternalApps(const Context &c)
         if (QAction *separator = items.value(0))
             separator->setVisible(true);
         if (QAction *item = items.value(n)) {
-            item->setText(QStringLiteral("&%1 ").arg(n - 1) + name);
-            item->setData(path);
+            SetNamedMenuEntry(*item, n - 1, name, path);
             item->setVisible(true);
         }
     }

@@ -2,6 +2,7 @@
 
 #include "core/AppState.h"
 #include "core/EditorWindow.h"
+#include "core/MenuCaptions.h"
 #include "documents/DocumentServices.h"
 #include "documents/frmTavDocument.h"
 #include "platform/Clipboard.h"
@@ -433,7 +434,7 @@ void RefreshViewerCommands(const ControlArrayMap &arrays)
     QString toolTip;
     if (!s.gViewerOther.isEmpty()) {
         if (item) {
-            item->setText(s.gViewerOtherName);
+            item->setText(MenuItemText(s.gViewerOtherName));
             item->setVisible(true);
         }
         toolTip = Texts().Text(u"ViewerTooltipText", {s.gViewerOtherName});

@@ -9,8 +9,8 @@ DocumentStatusBar::DocumentStatusBar(QWidget *parent) : QStatusBar(parent)
 {
     setSizeGripEnabled(false);
     const QString design[PanelCount] = {
-        QStringLiteral("L: 1"), QStringLiteral("C: 1"), QString(),
-        QStringLiteral("MAJ"),  QStringLiteral("NUM"),  QStringLiteral("INS")};
+        CaretLineText(1),      QStringLiteral("C: 1"), QString(),
+        QStringLiteral("MAJ"), QStringLiteral("NUM"),  QStringLiteral("INS")};
     for (int i = 0; i < PanelCount; ++i) {
         auto *panel = new QLabel(design[i], this);
         panel->setObjectName(QStringLiteral("Panels(%1)").arg(i + 1));
@@ -20,6 +20,11 @@ DocumentStatusBar::DocumentStatusBar(QWidget *parent) : QStatusBar(parent)
         addWidget(panel, i == 2 ? 1 : 0);
         m_panels << panel;
     }
+}
+
+QString DocumentStatusBar::CaretLineText(int line)
+{
+    return QStringLiteral("L : %1").arg(line);
 }
 
 QLabel *DocumentStatusBar::Panels(int index) const

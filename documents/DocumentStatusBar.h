@@ -17,6 +17,8 @@ public:
     explicit DocumentStatusBar(QWidget *parent = nullptr);
 
     static constexpr int PanelCount = 6;
+    // The text of the caret-line panel for a 1-based line, from the start on.
+    static QString CaretLineText(int line);
     // Panel 1 to 6; null for any other index.
     QLabel *Panels(int index) const;
     QString PanelText(int index) const;

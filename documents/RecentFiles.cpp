@@ -2,6 +2,7 @@
 
 #include "core/ApplicationTitle.h"
 #include "core/EditorWindow.h"
+#include "core/MenuCaptions.h"
 #include "documents/DocumentCommands.h"
 #include "documents/DocumentFiles.h"
 #include "documents/frmTavDocument.h"
@@ -23,12 +24,6 @@ static QList<QAction *> RecentItems()
                   : QList<QAction *>();
 }
 
-static void SetEntry(QAction *item, int number, const QString &name, const QString &path)
-{
-    item->setText(QStringLiteral("&%1 ").arg(number) + name);
-    item->setData(path);
-}
-
 void AddRecentFile(const QString &path)
 {
     if (path.isEmpty())
@@ -41,8 +36,8 @@ void AddRecentFile(const QString &path)
     QString tags[5];
     QString names[5];
     for (int j = 1; j <= 4; ++j) {
-        tags[j] = items[j]->data().toString();
-        names[j] = items[j]->text().mid(3);
+        tags[j] = MenuEntryPath(*items[j]);
+        names[j] = MenuEntryName(*items[j]);
     }
     int n = 0;
     for (int j = 4; j >= 1 && n == 0; --j) {
@@ -56,14 +51,14 @@ void AddRecentFile(const QString &path)
             found = k;
     }
     if (found == 1) {
-        SetEntry(items[1], 1, name, tags[1]);
+        SetNamedMenuEntry(*items[1], 1, name, tags[1]);
         return;
     }
     // the entries above the one that moves up (or all of them) go down one place
     const int last = found > 1 ? found : std::min(n + 1, 4);
     for (int j = last; j >= 2; --j)
-        SetEntry(items[j], j, names[j - 1], tags[j - 1]);
-    SetEntry(items[1], 1, name, file);
+        SetNamedMenuEntry(*items[j], j, names[j - 1], tags[j - 1]);
+    SetNamedMenuEntry(*items[1], 1, name, file);
     items[1]->setVisible(true);
     if (found == 0 && n < 4)
         items[n + 1]->setVisible(true);
@@ -77,7 +72,7 @@ void ReopenRecentFile(int index)
     QAction *item = items.value(index);
     if (!item)
         return;
-    const QString path = item->data().toString();
+    const QString path = MenuEntryPath(*item);
     if (!Utility().FileExists(path)) {
         Utility().ShowMessage(ApplicationTitle(),
                               path + QStringLiteral(".\n") + Texts().Text(u"FileNotFoundText"),

@@ -133,16 +133,20 @@ void frmTavDocument::Load()
 {
     auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget());
     if (QMdiArea *area = sub ? sub->mdiArea() : nullptr) {
-        // A window inside the main window is placed in the documents area's own coordinates:
-        // centred there, never past its top-left corner, so its caption stays in reach.
-        const QSize room = area->viewport()->size();
-        // A new window takes three quarters of the area, as the desktop sizes a new document
-        // window, and never less than a usable page.
-        sub->resize(QSize(qMax(room.width() * 3 / 4, 400), qMax(room.height() * 3 / 4, 300))
-                        .boundedTo(room.expandedTo(QSize(200, 150))));
-        const QSize size = sub->frameGeometry().size();
-        sub->move(qMax(0, (room.width() - size.width()) / 2),
-                  qMax(0, (room.height() - size.height()) / 2));
+        // A document window opens maximised. The normal size it gets back when the user
+        // restores it: three quarters of the area, never less than a usable page, centred in
+        // the area's own coordinates and never past its top-left corner, so that its caption
+        // stays in reach. The area maximises a new window itself while the active one is
+        // maximised; its geometry is then the area's and must stay so.
+        if (!sub->isMaximized()) {
+            const QSize room = area->viewport()->size();
+            sub->resize(QSize(qMax(room.width() * 3 / 4, 400), qMax(room.height() * 3 / 4, 300))
+                            .boundedTo(room.expandedTo(QSize(200, 150))));
+            const QSize size = sub->frameGeometry().size();
+            sub->move(qMax(0, (room.width() - size.width()) / 2),
+                      qMax(0, (room.height() - size.height()) / 2));
+            sub->setWindowState(sub->windowState() | Qt::WindowMaximized);
+        }
     } else if (EditorWindow *editor = TheEditor(); editor && isWindow()) {
         CenterFormOverForm(editor->Frame(), *this);
     }
@@ -219,7 +223,7 @@ void frmTavDocument::TexteChange()
 
 void frmTavDocument::TexteSelChange()
 {
-    StatusDocBar->setPanelText(1, QStringLiteral("L : %1").arg(CaretLineNumber(Texte)));
+    StatusDocBar->setPanelText(1, DocumentStatusBar::CaretLineText(CaretLineNumber(Texte)));
     if (Texte->Locked())
         return;
     UpdateCommandStates();

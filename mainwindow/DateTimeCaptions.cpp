@@ -1,5 +1,7 @@
 #include "mainwindow/DateTimeCaptions.h"
 
+#include "core/MenuCaptions.h"
+
 namespace tav {
 
 QString LongTimeFormat(const QLocale &locale)
@@ -69,10 +71,8 @@ QString DateTimeCaption(int index, bool withAccessKey, int langue, const QDateTi
         return {};
     }
     // a literal "&" of a locale's text must not become an access key
-    caption.replace(u'&', QStringLiteral("&&"));
-    if (withAccessKey)
-        caption.prepend(QStringLiteral("&%1 ").arg(DateTimeInsertionFormat(index)));
-    return caption;
+    return withAccessKey ? NumberedMenuItemText(DateTimeInsertionFormat(index), caption)
+                         : MenuItemText(caption);
 }
 
 int DateTimeInsertionFormat(int index)

@@ -267,7 +267,7 @@ void frmTavEditor::changeEvent(QEvent *event)
 }
 
 // Long operations that left the hourglass on end here.
-static void RestoreDefaultPointer()
+void frmTavEditor::RestoreDefaultPointer()
 {
     while (QGuiApplication::overrideCursor())
         QGuiApplication::restoreOverrideCursor();
@@ -295,6 +295,9 @@ bool frmTavEditor::eventFilter(QObject *watched, QEvent *event)
         } else if (event->type() == QEvent::MouseMove) {
             RestoreDefaultPointer();
         }
+    } else if (watched == ListOpenDoc->viewport()) {
+        if (OpenDocumentsListEvent(*event))
+            return true;
     }
     return QMainWindow::eventFilter(watched, event);
 }

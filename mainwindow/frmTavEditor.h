@@ -325,6 +325,10 @@ private:
     // The one sort direction of the open-documents list's two columns (1 ascending).
     qint16 DocSortToggle = 0;
     void ConnectOpenDocumentsList();
+    // Clicks, double-clicks and moves over the open-documents list; true when the list must
+    // not see the event.
+    bool OpenDocumentsListEvent(QEvent &event);
+    static void RestoreDefaultPointer();
     QHash<QAction *, bool> m_designEnabled;
     QList<QAction *> m_windowListActions;
     bool m_exiting = false;

@@ -3,7 +3,6 @@
 
 #include "mainwindow/frmTavEditor.h"
 
-#include "core/AppState.h"
 #include "core/FileIconStore.h"
 #include "documents/CommandLineActions.h"
 #include "documents/OpenDocumentsList.h"
@@ -15,6 +14,7 @@
 #include <QHeaderView>
 #include <QApplication>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPalette>
 #include <QTimer>
 #include <QTreeWidget>
@@ -77,6 +77,28 @@ void frmTavEditor::ConnectOpenDocumentsList()
     connect(ListOpenDoc->header(), &QHeaderView::sectionClicked, this,
             [this](int column) { SortOpenDocumentsList(*ListOpenDoc, column, DocSortToggle); });
     ListOpenDoc->header()->setSectionsClickable(true);
+    // any click or double-click, also below the rows, and the pointer over the list
+    ListOpenDoc->viewport()->installEventFilter(this);
+    ListOpenDoc->viewport()->setMouseTracking(true);
+}
+
+bool frmTavEditor::OpenDocumentsListEvent(QEvent &event)
+{
+    switch (event.type()) {
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+        // Runs before the list's own handling, so that a click on a row still ends on the
+        // page of that row.
+        if (static_cast<QMouseEvent &>(event).button() == Qt::LeftButton)
+            SelectActiveDocumentRow(*ListOpenDoc);
+        break;
+    case QEvent::MouseMove:
+        RestoreDefaultPointer();
+        break;
+    default:
+        break;
+    }
+    return false;
 }
 
 void frmTavEditor::RepeatLastCommand(QWidget &document)
@@ -88,10 +110,8 @@ void frmTavEditor::RepeatLastCommand(QWidget &document)
 CommandLineActions frmTavEditor::CommandLineActionsOfEditor()
 {
     CommandLineActions actions = DocumentCommandLineActions();
-    actions.ShowUserTagsAtStart = [] {
-        if (App().settings.gShowUserTags)
-            ShowUserTagsWindow();
-    };
+    // ShowUserTagsAtStart stays unset: the program has no user-defined tags window yet, and a
+    // start must not greet the user with its "not available" notice.
     actions.ShowOptionsDialog = [] { ShowOptionsDialog(); };
     actions.NewPageFromWizard = [] { NewPageFromWizard(); };
     actions.RunHomePageWizard = [] { NewPageFromWizard(); };

@@ -4,6 +4,7 @@
 
 #include "mainwindow/frmTavEditor.h"
 
+#include "core/MenuCaptions.h"
 #include "documents/CommandStates.h"
 #include "mainwindow/CommandTable.h"
 
@@ -225,9 +226,8 @@ void frmTavEditor::RefreshWindowList()
     m_windowListActions << mnuFenetre->addSeparator();
     int number = 1;
     for (QMdiSubWindow *window : windows) {
-        QString title = window->windowTitle();
-        title.replace(u'&', QStringLiteral("&&"));
-        QAction *entry = mnuFenetre->addAction(QStringLiteral("&%1 %2").arg(number++).arg(title));
+        QAction *entry =
+            mnuFenetre->addAction(NumberedMenuItemText(number++, window->windowTitle()));
         entry->setCheckable(true);
         entry->setChecked(window == mdiArea->currentSubWindow());
         QPointer<QMdiSubWindow> target(window);

@@ -3,11 +3,13 @@
 #include "platform/Platform.h"
 #include "platform/TextProvider.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScreen>
 #include <QSplitter>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -89,9 +91,65 @@ void HelpWindow::fillContents(const QString &filter)
     }
 }
 
+QRect HelpWindow::PlaceInside(const QRect &frame, const QRect &available)
+{
+    QRect placed(frame.topLeft(), frame.size().boundedTo(available.size()));
+    if (placed.right() > available.right())
+        placed.moveRight(available.right());
+    if (placed.bottom() > available.bottom())
+        placed.moveBottom(available.bottom());
+    if (placed.left() < available.left())
+        placed.moveLeft(available.left());
+    if (placed.top() < available.top())
+        placed.moveTop(available.top());
+    return placed;
+}
+
+// The desktop's decoration around a window: this window's own once it has been shown, else
+// that of the window the user works in.
+static QMargins FrameMarginsOf(const QWidget &window)
+{
+    const QWidget *measured = &window;
+    if (!window.testAttribute(Qt::WA_WState_Created) ||
+        window.frameGeometry() == window.geometry()) {
+        if (const QWidget *active = QApplication::activeWindow(); active && active != &window)
+            measured = active;
+    }
+    const QRect outer = measured->frameGeometry();
+    const QRect inner = measured->geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+// Opens on the screen of the window the user works in, inside its work area: centred the first
+// time, where it was left afterwards.
+void HelpWindow::placeOnScreen()
+{
+    const QWidget *active = QApplication::activeWindow();
+    QScreen *screen = active && active != this ? active->screen() : this->screen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    const QMargins margins = FrameMarginsOf(*this);
+    QRect outer = geometry().marginsAdded(margins);
+    if (!m_placed) {
+        outer.moveCenter(available.center());
+        m_placed = true;
+    }
+    outer = PlaceInside(outer, available);
+    const QRect inner = outer.marginsRemoved(margins);
+    resize(inner.size());
+    move(outer.topLeft());
+}
+
 void HelpWindow::present()
 {
-    show();
+    if (!isVisible()) {
+        placeOnScreen();
+        show();
+        // the decoration is known for sure only once the window is shown
+        placeOnScreen();
+    }
     raise();
     activateWindow();
 }

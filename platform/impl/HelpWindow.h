@@ -27,6 +27,10 @@ public:
     QLineEdit *const SearchText;
     QTextBrowser *const Page;
     int CurrentTopic() const { return m_topic; }
+
+    // The window's outer rectangle moved, and shrunk when it must, so that it lies inside the
+    // available area of its screen.
+    static QRect PlaceInside(const QRect &frame, const QRect &available);
     bool HasTopic(int topic) const;
 
 private:
@@ -38,8 +42,10 @@ private:
     void fillContents(const QString &filter);
     QString pageOf(int topic) const;
     void present();
+    void placeOnScreen();
     QList<Topic> m_topics;
     int m_topic = 0;
+    bool m_placed = false;
 };
 
 } // namespace tav

@@ -21,14 +21,24 @@ TEST_F(FileIcons, FilesOfOneTypeShareOnePairAndOwnIconsGetOneEach)
     EXPECT_EQ(store.KeyOf(icon1), icon1);
     EXPECT_EQ(store.KeyOf(icon2), icon2);
 
-    store.IconFor(a);
-    const qsizetype afterFirst = store.Count();
-    store.IconFor(b);
-    EXPECT_EQ(store.Count(), afterFirst) << "a second page of the same type adds nothing";
-    store.IconFor(icon1);
-    store.IconFor(icon1);
-    store.IconFor(icon2);
-    EXPECT_LE(store.Count(), afterFirst + 2);
+    // one pair per type, one per file that is its own icon, on top of the placeholder
+    const struct
+    {
+        QString file;
+        qsizetype count;
+        const char *what;
+    } listed[] = {
+        {a, 2, "the first page adds its type's pair"},
+        {b, 2, "a second page of the same type adds nothing"},
+        {icon1, 3, "an icon file adds a pair of its own"},
+        {icon1, 3, "the same icon file again adds nothing"},
+        {icon2, 4, "another icon file adds its own pair"},
+    };
+    for (const auto &c : listed) {
+        EXPECT_FALSE(store.IconFor(c.file).isNull()) << c.what;
+        EXPECT_EQ(store.Count(), c.count) << c.what;
+        EXPECT_TRUE(store.Contains(store.KeyOf(c.file))) << c.what;
+    }
     EXPECT_EQ(store.DocumentImages.keys(), store.BigFiles.keys()) << "both lists keep one key set";
 }
 
@@ -40,8 +50,27 @@ TEST_F(FileIcons, ThePlaceholderIsAlwaysFirstAndAResetKeepsOnlyIt)
     store.Reset();
     EXPECT_EQ(store.Count(), 1);
     EXPECT_FALSE(store.Placeholder().isNull());
-    EXPECT_TRUE(AttachFileIconLists(8)) << "a number outside 1 to 7 changes nothing";
+}
+
+TEST_F(FileIcons, AttachingResetsForTheMainWindowAndFailsOnListsThatCannotServe)
+{
+    FileIconStore &shared = TheFileIconStore();
+    shared.IconFor(WriteFile(QStringLiteral("a.css"), "p{}"));
+    ASSERT_EQ(shared.Count(), 2);
+    EXPECT_TRUE(AttachFileIconLists(3)) << "a tool's list takes the store as it is";
+    EXPECT_EQ(shared.Count(), 2);
     EXPECT_TRUE(AttachFileIconLists(1));
+    EXPECT_EQ(shared.Count(), 1) << "the main window starts from the placeholder alone";
+
+    // a store whose lists lost the placeholder, or whose two lists disagree, serves no list
+    shared.BigFiles.remove(QStringLiteral("dummy"));
+    EXPECT_FALSE(AttachFileIconLists(2));
+    EXPECT_TRUE(AttachFileIconLists(8)) << "a number outside 1 to 7 changes nothing";
+    EXPECT_FALSE(shared.BigFiles.contains(QStringLiteral("dummy")));
+    EXPECT_TRUE(AttachFileIconLists(1)) << "the reset mends it";
+    shared.DocumentImages.insert(QStringLiteral("orphan"), QPixmap(16, 16));
+    EXPECT_FALSE(AttachFileIconLists(7));
+    shared.Reset();
 }
 
 TEST_F(FileIcons, AProgramIsKeyedByItsPath)

@@ -75,6 +75,8 @@ TEST_F(DocumentWindow, TheFirstChangeMarksTheDocumentOnce)
 TEST_F(DocumentWindow, TheLinePanelFollowsTheCaret)
 {
     frmTavDocument &doc = NewDocument(QStringLiteral("one\ntwo\nthree"));
+    // the same form before the caret first moves as after
+    EXPECT_EQ(frmTavDocument().StatusDocBar->PanelText(1), QStringLiteral("L : 1"));
     Select(doc, 5, 0);
     EXPECT_EQ(doc.StatusDocBar->PanelText(1), QStringLiteral("L : 2"));
     Select(doc, 0, 0);

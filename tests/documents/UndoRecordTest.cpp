@@ -6,17 +6,47 @@
 #include "platform/OperationNames.h"
 #include "platform/Platform.h"
 
+#include <QSet>
+
+#include <utility>
+
 namespace tav::test {
 namespace {
 
 using UndoRecord = DocumentFixture;
 
+// The codes that Repeat runs, written from the command families it repeats rather than from
+// the codes it leaves out.
+static QSet<int> CodesRepeatRuns()
+{
+    // clang-format off
+    const std::pair<int, int> ranges[] = {
+        // the program's own operations, the colour value and the wizards
+        {5, 5}, {7, 7}, {9, 9}, {16, 16}, {11, 11}, {13, 15}, {18, 19}, {21, 22}, {1322, 1322},
+        // HTML tags
+        {24, 34}, {36, 41}, {43, 58}, {60, 90}, {92, 98}, {100, 103}, {105, 105}, {107, 108},
+        {110, 110}, {112, 125}, {127, 128}, {131, 132}, {135, 164}, {166, 169},
+        // maths
+        {170, 196},
+        // server-side includes, JavaScript, VBScript, ASP, object models, ColdFusion
+        {374, 397}, {398, 447}, {449, 456}, {459, 613}, {615, 639}, {640, 807}, {809, 810},
+        {813, 822}, {824, 825}, {1276, 1314}, {827, 1065}, {1066, 1231}, {1232, 1275},
+        {1315, 1321}};
+    // clang-format on
+    QSet<int> codes;
+    for (const auto &[first, last] : ranges) {
+        for (int code = first; code <= last; ++code)
+            codes.insert(code);
+    }
+    return codes;
+}
+
 TEST(RepeatableCodes, RepeatIsOfferedOnlyForCodesTheDispatcherRuns)
 {
-    int repeatable = 0;
+    const QSet<int> runs = CodesRepeatRuns();
+    EXPECT_EQ(runs.size(), 1110) << "the count the repeat table is known by";
     for (int code = -5; code <= 1400; ++code)
-        repeatable += IsInRepeatList(CodeFromValue(code)) ? 1 : 0;
-    EXPECT_EQ(repeatable, 1110);
+        EXPECT_EQ(IsInRepeatList(CodeFromValue(code)), runs.contains(code)) << code;
     const struct
     {
         int code;

@@ -75,24 +75,58 @@ class DateTimeMenuCaptions : public CommandsFixture
 {
 };
 
-TEST_F(DateTimeMenuCaptions, RefreshWritesBothArraysFromTheClockInTheLanguage)
+TEST_F(DateTimeMenuCaptions, EachCaptionReadsTheClockAgainAcrossMidnight)
 {
-    int reads = 0;
-    SetDateTimeClock([&reads] {
-        ++reads;
-        return kEvening;
+    // a clock one minute further at every read, from 23:55 on
+    QDateTime now(QDate(2024, 3, 9), QTime(23, 55, 12));
+    SetDateTimeClock([&now] {
+        const QDateTime read = now;
+        now = now.addSecs(60);
+        return read;
     });
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     App().gLangue = 2;
     const QString separator = editor->mnuDateTime[4]->text();
     editor->RefreshDateTimeCaptions();
-    // every caption reads the clock again
-    EXPECT_EQ(reads, 14);
+    // the order of the refresh: items 0 and 2 of the menu, then of the pop-up; then the
+    // menu's 1, 3, 5, 6 and 7, then the pop-up's
+    const struct
+    {
+        const ControlArray &array;
+        int index;
+        const char *caption;
+    } expected[] = {
+        {editor->mnuDateTime, 0, "&1 3/9/24 11:55 PM"},
+        {editor->mnuDateTime, 2, "&3 Saturday, March 9, 2024 11:56 PM"},
+        {editor->mnuDateTimePopupItem, 0, "3/9/24 11:57 PM"},
+        {editor->mnuDateTimePopupItem, 2, "Saturday, March 9, 2024 11:58 PM"},
+        {editor->mnuDateTime, 1, "&2 Saturday, March 9, 2024"},
+        {editor->mnuDateTime, 3, "&4 3/10/24"},
+        {editor->mnuDateTime, 5, "&5 12:01:12 AM"},
+        {editor->mnuDateTime, 6, "&6 12:02 AM"},
+        {editor->mnuDateTime, 7, "&7 00:03"},
+        {editor->mnuDateTimePopupItem, 1, "Sunday, March 10, 2024"},
+        {editor->mnuDateTimePopupItem, 3, "3/10/24"},
+        {editor->mnuDateTimePopupItem, 5, "12:06:12 AM"},
+        {editor->mnuDateTimePopupItem, 6, "12:07 AM"},
+        {editor->mnuDateTimePopupItem, 7, "00:08"},
+    };
+    for (const auto &e : expected)
+        EXPECT_EQ(e.array[e.index]->text().toStdString(), e.caption);
+    EXPECT_EQ(editor->mnuDateTime[4]->text(), separator);
+    EXPECT_EQ(editor->mnuDateTimePopupItem[4]->text(), separator);
+}
+
+TEST_F(DateTimeMenuCaptions, RefreshWritesBothArraysInTheLanguage)
+{
+    SetDateTimeClock([] { return kEvening; });
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    App().gLangue = 2;
+    editor->RefreshDateTimeCaptions();
     EXPECT_EQ(editor->mnuDateTime[0]->text(), QStringLiteral("&1 3/9/24 5:45 PM"));
     EXPECT_EQ(editor->mnuDateTime[7]->text(), QStringLiteral("&7 17:45"));
     EXPECT_EQ(editor->mnuDateTimePopupItem[0]->text(), QStringLiteral("3/9/24 5:45 PM"));
     EXPECT_EQ(editor->mnuDateTimePopupItem[5]->text(), QStringLiteral("5:45:12 PM"));
-    EXPECT_EQ(editor->mnuDateTime[4]->text(), separator);
 
     // the main window's activation brings them up to date in the chosen language
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));

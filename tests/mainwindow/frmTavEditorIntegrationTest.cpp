@@ -9,6 +9,11 @@
 #include "mainwindow/RepeatDispatcher.h"
 
 #include <QAction>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QTest>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTreeWidget>
 #include <QUrl>
 
@@ -118,6 +123,89 @@ TEST_F(EditorWithDocuments, TheCommandLineOpensTheNamedPage)
     ASSERT_EQ(App().gDocCount, 1);
     EXPECT_EQ(Active()->CompletePath, path);
     EXPECT_EQ(Active()->Texte->Text(), QStringLiteral("<title>x</title>\n"));
+}
+
+TEST_F(EditorWithDocuments, DocumentWindowsOpenMaximised)
+{
+    // maximised, and filling the documents area
+    auto maximised = [this](frmTavDocument *page) {
+        auto *sub = page ? qobject_cast<QMdiSubWindow *>(page->parentWidget()) : nullptr;
+        return sub && sub->isMaximized() && sub->geometry() == editor->mdiArea->viewport()->rect();
+    };
+    frmTavDocument *first = NewDocument();
+    EXPECT_TRUE(maximised(first)) << "the first window of the run";
+    frmTavDocument *second = NewDocument();
+    EXPECT_TRUE(maximised(second));
+    EXPECT_EQ(editor->ActiveForm(), second);
+
+    // with the area back to normal windows, a new one still opens maximised
+    for (QMdiSubWindow *sub : editor->mdiArea->subWindowList())
+        sub->showNormal();
+    frmTavDocument *third = NewDocument();
+    EXPECT_TRUE(maximised(third));
+
+    CloseAllDocuments();
+    ASSERT_EQ(App().gDocCount, 0);
+    frmTavDocument *again = NewDocument();
+    EXPECT_TRUE(maximised(again)) << "after every window was closed";
+    const QString path = WriteFile(QStringLiteral("opened.htm"), "<p>\r\n");
+    again->Texte->setText(QStringLiteral("kept"));
+    OpenDocumentFile(path);
+    ASSERT_EQ(App().gDocCount, 2);
+    EXPECT_TRUE(maximised(AsDocument(editor->ActiveForm()))) << "a file opened in a new window";
+}
+
+TEST_F(EditorWithDocuments, ClicksInTheOpenDocumentsListComeBackToTheActivePage)
+{
+    frmTavDocument *first = NewDocument();
+    frmTavDocument *second = NewDocument();
+    ASSERT_TRUE(first && second);
+    ASSERT_EQ(editor->ActiveForm(), second);
+    QTreeWidget *list = editor->ListOpenDoc;
+    QTreeWidgetItem *firstRow = list->topLevelItem(0);
+    QTreeWidgetItem *secondRow = list->topLevelItem(1);
+    QWidget *viewport = list->viewport();
+    const QPoint empty(viewport->width() / 2, viewport->height() - 2);
+    ASSERT_EQ(list->itemAt(empty), nullptr) << "the list must have room below its rows";
+    const QPoint onFirst = list->visualItemRect(firstRow).center();
+
+    enum class Gesture { Click, DoubleClick };
+    const struct
+    {
+        Gesture gesture;
+        QPoint at;
+        const char *what;
+    } cases[] = {
+        {Gesture::Click, empty, "a click below the rows"},
+        {Gesture::DoubleClick, empty, "a double-click below the rows"},
+        {Gesture::DoubleClick, onFirst, "a double-click on another page's row"},
+    };
+    for (const auto &c : cases) {
+        // the selection and the focus wander off the active page
+        list->setCurrentItem(firstRow);
+        list->setFocus();
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, c.at);
+        if (c.gesture == Gesture::DoubleClick) {
+            // the second press of a double-click comes as the double-click itself
+            QTest::mouseDClick(viewport, Qt::LeftButton, {}, c.at);
+            QTest::mouseRelease(viewport, Qt::LeftButton, {}, c.at);
+        }
+        // on a row, the first click has brought that row's page to the front
+        QWidget *active = editor->ActiveForm();
+        ASSERT_NE(active, nullptr) << c.what;
+        EXPECT_EQ(list->currentItem(), active == second ? secondRow : firstRow) << c.what;
+        EXPECT_EQ(editor->focusWidget(), AsDocument(active)->Texte) << c.what;
+        ActivateDocument(*second);
+    }
+
+    // passing over the list gives the default pointer back
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    QMouseEvent move(QEvent::MouseMove, QPointF(empty), viewport->mapToGlobal(QPointF(empty)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &move);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    while (QGuiApplication::overrideCursor())
+        QGuiApplication::restoreOverrideCursor();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "tests/mainwindow/EditorFixture.h"
 
 #include "core/AppState.h"
+#include "core/CommandLine.h"
 #include "documents/frmTavDocument.h"
 #include "platform/AttributeEngine.h"
 #include "platform/HtmlEngine.h"
@@ -123,6 +124,28 @@ TEST_F(MainWindowLoad, UnloadReleasesTheEnginesAndForgetsTheWindow)
     EXPECT_EQ(TheEditor(), nullptr);
     // what uses an engine afterwards passes over it
     editor->BindEnginesToActiveDocument();
+}
+
+TEST_F(MainWindowLoad, AStartWithTheUserTagsSettingShowsNoMessage)
+{
+    const QString page = WriteFile(QStringLiteral("page.htm"), "<p>\n");
+    // the start action, and a start that opens a named page
+    for (const QStringList &arguments : {QStringList{}, QStringList{page}}) {
+        WriteSettings("[Configuration]\nShowUserTags=1\nNewDocOnStartUp=1\n");
+        SetProgramArguments(arguments);
+        App() = AppState{};
+        auto *window = new frmTavEditor;
+        SetTheEditor(window);
+        window->Load();
+        EXPECT_TRUE(App().settings.gShowUserTags);
+        EXPECT_EQ(App().gDocCount, 1) << arguments.join(u' ').toStdString();
+        EXPECT_TRUE(utility->messages.isEmpty()) << arguments.join(u' ').toStdString();
+        window->CanUnload = true;
+        delete window;
+        SetTheEditor(editor);
+        utility->messages.clear();
+    }
+    SetProgramArguments({});
 }
 
 } // namespace

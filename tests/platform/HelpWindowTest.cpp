@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QListWidget>
+#include <QScreen>
 #include <QTextBrowser>
 
 namespace tav::test {
@@ -39,6 +40,41 @@ TEST_F(Help, ContentsWithoutPagesShowAnEmptyContentsPageNotAnError)
     real.CloseHelp(QStringLiteral("Tavelo.hlp"));
     EXPECT_FALSE(help->isVisible());
     EXPECT_TRUE(utility->messages.isEmpty());
+}
+
+TEST_F(Help, TheWindowOpensInsideTheScreen)
+{
+    // the window's outer rectangle in a work area of 1024 x 600 (a small screen) at 0, 0
+    const QRect area(0, 0, 1024, 600);
+    const struct
+    {
+        QRect wanted, placed;
+        const char *what;
+    } cases[] = {
+        {{100, 50, 800, 560}, {100, 40, 800, 560}, "too low: lifted to the bottom edge"},
+        {{100, 0, 800, 700}, {100, 0, 800, 600}, "too tall: as tall as the area"},
+        {{600, 20, 800, 400}, {224, 20, 800, 400}, "too far right: pushed left"},
+        {{-30, -10, 300, 200}, {0, 0, 300, 200}, "above and left of the area"},
+        {{50, 50, 300, 200}, {50, 50, 300, 200}, "inside: left where it is"},
+        {{0, 0, 2000, 1500}, {0, 0, 1024, 600}, "larger than the area"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(HelpWindow::PlaceInside(c.wanted, area), c.placed) << c.what;
+    const QRect offset(1600, 200, 1280, 800); // a second screen
+    EXPECT_EQ(HelpWindow::PlaceInside({1700, 700, 800, 560}, offset), QRect(1700, 440, 800, 560));
+
+    QtUtilityLibrary real;
+    real.HelpContents(QStringLiteral("Tavelo.hlp"));
+    HelpWindow *help = ShownHelpWindow();
+    ASSERT_NE(help, nullptr);
+    const QRect screen = help->screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(help->frameGeometry())) << "the first opening";
+    // moved half off the screen and closed, it opens inside again
+    help->move(screen.left(), screen.bottom() - 100);
+    real.CloseHelp(QStringLiteral("Tavelo.hlp"));
+    real.HelpContents(QStringLiteral("Tavelo.hlp"));
+    EXPECT_TRUE(screen.contains(help->frameGeometry()));
+    real.CloseHelp(QStringLiteral("Tavelo.hlp"));
 }
 
 } // namespace

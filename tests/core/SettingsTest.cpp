@@ -4,6 +4,7 @@
 #include "core/IniFile.h"
 #include "core/Keyring.h"
 #include "core/Settings.h"
+#include "core/frmComSupTech.h"
 #include "platform/Platform.h"
 #include "platform/UtilityLibrary.h"
 #include "tests/support/PlatformFixture.h"
@@ -18,7 +19,10 @@
 #include <QMainWindow>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <functional>
 
@@ -575,6 +579,82 @@ TEST_F(SettingsTest, TheInstalledVersionComesFromTheSystemFileBelowTheUsersOwn)
     const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/Tavelo.ini");
     EXPECT_EQ(SettingsStore::SystemFilePath(),
               QFile::exists(beside) ? beside : QStringLiteral("/etc/xdg/Tavelo/Tavelo.ini"));
+}
+
+TEST_F(SettingsTest, AnAddressTypedOnTwoLinesInTheSupportFormIsTheOneReadAtTheNextStart)
+{
+    const QString typed = QStringLiteral("1 rue de la Paix\n75001 Paris");
+    WriteUserFile("[User]\nAddress=old address\nName=C:\\Users\\ana\n");
+    LoadSettings();
+    EXPECT_EQ(App().settings.gUserName, u"C:\\Users\\ana") << "an old value reads as it did";
+
+    frmComSupTech *form = ShowSupTech();
+    EXPECT_EQ(form->CAddress->toPlainText(), u"old address");
+    form->CAddress->setPlainText(typed);
+    form->CProblem->setPlainText(QStringLiteral("The page does not save."));
+    dialogs->queueCancel(test::FakeCommonDialogs::Kind::Printer);
+    QTest::mouseClick(form->cmdPrint, Qt::LeftButton);
+    form->close();
+    ASSERT_EQ(App().settings.gUserAddress, typed);
+
+    EXPECT_TRUE(SaveSettings());
+    EXPECT_TRUE(utility->messages.isEmpty());
+    const QByteArray bytes = UserFileBytes();
+    EXPECT_FALSE(bytes.contains("75001 Paris\n")) << "the address stays on its own line";
+
+    App() = AppState{};
+    LoadSettings();
+    EXPECT_EQ(App().settings.gUserAddress, typed);
+    EXPECT_EQ(App().settings.gUserName, u"C:\\Users\\ana");
+    form = ShowSupTech();
+    EXPECT_EQ(form->CAddress->toPlainText(), typed);
+    form->close();
+}
+
+TEST_F(SettingsTest, AValueThatCannotBeWrittenIsReportedAndTheOthersAreWritten)
+{
+    App().settings.gUserName = QStringLiteral("Ana") + QChar(0xD800); // a lone surrogate
+    App().settings.gUserAddress = QStringLiteral("1 rue de la Paix");
+    EXPECT_FALSE(SaveSettings());
+    ASSERT_EQ(utility->messages.size(), 1);
+    EXPECT_EQ(utility->messages[0].style, 48);
+    EXPECT_TRUE(utility->messages[0].text.contains(u"User/Name")) << qPrintable(utility->messages[0].text);
+    EXPECT_FALSE(utility->messages[0].text.contains(u"User/Address"));
+    EXPECT_EQ(Written().value(QStringLiteral("User"), QStringLiteral("Address")), u"1 rue de la Paix");
+}
+
+TEST_F(SettingsTest, ASettingsFileThatCannotBeWrittenIsReportedAndSavingFails)
+{
+    struct Case
+    {
+        const char *what;
+        std::function<void()> arrange;
+    };
+    const QString file = SettingsStore::UserFilePath();
+    const QString folder = QFileInfo(file).absolutePath();
+    const Case cases[] = {
+        {"the settings file is a folder", [&] { QDir().mkpath(file); }},
+        {"a file stands where its folder should be",
+         [&] {
+             QDir().mkpath(QFileInfo(folder).absolutePath());
+             QFile blocker(folder);
+             ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+         }},
+    };
+    for (const Case &c : cases) {
+        QDir(folder).removeRecursively();
+        QFile::remove(folder);
+        c.arrange();
+        utility->messages.clear();
+        App() = AppState{};
+        LoadSettings();
+        App().settings.gUserName = QStringLiteral("Ana");
+        EXPECT_FALSE(SaveSettings()) << c.what;
+        ASSERT_EQ(utility->messages.size(), 1) << c.what;
+        EXPECT_EQ(utility->messages[0].style, 16) << c.what;
+        EXPECT_TRUE(utility->messages[0].text.contains(QDir::toNativeSeparators(file))) << c.what;
+    }
+    QFile::remove(folder);
 }
 
 TEST_F(SettingsTest, TheODBCPasswordGoesToTheKeyringNeverToTheFile)

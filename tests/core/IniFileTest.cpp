@@ -1,5 +1,6 @@
 #include "core/IniFile.h"
 #include "core/SettingsStore.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/PlatformFixture.h"
 
 #include <gtest/gtest.h>
@@ -360,12 +361,12 @@ TEST_F(IniFileTest, StoreSeesChangesOnDiskAndWritesAtOnce)
 }
 
 // The helper process of the next test: it rewrites the settings file as fast as it can until
-// it is killed. It does nothing in an ordinary test run.
-TEST(IniFileKill, Writer)
+// it is killed.
+TAV_CHILD_PROCESS(IniFileWriter)
 {
     const QString path = qEnvironmentVariable("TAVELO_INI_WRITER");
     if (path.isEmpty())
-        return;
+        return 2;
     const QString filler(200 * 1024, u'f');
     for (int round = 1; round < 100000; ++round) {
         IniFile ini = IniFile::load(path);
@@ -374,6 +375,7 @@ TEST(IniFileKill, Writer)
         ini.setValue(QStringLiteral("Round"), QStringLiteral("End"), QString::number(round));
         ini.save();
     }
+    return 0;
 }
 
 TEST_F(IniFileTest, AWriterKilledMidWayLosesNothing)
@@ -383,8 +385,7 @@ TEST_F(IniFileTest, AWriterKilledMidWayLosesNothing)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("TAVELO_INI_WRITER"), path);
     writer.setProcessEnvironment(env);
-    writer.start(QCoreApplication::applicationFilePath(),
-                 {QStringLiteral("--gtest_filter=IniFileKill.Writer")});
+    writer.start(QCoreApplication::applicationFilePath(), test::ChildArguments("IniFileWriter"));
     ASSERT_TRUE(writer.waitForStarted());
     // Let it rewrite the file a number of times, then kill it wherever it is.
     for (int tries = 0; tries < 2000; ++tries) {

@@ -7,6 +7,7 @@
 #include "core/frmComSupTech.h"
 #include "platform/Platform.h"
 #include "platform/UtilityLibrary.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/PlatformFixture.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +25,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdio>
+#include <cstring>
 #include <functional>
+
+#include <csignal>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace tav {
 namespace {
@@ -729,18 +737,151 @@ TEST_F(SettingsTest, AClearPasswordFromAnOldStoreMovesToTheKeyring)
 
 // The system keyring for real: a private session bus with its own keyring daemon, in a
 // process of its own so that the bus address reaches QtKeychain from the start.
-TEST(SystemKeyringTest, Child)
+TAV_CHILD_PROCESS(KeyringOnPrivateBus)
 {
-    if (qEnvironmentVariable("TAVELO_KEYRING_CHILD") != u"1")
-        return;
     SystemKeyring keyring(20000);
     const QString name = QStringLiteral("KeyringTest");
-    ASSERT_TRUE(keyring.WriteSecret(name, QStringLiteral("pässword")));
+    const auto fail = [](const char *what) {
+        std::fprintf(stderr, "keyring on a private bus: %s\n", what);
+        return 1;
+    };
+    if (!keyring.WriteSecret(name, QStringLiteral("pässword")))
+        return fail("the secret was not written");
     const Keyring::Answer found = keyring.ReadSecret(name);
-    EXPECT_EQ(found.status, Keyring::Status::Found);
-    EXPECT_EQ(found.secret, u"pässword");
-    ASSERT_TRUE(keyring.DeleteSecret(name));
-    EXPECT_EQ(keyring.ReadSecret(name).status, Keyring::Status::NotFound);
+    if (found.status != Keyring::Status::Found || found.secret != u"pässword")
+        return fail("the secret did not read back");
+    if (!keyring.DeleteSecret(name))
+        return fail("the secret was not deleted");
+    if (keyring.ReadSecret(name).status != Keyring::Status::NotFound)
+        return fail("the deleted secret is still there");
+    return 0;
+}
+
+// The system keyring with no session bus but an X display, where the bus libraries would
+// start a bus from the display: nothing may be stored, and nothing started.
+TAV_CHILD_PROCESS(KeyringWithoutBus)
+{
+    SystemKeyring keyring(5000);
+    const QString name = QStringLiteral("KeyringTest");
+    const bool written = keyring.WriteSecret(name, QStringLiteral("secret"));
+    const Keyring::Status read = keyring.ReadSecret(name).status;
+    const bool deleted = keyring.DeleteSecret(name);
+    if (written || read != Keyring::Status::Unavailable || deleted) {
+        std::fprintf(stderr, "keyring without a bus: written %d, read %d, deleted %d\n",
+                     int(written), int(read), int(deleted));
+        return 1;
+    }
+    return 0;
+}
+
+TEST(SessionBus, OnlyABusOfTheUsersOwnCounts)
+{
+    QTemporaryDir runtime(QDir::tempPath() + QStringLiteral("/tavelo-bus-XXXXXX"));
+    ASSERT_TRUE(runtime.isValid());
+    const QString withSocket = runtime.filePath(QStringLiteral("socket"));
+    const QString withFile = runtime.filePath(QStringLiteral("file"));
+    const QString withFolder = runtime.filePath(QStringLiteral("folder"));
+    const QString empty = runtime.filePath(QStringLiteral("empty"));
+    for (const QString &folder : {withSocket, withFile, withFolder, empty})
+        ASSERT_TRUE(QDir().mkpath(folder));
+    // a listening socket, as the user's bus daemon leaves it
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray socketPath = QFile::encodeName(withSocket + QStringLiteral("/bus"));
+    ASSERT_LT(size_t(socketPath.size()), sizeof address.sun_path);
+    std::memcpy(address.sun_path, socketPath.constData(), size_t(socketPath.size()));
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+    QFile plain(withFile + QStringLiteral("/bus"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    ASSERT_TRUE(QDir().mkpath(withFolder + QStringLiteral("/bus")));
+
+    struct Case
+    {
+        const char *what;
+        QString address;
+        QString runtimeFolder;
+        bool runs;
+    };
+    const Case cases[] = {
+        {"an address", QStringLiteral("unix:path=/run/user/1000/bus"), empty, true},
+        {"an address wins over no socket", QStringLiteral("unix:abstract=/tmp/dbus-x"), QString(),
+         true},
+        {"an address that starts a bus", QStringLiteral("autolaunch:"), withSocket, false},
+        {"a list ending in a start",
+         QStringLiteral("unix:path=/nowhere;autolaunch:scope=*user"), empty, false},
+        {"the user's socket", QString(), withSocket, true},
+        {"blanks are no address", QStringLiteral("  "), withSocket, true},
+        {"a file named bus", QString(), withFile, false},
+        {"a folder named bus", QString(), withFolder, false},
+        {"an empty runtime folder", QString(), empty, false},
+        {"no runtime folder", QString(), QString(), false},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(SessionBusRuns(c.address, c.runtimeFolder), c.runs) << c.what;
+    ::close(listener);
+}
+
+// The processes that carry a marker in their environment, but for the X server.
+static QList<qint64> ProcessesMarked(const QByteArray &marker, QStringList *names)
+{
+    QList<qint64> found;
+    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool number = false;
+        const qint64 pid = entry.toLongLong(&number);
+        if (!number)
+            continue;
+        QFile environ(QStringLiteral("/proc/%1/environ").arg(pid));
+        if (!environ.open(QIODevice::ReadOnly) || !environ.readAll().split('\0').contains(marker))
+            continue;
+        QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
+        const QString name =
+            comm.open(QIODevice::ReadOnly) ? QString::fromUtf8(comm.readAll()).trimmed() : QString();
+        if (name == u"Xvfb" || name == u"xvfb-run")
+            continue;
+        found << pid;
+        if (names)
+            *names << name;
+    }
+    return found;
+}
+
+TEST(SystemKeyringTest, WithoutASessionBusNothingIsStartedAndNothingStored)
+{
+    const QString xvfbRun = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
+    if (xvfbRun.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("dbus-launch")).isEmpty())
+        GTEST_SKIP() << "xvfb-run or dbus-launch is not installed";
+    QTemporaryDir home(QDir::tempPath() + QStringLiteral("/tavelo-nobus-XXXXXX"));
+    ASSERT_TRUE(home.isValid());
+    QDir().mkpath(home.path() + QStringLiteral("/runtime"));
+    QFile::setPermissions(home.path() + QStringLiteral("/runtime"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QByteArray marker = "TAVELO_NO_BUS_TEST=" + QFile::encodeName(home.path());
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path() + QStringLiteral("/runtime"));
+    env.insert(QStringLiteral("TAVELO_NO_BUS_TEST"), home.path());
+    env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    env.remove(QStringLiteral("DISPLAY"));
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(xvfbRun, QStringList{QStringLiteral("-a"), QCoreApplication::applicationFilePath()} +
+                             test::ChildArguments("KeyringWithoutBus"));
+    ASSERT_TRUE(child.waitForStarted());
+    ASSERT_TRUE(child.waitForFinished(120000));
+    const QByteArray output = child.readAll();
+
+    // What the run left behind goes, whatever the verdict.
+    QStringList names;
+    const QList<qint64> left = ProcessesMarked(marker, &names);
+    for (const qint64 pid : left)
+        ::kill(pid_t(pid), SIGTERM);
+    EXPECT_TRUE(left.isEmpty()) << "left running: " << qPrintable(names.join(u' '));
+    EXPECT_EQ(child.exitCode(), 0) << output.constData();
 }
 
 TEST(SystemKeyringTest, StoresReadsAndDeletesASecret)
@@ -769,15 +910,15 @@ TEST(SystemKeyringTest, StoresReadsAndDeletesASecret)
     // The daemon creates and unlocks a login keyring with the password "test".
     const QString script = QStringLiteral(
         "printf test | \"$1\" --unlock --components=secrets >/dev/null 2>&1 || exit 3; "
-        "exec \"$2\" --gtest_filter=SystemKeyringTest.Child");
+        "exec \"$2\" \"$3\"");
     child.start(session, {QStringLiteral("--"), QStringLiteral("sh"), QStringLiteral("-c"), script,
-                          QStringLiteral("sh"), daemon, QCoreApplication::applicationFilePath()});
+                          QStringLiteral("sh"), daemon, QCoreApplication::applicationFilePath(),
+                          test::ChildArguments("KeyringOnPrivateBus").constFirst()});
     ASSERT_TRUE(child.waitForStarted());
     ASSERT_TRUE(child.waitForFinished(120000));
     const QByteArray output = child.readAll();
     EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << output.constData();
     EXPECT_EQ(child.exitCode(), 0) << output.constData();
-    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.constData();
 }
 
 } // namespace

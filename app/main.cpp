@@ -2,6 +2,7 @@
 #include "core/EditorWindow.h"
 #include "core/Main.h"
 #include "core/ProgramImages.h"
+#include "documents/DocumentServices.h"
 #include "mainwindow/frmTavEditor.h"
 #include "platform/impl/InstallQtPlatform.h"
 
@@ -17,6 +18,7 @@ int main(int argc, char **argv)
     QApplication::setQuitOnLastWindowClosed(false);
     tav::InstallQtPlatform();
     tav::SetProgramArguments(QApplication::arguments().mid(1));
+    tav::SetExitProcedures({.UpdateDocumentCountStates = [] { tav::UpdateDocumentCountStates(); }});
     tav::SetEditorFactory([] {
         auto *editor = new tav::frmTavEditor;
         editor->setAttribute(Qt::WA_DeleteOnClose);

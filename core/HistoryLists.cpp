@@ -194,10 +194,10 @@ static bool SaveAndReport(const QString &path, const QStringList &entries)
     if (SaveHistoryFile(path, entries))
         return true;
     if (ThePlatform().utility && ThePlatform().textProvider)
-        Utility().ShowMessage(ApplicationTitle(),
-                              Texts().Text(u"HistoryListNotSavedText",
-                                           {QDir::toNativeSeparators(path)}),
-                              vbExclamation);
+        Utility().ShowMessage(
+            ApplicationTitle(),
+            Texts().Text(u"HistoryListNotSavedText", {QDir::toNativeSeparators(path)}),
+            vbExclamation);
     return false;
 }
 

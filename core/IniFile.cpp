@@ -166,7 +166,8 @@ IniFile IniFile::fromBytes(const QByteArray &bytes, const QString &path)
         const QStringView lineView = QStringView(text).sliced(start, end - start);
         qsizetype next = end;
         if (next < text.size())
-            next += text[next] == u'\r' && next + 1 < text.size() && text[next + 1] == u'\n' ? 2 : 1;
+            next +=
+                text[next] == u'\r' && next + 1 < text.size() && text[next + 1] == u'\n' ? 2 : 1;
 
         Line line;
         line.text = lineView.toString();

@@ -12,8 +12,9 @@ bool Main();
 // The orderly exit: closes the documents, updates the commands that depend on the number of
 // documents, records the main window's placement, closes the help window, deletes the empty
 // data files, writes every general setting, releases the built-in viewer, unloads the main
-// window and ends the event loop. unloadMode is the close reason; it changes nothing. False when a document refused to
-// close (its save failed or was cancelled): then nothing else is done and the editor stays.
+// window and ends the event loop. unloadMode is the close reason; it changes nothing. False
+// when a document refused to close (its save failed or was cancelled): then nothing else is
+// done and the editor stays.
 bool QuitApplication(int unloadMode);
 
 // What the exit calls in the layers above core, which core cannot see: main() installs them.

@@ -246,7 +246,9 @@ TEST_F(HistoryListsTest, AFailedWriteLeavesTheListInPlaceAndIsReported)
     QListWidget list;
     list.addItem(QStringLiteral("kept"));
     list.addItem(QString(30000, u'x'));
-    struct rlimit before {};
+    struct rlimit before
+    {
+    };
     ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
     struct rlimit small = before;
     small.rlim_cur = 16 * 1024;

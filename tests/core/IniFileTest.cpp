@@ -201,7 +201,8 @@ TEST_F(IniFileTest, ValuesOfOlderFilesReadAsTheyAlwaysDid)
     };
     for (const Case &c : cases) {
         const IniFile ini = IniFile::fromBytes("[S]\n" + c.line + "\n");
-        EXPECT_EQ(ini.value(QStringLiteral("S"), QStringLiteral("k")), c.value) << c.line.constData();
+        EXPECT_EQ(ini.value(QStringLiteral("S"), QStringLiteral("k")), c.value)
+            << c.line.constData();
     }
 }
 
@@ -211,8 +212,8 @@ TEST_F(IniFileTest, LineEndsAndTheByteOrderMarkAreReadAndWrittenBackAsTheyWere)
     {
         const char *what;
         QByteArray bytes;
-        QString k; // the value of S/k
-        QString j; // the value of S/j
+        QString k;              // the value of S/k
+        QString j;              // the value of S/j
         QByteArray afterAdding; // the bytes once S/new = 1 is set
     };
     const QByteArray bom = "\xEF\xBB\xBF";
@@ -247,8 +248,9 @@ TEST_F(IniFileTest, LineEndsAndTheByteOrderMarkAreReadAndWrittenBackAsTheyWere)
 TEST_F(IniFileTest, AnyUtf8TextIsWrittenBackByteForByte)
 {
     // The shapes the reader cares about, in random order and number.
-    const QByteArray pieces[] = {"[", "]", "=", "k", "S", " ", "\t", "\r", "\n", "\r\n", ";", "\"",
-                                 "'", "\\", "@Lines(", ")", "\xEF\xBB\xBF", "\xC3\xA9"};
+    const QByteArray pieces[] = {
+        "[",    "]", "=",  "k", "S",  " ",       "\t", "\r",           "\n",
+        "\r\n", ";", "\"", "'", "\\", "@Lines(", ")",  "\xEF\xBB\xBF", "\xC3\xA9"};
     std::mt19937 random(20261226);
     for (int round = 0; round < 3000; ++round) {
         QByteArray bytes;

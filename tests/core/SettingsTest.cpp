@@ -626,9 +626,11 @@ TEST_F(SettingsTest, AValueThatCannotBeWrittenIsReportedAndTheOthersAreWritten)
     EXPECT_FALSE(SaveSettings());
     ASSERT_EQ(utility->messages.size(), 1);
     EXPECT_EQ(utility->messages[0].style, 48);
-    EXPECT_TRUE(utility->messages[0].text.contains(u"User/Name")) << qPrintable(utility->messages[0].text);
+    EXPECT_TRUE(utility->messages[0].text.contains(u"User/Name"))
+        << qPrintable(utility->messages[0].text);
     EXPECT_FALSE(utility->messages[0].text.contains(u"User/Address"));
-    EXPECT_EQ(Written().value(QStringLiteral("User"), QStringLiteral("Address")), u"1 rue de la Paix");
+    EXPECT_EQ(Written().value(QStringLiteral("User"), QStringLiteral("Address")),
+              u"1 rue de la Paix");
 }
 
 TEST_F(SettingsTest, ASettingsFileThatCannotBeWrittenIsReportedAndSavingFails)
@@ -810,8 +812,8 @@ TEST(SessionBus, OnlyABusOfTheUsersOwnCounts)
         {"an address wins over no socket", QStringLiteral("unix:abstract=/tmp/dbus-x"), QString(),
          true},
         {"an address that starts a bus", QStringLiteral("autolaunch:"), withSocket, false},
-        {"a list ending in a start",
-         QStringLiteral("unix:path=/nowhere;autolaunch:scope=*user"), empty, false},
+        {"a list ending in a start", QStringLiteral("unix:path=/nowhere;autolaunch:scope=*user"),
+         empty, false},
         {"the user's socket", QString(), withSocket, true},
         {"blanks are no address", QStringLiteral("  "), withSocket, true},
         {"a file named bus", QString(), withFile, false},
@@ -837,8 +839,9 @@ static QList<qint64> ProcessesMarked(const QByteArray &marker, QStringList *name
         if (!environ.open(QIODevice::ReadOnly) || !environ.readAll().split('\0').contains(marker))
             continue;
         QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
-        const QString name =
-            comm.open(QIODevice::ReadOnly) ? QString::fromUtf8(comm.readAll()).trimmed() : QString();
+        const QString name = comm.open(QIODevice::ReadOnly)
+                                 ? QString::fromUtf8(comm.readAll()).trimmed()
+                                 : QString();
         if (name == u"Xvfb" || name == u"xvfb-run")
             continue;
         found << pid;
@@ -851,7 +854,8 @@ static QList<qint64> ProcessesMarked(const QByteArray &marker, QStringList *name
 TEST(SystemKeyringTest, WithoutASessionBusNothingIsStartedAndNothingStored)
 {
     const QString xvfbRun = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
-    if (xvfbRun.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("dbus-launch")).isEmpty())
+    if (xvfbRun.isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("dbus-launch")).isEmpty())
         GTEST_SKIP() << "xvfb-run or dbus-launch is not installed";
     QTemporaryDir home(QDir::tempPath() + QStringLiteral("/tavelo-nobus-XXXXXX"));
     ASSERT_TRUE(home.isValid());
@@ -869,8 +873,9 @@ TEST(SystemKeyringTest, WithoutASessionBusNothingIsStartedAndNothingStored)
     QProcess child;
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(xvfbRun, QStringList{QStringLiteral("-a"), QCoreApplication::applicationFilePath()} +
-                             test::ChildArguments("KeyringWithoutBus"));
+    child.start(xvfbRun,
+                QStringList{QStringLiteral("-a"), QCoreApplication::applicationFilePath()} +
+                    test::ChildArguments("KeyringWithoutBus"));
     ASSERT_TRUE(child.waitForStarted());
     ASSERT_TRUE(child.waitForFinished(120000));
     const QByteArray output = child.readAll();

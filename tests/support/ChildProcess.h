@@ -25,8 +25,8 @@ int RunChildProcess(const QByteArray &name);
 
 } // namespace tav::test
 
-#define TAV_CHILD_PROCESS(name)                                                                   \
-    static int name##ChildMain();                                                                 \
-    static const ::tav::test::ChildProcessRegistration name##ChildRegistration(#name,             \
-                                                                              &name##ChildMain); \
+#define TAV_CHILD_PROCESS(name)                                                                    \
+    static int name##ChildMain();                                                                  \
+    static const ::tav::test::ChildProcessRegistration name##ChildRegistration(#name,              \
+                                                                               &name##ChildMain);  \
     static int name##ChildMain()

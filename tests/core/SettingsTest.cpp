@@ -650,10 +650,24 @@ TEST_F(SettingsTest, ASettingsFileThatCannotBeWrittenIsReportedAndSavingFails)
              QFile blocker(folder);
              ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
          }},
+        // root writes into it all the same
+        {"a folder without write permission",
+         [&] {
+             QDir().mkpath(folder);
+             QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+         }},
+    };
+    const auto writable = [&] {
+        if (QFileInfo(folder).isDir())
+            QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                              QFileDevice::ExeOwner);
     };
     for (const Case &c : cases) {
+        writable();
         QDir(folder).removeRecursively();
         QFile::remove(folder);
+        if (::geteuid() == 0 && std::strcmp(c.what, "a folder without write permission") == 0)
+            continue;
         c.arrange();
         utility->messages.clear();
         App() = AppState{};
@@ -664,6 +678,7 @@ TEST_F(SettingsTest, ASettingsFileThatCannotBeWrittenIsReportedAndSavingFails)
         EXPECT_EQ(utility->messages[0].style, 16) << c.what;
         EXPECT_TRUE(utility->messages[0].text.contains(QDir::toNativeSeparators(file))) << c.what;
     }
+    writable();
     QFile::remove(folder);
 }
 
@@ -873,12 +888,18 @@ TEST(SystemKeyringTest, WithoutASessionBusNothingIsStartedAndNothingStored)
     QProcess child;
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(xvfbRun,
-                QStringList{QStringLiteral("-a"), QCoreApplication::applicationFilePath()} +
-                    test::ChildArguments("KeyringWithoutBus"));
-    ASSERT_TRUE(child.waitForStarted());
-    ASSERT_TRUE(child.waitForFinished(120000));
-    const QByteArray output = child.readAll();
+    QByteArray output;
+    // Another run may take the display number xvfb-run picked: it is tried again.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        child.start(xvfbRun,
+                    QStringList{QStringLiteral("-a"), QCoreApplication::applicationFilePath()} +
+                        test::ChildArguments("KeyringWithoutBus"));
+        ASSERT_TRUE(child.waitForStarted());
+        ASSERT_TRUE(child.waitForFinished(120000));
+        output = child.readAll();
+        if (!output.contains("Xvfb failed to start"))
+            break;
+    }
 
     // What the run left behind goes, whatever the verdict.
     QStringList names;

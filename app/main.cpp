@@ -1,5 +1,6 @@
 #include "core/CommandLine.h"
 #include "core/EditorWindow.h"
+#include "core/Keyring.h"
 #include "core/Main.h"
 #include "core/ProgramImages.h"
 #include "documents/DocumentServices.h"
@@ -10,6 +11,7 @@
 
 int main(int argc, char **argv)
 {
+    tav::KeepSessionBusFromStarting();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavelo"));
     QApplication::setOrganizationName(QStringLiteral("UvoSoft"));

@@ -51,7 +51,8 @@ std::shared_ptr<JobResult> Run(QKeychain::Job *job, int timeoutMs)
 bool SessionBusRuns(const QString &busAddress, const QString &runtimeFolder)
 {
     if (!busAddress.trimmed().isEmpty())
-        return !busAddress.contains(QStringLiteral("autolaunch:"));
+        return !busAddress.contains(QStringLiteral("autolaunch:")) &&
+               !busAddress.trimmed().startsWith(QStringLiteral("disabled:"));
     if (runtimeFolder.isEmpty())
         return false;
     struct stat info
@@ -66,6 +67,12 @@ bool SessionBusRuns()
 {
     return SessionBusRuns(qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS"),
                           qEnvironmentVariable("XDG_RUNTIME_DIR"));
+}
+
+void KeepSessionBusFromStarting()
+{
+    if (!SessionBusRuns() && qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS").trimmed().isEmpty())
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
 }
 
 Keyring::Answer SystemKeyring::ReadSecret(const QString &name)

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -23,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 
 #include <cstdio>
@@ -756,6 +758,7 @@ TEST_F(SettingsTest, AClearPasswordFromAnOldStoreMovesToTheKeyring)
 // process of its own so that the bus address reaches QtKeychain from the start.
 TAV_CHILD_PROCESS(KeyringOnPrivateBus)
 {
+    QCoreApplication app(argc, argv);
     SystemKeyring keyring(20000);
     const QString name = QStringLiteral("KeyringTest");
     const auto fail = [](const char *what) {
@@ -774,10 +777,18 @@ TAV_CHILD_PROCESS(KeyringOnPrivateBus)
     return 0;
 }
 
-// The system keyring with no session bus but an X display, where the bus libraries would
-// start a bus from the display: nothing may be stored, and nothing started.
-TAV_CHILD_PROCESS(KeyringWithoutBus)
+// A start of the program with no session bus but an X display, where the bus libraries
+// (Qt's own and the keyring's) would start a bus from the display: nothing may be stored, and
+// nothing started.
+TAV_CHILD_PROCESS(StartWithoutBus)
 {
+    KeepSessionBusFromStarting();
+    QApplication app(argc, argv);
+    QMainWindow window;
+    window.show();
+    // Long enough for what the platform connects to once a window is up.
+    QTimer::singleShot(1500, &app, &QCoreApplication::quit);
+    QCoreApplication::exec();
     SystemKeyring keyring(5000);
     const QString name = QStringLiteral("KeyringTest");
     const bool written = keyring.WriteSecret(name, QStringLiteral("secret"));
@@ -827,6 +838,7 @@ TEST(SessionBus, OnlyABusOfTheUsersOwnCounts)
         {"an address wins over no socket", QStringLiteral("unix:abstract=/tmp/dbus-x"), QString(),
          true},
         {"an address that starts a bus", QStringLiteral("autolaunch:"), withSocket, false},
+        {"an address that names no bus", QStringLiteral("disabled:"), withSocket, false},
         {"a list ending in a start", QStringLiteral("unix:path=/nowhere;autolaunch:scope=*user"),
          empty, false},
         {"the user's socket", QString(), withSocket, true},
@@ -838,6 +850,28 @@ TEST(SessionBus, OnlyABusOfTheUsersOwnCounts)
     };
     for (const Case &c : cases)
         EXPECT_EQ(SessionBusRuns(c.address, c.runtimeFolder), c.runs) << c.what;
+
+    // What the program's start leaves in its environment.
+    const QByteArray savedAddress = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+    for (const Case &c : cases) {
+        if (c.address.isEmpty())
+            qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+        else
+            qputenv("DBUS_SESSION_BUS_ADDRESS", c.address.toUtf8());
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(c.runtimeFolder));
+        KeepSessionBusFromStarting();
+        const QString after = qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS");
+        if (c.runs || !c.address.trimmed().isEmpty())
+            EXPECT_EQ(after, c.address) << c.what << ": left as it was";
+        else
+            EXPECT_EQ(after, u"disabled:") << c.what;
+        EXPECT_FALSE(SessionBusRuns() && after == u"disabled:") << c.what;
+    }
+    qputenv("DBUS_SESSION_BUS_ADDRESS", savedAddress);
+    if (savedAddress.isNull())
+        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    qputenv("XDG_RUNTIME_DIR", savedRuntime);
     ::close(listener);
 }
 
@@ -866,7 +900,7 @@ static QList<qint64> ProcessesMarked(const QByteArray &marker, QStringList *name
     return found;
 }
 
-TEST(SystemKeyringTest, WithoutASessionBusNothingIsStartedAndNothingStored)
+TEST(SystemKeyringTest, AStartWithoutASessionBusStartsNoBusAndStoresNothing)
 {
     const QString xvfbRun = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
     if (xvfbRun.isEmpty() ||
@@ -885,6 +919,7 @@ TEST(SystemKeyringTest, WithoutASessionBusNothingIsStartedAndNothingStored)
     env.insert(QStringLiteral("TAVELO_NO_BUS_TEST"), home.path());
     env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
     env.remove(QStringLiteral("DISPLAY"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     QProcess child;
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::MergedChannels);
@@ -893,7 +928,7 @@ TEST(SystemKeyringTest, WithoutASessionBusNothingIsStartedAndNothingStored)
     for (int attempt = 0; attempt < 5; ++attempt) {
         child.start(xvfbRun,
                     QStringList{QStringLiteral("-a"), QCoreApplication::applicationFilePath()} +
-                        test::ChildArguments("KeyringWithoutBus"));
+                        test::ChildArguments("StartWithoutBus"));
         ASSERT_TRUE(child.waitForStarted());
         ASSERT_TRUE(child.waitForFinished(120000));
         output = child.readAll();

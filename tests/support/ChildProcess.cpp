@@ -34,14 +34,14 @@ QByteArray ChildProcessName(int argc, char **argv)
     return {};
 }
 
-int RunChildProcess(const QByteArray &name)
+int RunChildProcess(const QByteArray &name, int &argc, char **argv)
 {
     const ChildMain main = Registry().value(name);
     if (!main) {
         std::fprintf(stderr, "no helper process named %s\n", name.constData());
         return 127;
     }
-    return main();
+    return main(argc, argv);
 }
 
 } // namespace tav::test

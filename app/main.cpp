@@ -1,7 +1,9 @@
 #include "core/CommandLine.h"
 #include "core/EditorWindow.h"
+#include "core/Keyring.h"
 #include "core/Main.h"
 #include "core/ProgramImages.h"
+#include "documents/DocumentServices.h"
 #include "mainwindow/ToolbarPictures.h"
 #include "mainwindow/frmTavEditor.h"
 #include "platform/impl/InstallQtPlatform.h"
@@ -10,6 +12,7 @@
 
 int main(int argc, char **argv)
 {
+    tav::KeepSessionBusFromStarting();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavelo"));
     QApplication::setOrganizationName(QStringLiteral("UvoSoft"));
@@ -19,6 +22,7 @@ int main(int argc, char **argv)
     QApplication::setQuitOnLastWindowClosed(false);
     tav::InstallQtPlatform();
     tav::SetProgramArguments(QApplication::arguments().mid(1));
+    tav::SetExitProcedures({.UpdateDocumentCountStates = [] { tav::UpdateDocumentCountStates(); }});
     tav::SetEditorFactory([] {
         auto *editor = new tav::frmTavEditor;
         editor->setAttribute(Qt::WA_DeleteOnClose);

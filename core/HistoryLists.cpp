@@ -1,8 +1,10 @@
 #include "core/HistoryLists.h"
 
 #include "core/AppState.h"
+#include "core/ApplicationTitle.h"
 #include "core/HourglassPointer.h"
 #include "platform/Platform.h"
+#include "platform/TextProvider.h"
 #include "platform/UtilityLibrary.h"
 
 #include <QComboBox>
@@ -55,11 +57,14 @@ QStringList ParseHistoryList(const QByteArray &bytes)
         if (c != u'\r' && c != u'\n')
             continue;
         take(QStringView(text).mid(start, i - start));
+        if (entries.size() >= HistoryListMaxEntries)
+            return entries;
         if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
             ++i;
         start = i + 1;
     }
-    take(QStringView(text).mid(start));
+    if (entries.size() < HistoryListMaxEntries)
+        take(QStringView(text).mid(start));
     return entries;
 }
 
@@ -95,7 +100,14 @@ QStringList LoadHistoryFile(const QString &path)
     }
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    return ParseHistoryList(file.readAll());
+    QByteArray bytes = file.read(HistoryListMaxBytes + 1);
+    if (bytes.size() > HistoryListMaxBytes) {
+        // the line that the bound cuts is not an entry
+        bytes.truncate(HistoryListMaxBytes);
+        const qsizetype lastEnd = qMax(bytes.lastIndexOf('\n'), bytes.lastIndexOf('\r'));
+        bytes.truncate(lastEnd + 1);
+    }
+    return ParseHistoryList(bytes);
 }
 
 // The backups of a list, whatever the letter case of their names, so that one survives.
@@ -112,9 +124,10 @@ static void RemoveBackups(const QString &backup)
 
 bool SaveHistoryFile(const QString &path, const QStringList &entries)
 {
+    // A copy, not a rename: a kill or a failed write before the commit leaves the list whole.
     if (Utility().FileExists(path)) {
         RemoveBackups(HistoryBackupPath(path));
-        QFile::rename(path, HistoryBackupPath(path));
+        QFile::copy(path, HistoryBackupPath(path));
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -173,16 +186,29 @@ void LoadHistoryList(QListWidget &List, const QString &FileName)
         List.addItems(LoadHistoryFile(path));
 }
 
+// The typed texts would be gone at the next start without a word otherwise.
+static bool SaveAndReport(const QString &path, const QStringList &entries)
+{
+    if (path.isEmpty())
+        return false;
+    if (SaveHistoryFile(path, entries))
+        return true;
+    if (ThePlatform().utility && ThePlatform().textProvider)
+        Utility().ShowMessage(
+            ApplicationTitle(),
+            Texts().Text(u"HistoryListNotSavedText", {QDir::toNativeSeparators(path)}),
+            vbExclamation);
+    return false;
+}
+
 bool SaveHistoryList(const QString &FileName, const QComboBox &List)
 {
-    const QString path = HistoryListPath(FileName);
-    return !path.isEmpty() && SaveHistoryFile(path, Entries(List));
+    return SaveAndReport(HistoryListPath(FileName), Entries(List));
 }
 
 bool SaveHistoryList(const QString &FileName, const QListWidget &List)
 {
-    const QString path = HistoryListPath(FileName);
-    return !path.isEmpty() && SaveHistoryFile(path, Entries(List));
+    return SaveAndReport(HistoryListPath(FileName), Entries(List));
 }
 
 void AddToHistoryList(QComboBox &Combo, const QString &FileName)

@@ -23,21 +23,65 @@ static bool HasLineBreak(const QString &text)
     return text.contains(u'\n') || text.contains(u'\r');
 }
 
+// The one-line form of a value with line breaks: the reader unescapes nothing else.
+static constexpr QStringView kLinesOpen = u"@Lines(";
+
+static QString UnescapeLines(QStringView escaped)
+{
+    QString value;
+    value.reserve(escaped.size());
+    for (qsizetype i = 0; i < escaped.size(); ++i) {
+        const QChar c = escaped[i];
+        if (c == u'\\' && i + 1 < escaped.size()) {
+            const QChar next = escaped[i + 1];
+            if (next == u'n' || next == u'r' || next == u'\\') {
+                value += next == u'n' ? u'\n' : next == u'r' ? u'\r' : u'\\';
+                ++i;
+                continue;
+            }
+        }
+        value += c;
+    }
+    return value;
+}
+
+static QString EscapeLines(const QString &value)
+{
+    QString escaped = kLinesOpen.toString();
+    escaped.reserve(value.size() + kLinesOpen.size() + 8);
+    for (const QChar c : value) {
+        if (c == u'\\')
+            escaped += QStringLiteral("\\\\");
+        else if (c == u'\n')
+            escaped += QStringLiteral("\\n");
+        else if (c == u'\r')
+            escaped += QStringLiteral("\\r");
+        else
+            escaped += c;
+    }
+    return escaped + u')';
+}
+
 // The value as it reads from the text after "=".
 static QString DecodeValue(QStringView raw)
 {
     QStringView value = raw.trimmed();
+    if (value.startsWith(kLinesOpen) && value.endsWith(u')'))
+        return UnescapeLines(value.sliced(kLinesOpen.size(), value.size() - kLinesOpen.size() - 1));
     if (value.size() >= 2 && IsQuote(value.front()) && value.back() == value.front())
         value = value.sliced(1, value.size() - 2);
     return value.toString();
 }
 
 // The text after "=" that reads back as value: quoted when blanks at its ends or a pair of
-// quotes around it would otherwise be lost.
+// quotes around it would otherwise be lost, in the escaped form when it holds a line break
+// (or would read as that form).
 static QString EncodeValue(const QString &value)
 {
     if (value.isEmpty())
         return value;
+    if (HasLineBreak(value) || value.startsWith(kLinesOpen))
+        return EscapeLines(value);
     const bool blankEnds = value.front().isSpace() || value.back().isSpace();
     const bool quoted =
         value.size() >= 2 && IsQuote(value.front()) && value.back() == value.front();
@@ -55,7 +99,9 @@ static QString DecodeText(const QByteArray &bytes, bool &bom)
 {
     bom = bytes.startsWith("\xEF\xBB\xBF");
     const QByteArray body = bom ? bytes.mid(3) : bytes;
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    // Only the first mark is the file's; a second one is text and is written back.
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     QString text = utf8(body);
     if (!utf8.hasError())
         return text;
@@ -111,18 +157,26 @@ IniFile IniFile::fromBytes(const QByteArray &bytes, const QString &path)
     ini.m_status = Status::Loaded;
     const QString text = DecodeText(bytes, ini.m_bom);
 
+    bool newlineKnown = false;
     qsizetype start = 0;
     while (start < text.size()) {
-        qsizetype end = text.indexOf(u'\n', start);
-        if (end < 0)
-            end = text.size();
-        QStringView lineView = QStringView(text).sliced(start, end - start);
-        if (lineView.endsWith(u'\r'))
-            lineView.chop(1);
-        start = end + 1;
+        qsizetype end = start;
+        while (end < text.size() && text[end] != u'\n' && text[end] != u'\r')
+            ++end;
+        const QStringView lineView = QStringView(text).sliced(start, end - start);
+        qsizetype next = end;
+        if (next < text.size())
+            next +=
+                text[next] == u'\r' && next + 1 < text.size() && text[next + 1] == u'\n' ? 2 : 1;
 
         Line line;
         line.text = lineView.toString();
+        line.end = QStringView(text).sliced(end, next - end).toString();
+        start = next;
+        if (!newlineKnown && !line.end.isEmpty()) {
+            ini.m_newline = line.end;
+            newlineKnown = true;
+        }
         const QStringView trimmed = lineView.trimmed();
         if (trimmed.startsWith(u'[')) {
             const qsizetype close = trimmed.indexOf(u']');
@@ -131,6 +185,7 @@ IniFile IniFile::fromBytes(const QByteArray &bytes, const QString &path)
                 section.name = trimmed.sliced(1, close - 1).trimmed().toString();
                 section.header = true;
                 section.headerText = line.text;
+                section.headerEnd = line.end;
                 ini.m_sections.push_back(std::move(section));
                 continue;
             }
@@ -220,7 +275,9 @@ bool IniFile::setValue(const QString &section, const QString &key, const QString
     if (keyName.isEmpty() || HasLineBreak(keyName) || keyName.contains(u'=') ||
         keyName.front() == u'[' || IsCommentStart(keyName.front()))
         return false;
-    if (HasLineBreak(value))
+    // UTF-8 cannot hold a lone surrogate: it would come back as another character.
+    if (!QStringView(sectionName).isValidUtf16() || !QStringView(keyName).isValidUtf16() ||
+        !QStringView(value).isValidUtf16())
         return false;
 
     Section *s = find(sectionName);
@@ -229,12 +286,16 @@ bool IniFile::setValue(const QString &section, const QString &key, const QString
         added.name = sectionName;
         added.header = true;
         added.headerText = u'[' + sectionName + u']';
+        added.headerEnd = m_newline;
         // A blank line between sections, as people write them.
         const Section &last = m_sections.back();
         const bool lastHasText =
             last.lines.empty() ? last.header : !last.lines.back().text.trimmed().isEmpty();
-        if (lastHasText)
-            m_sections.back().lines.push_back(Line{});
+        if (lastHasText) {
+            Line blank;
+            blank.end = m_newline;
+            m_sections.back().lines.push_back(std::move(blank));
+        }
         m_sections.push_back(std::move(added));
         reindexSections();
         s = &m_sections.back();
@@ -253,6 +314,7 @@ bool IniFile::setValue(const QString &section, const QString &key, const QString
     line.key = keyName;
     line.value = value;
     line.text = keyName + u'=' + EncodeValue(value);
+    line.end = m_newline;
     // After the section's last entry, so that blank lines and comments that close the
     // section stay in front of the next one.
     int at = 0;
@@ -304,13 +366,23 @@ bool IniFile::removeSection(const QString &section)
 
 QByteArray IniFile::toBytes() const
 {
+    // A last line read without a line end keeps it that way, unless lines now follow it.
     QString text;
+    const QString *pendingEnd = nullptr;
+    const auto put = [&](const QString &lineText, const QString &end) {
+        if (pendingEnd)
+            text += pendingEnd->isEmpty() ? m_newline : *pendingEnd;
+        text += lineText;
+        pendingEnd = &end;
+    };
     for (const Section &section : m_sections) {
         if (section.header)
-            text += section.headerText + u'\n';
+            put(section.headerText, section.headerEnd);
         for (const Line &line : section.lines)
-            text += line.text + u'\n';
+            put(line.text, line.end);
     }
+    if (pendingEnd)
+        text += *pendingEnd;
     QByteArray bytes = text.toUtf8();
     if (m_bom)
         bytes.prepend("\xEF\xBB\xBF");

@@ -14,11 +14,18 @@ namespace tav {
 // - sections and keys are found without regard to case; of two equal names the first counts;
 // - a value is the text after the first "=", blanks around it do not count, and one pair of
 //   quotes around it (double or single) is taken off;
+// - CR, LF and CR LF all end a line; one byte-order mark at the start is the file's own;
 // - everything else (the order of sections and keys, comments, blank lines, lines that are not
-//   understood) is written back as it was read;
+//   understood, each line's end and the byte-order mark) is written back as it was read;
+// - a value that holds a line break is written on one line as "@Lines(" + its text + ")", with
+//   "\n", "\r" and "\\" standing for LF, CR and a backslash; only that form is unescaped, so
+//   the values of older files (backslashes and all) read as they always did, short of one
+//   typed in that very form. A value that starts with "@Lines(" is written in the same form,
+//   so that it reads back as itself;
 // - a file is read as UTF-8 when it is valid UTF-8, otherwise as Windows-1252, and written as
 //   UTF-8; it is replaced atomically, so a crash while writing leaves the previous file whole.
-// A value the file could not give back unchanged (one that holds a line break) is refused.
+// A value the file could not give back unchanged (one that is not valid UTF-16, such as a lone
+// surrogate) is refused.
 class IniFile
 {
 public:
@@ -48,7 +55,7 @@ public:
     // Sets the value, adding the section at the end of the file and the key at the end of its
     // section when they are missing. False when a name is empty or cannot stand in a file (a
     // line break, "]" in a section name, "=" in a key, a key that would read as a comment or a
-    // section), or when the value holds a line break; the file is then unchanged.
+    // section), or when the value is not valid UTF-16; the file is then unchanged.
     bool setValue(const QString &section, const QString &key, const QString &value);
     // False when there was nothing to remove.
     bool removeKey(const QString &section, const QString &key);
@@ -64,6 +71,7 @@ private:
     struct Line
     {
         QString text;  // the line as written
+        QString end;   // its line end as read ("\n", "\r\n", "\r"); none for a last line without
         QString key;   // entries only: the key as spelled
         QString value; // entries only: the value as read
         bool entry = false;
@@ -73,6 +81,7 @@ private:
         QString name; // empty for the lines before the first section
         bool header = false;
         QString headerText;
+        QString headerEnd;
         std::vector<Line> lines;
         QHash<QString, int> keyIndex; // folded key -> first line holding it
         void reindex();
@@ -85,6 +94,7 @@ private:
     QString m_path;
     Status m_status = Status::Missing;
     bool m_bom = false;
+    QString m_newline = QStringLiteral("\n"); // the first line end read: the one new lines get
     std::vector<Section> m_sections;    // m_sections[0]: lines before any section
     QHash<QString, int> m_sectionIndex; // folded name -> first section of that name
 };

@@ -3,8 +3,12 @@
 #include <qt6keychain/keychain.h>
 
 #include <QEventLoop>
+#include <QFile>
 #include <QStandardPaths>
 #include <QTimer>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tav {
 
@@ -44,8 +48,37 @@ std::shared_ptr<JobResult> Run(QKeychain::Job *job, int timeoutMs)
 
 } // namespace
 
+bool SessionBusRuns(const QString &busAddress, const QString &runtimeFolder)
+{
+    if (!busAddress.trimmed().isEmpty())
+        return !busAddress.contains(QStringLiteral("autolaunch:")) &&
+               !busAddress.trimmed().startsWith(QStringLiteral("disabled:"));
+    if (runtimeFolder.isEmpty())
+        return false;
+    struct stat info
+    {
+    };
+    const QByteArray socket = QFile::encodeName(runtimeFolder + QStringLiteral("/bus"));
+    return ::stat(socket.constData(), &info) == 0 && S_ISSOCK(info.st_mode) &&
+           info.st_uid == ::geteuid();
+}
+
+bool SessionBusRuns()
+{
+    return SessionBusRuns(qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS"),
+                          qEnvironmentVariable("XDG_RUNTIME_DIR"));
+}
+
+void KeepSessionBusFromStarting()
+{
+    if (!SessionBusRuns() && qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS").trimmed().isEmpty())
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+}
+
 Keyring::Answer SystemKeyring::ReadSecret(const QString &name)
 {
+    if (!SessionBusRuns())
+        return {};
     auto *job = new QKeychain::ReadPasswordJob(kService);
     job->setKey(name);
     const auto result = Run(job, m_timeoutMs);
@@ -60,6 +93,8 @@ Keyring::Answer SystemKeyring::ReadSecret(const QString &name)
 
 bool SystemKeyring::WriteSecret(const QString &name, const QString &secret)
 {
+    if (!SessionBusRuns())
+        return false;
     auto *job = new QKeychain::WritePasswordJob(kService);
     job->setKey(name);
     job->setTextData(secret);
@@ -69,6 +104,8 @@ bool SystemKeyring::WriteSecret(const QString &name, const QString &secret)
 
 bool SystemKeyring::DeleteSecret(const QString &name)
 {
+    if (!SessionBusRuns())
+        return false;
     auto *job = new QKeychain::DeletePasswordJob(kService);
     job->setKey(name);
     const auto result = Run(job, m_timeoutMs);

@@ -31,8 +31,23 @@ public:
     virtual bool DeleteSecret(const QString &name) = 0;
 };
 
+// Whether a session bus of the user's runs: the environment names its address, or the
+// runtime folder holds the user's bus socket ("bus", a socket the user owns). Without one the
+// bus libraries would start a bus of their own (from the X display) and a keyring daemon on it,
+// both outliving the program: then the keyring is not asked at all. An address that asks for
+// such a start ("autolaunch:") does not count either, nor one that names no bus ("disabled:").
+bool SessionBusRuns(const QString &busAddress, const QString &runtimeFolder);
+// The same for this process's environment (DBUS_SESSION_BUS_ADDRESS, XDG_RUNTIME_DIR).
+bool SessionBusRuns();
+// Called first in main(), before Qt connects to anything: without a session bus of the
+// user's, names the address "disabled:", for which no bus library starts a bus (Qt's own
+// would, on an X display, as would the keyring's). The programs the editor starts inherit
+// it and find no bus either, as there is none.
+void KeepSessionBusFromStarting();
+
 // The desktop's keyring through the Secret Service. It never falls back to a file in the
-// clear: without a reachable keyring every call reports Unavailable or false.
+// clear: without a reachable keyring (or without a session bus) every call reports
+// Unavailable or false.
 class SystemKeyring final : public Keyring
 {
 public:

@@ -110,6 +110,17 @@ bool Main()
     return true;
 }
 
+static ExitProcedures &TheExitProcedures()
+{
+    static ExitProcedures procedures;
+    return procedures;
+}
+
+void SetExitProcedures(ExitProcedures procedures)
+{
+    TheExitProcedures() = std::move(procedures);
+}
+
 bool QuitApplication(int unloadMode)
 {
     Q_UNUSED(unloadMode);
@@ -140,13 +151,22 @@ bool QuitApplication(int unloadMode)
         }
     }
 
+    // With the documents closed, the commands that need one are disabled.
+    steps.Run("update the document-count states", [] {
+        const ExitProcedures &procedures = TheExitProcedures();
+        if (!procedures.UpdateDocumentCountStates)
+            return false;
+        procedures.UpdateDocumentCountStates();
+        return true;
+    });
     if (editor) {
         steps.Run("record the main window's placement", [editor] { editor->TakePlacement(); });
         steps.Run("minimise the main window", [editor] { editor->Frame().showMinimized(); });
     }
     steps.Run("close the help window", [] { Utility().CloseHelp(kHelpFile); });
     steps.Run("delete the empty data files", [] { DeleteEmptyDataFiles(); });
-    steps.Run("write the settings", [] { SaveSettings(); });
+    steps.Run("write the settings", [] { return SaveSettings(); });
+    steps.Run("release the built-in viewer", [] { App().mainWindow.gWebBrowser.reset(); });
     steps.Run("unload the main window", [editor] {
         if (!editor)
             return;

@@ -1,6 +1,7 @@
 #include "core/Settings.h"
 
 #include "core/AppState.h"
+#include "core/ApplicationTitle.h"
 #include "core/DataFolders.h"
 #include "core/EditorWindow.h"
 #include "core/Global.h"
@@ -9,9 +10,11 @@
 #include "platform/OptionalTools.h"
 #include "platform/Platform.h"
 #include "platform/ShellFolders.h"
+#include "platform/TextProvider.h"
 #include "platform/UtilityLibrary.h"
 
 #include <QAction>
+#include <QDir>
 #include <QLocale>
 
 #include <cmath>
@@ -551,12 +554,29 @@ bool SaveSettings()
     Context c(s);
     c.editor = TheEditor();
     SettingsStore &store = TheSettingsStore();
+    QStringList refused;
     for (const Row &row : GeneralRows(c)) {
         // A key that cannot be stored is skipped; the others are still written.
-        if (const std::optional<QString> text = row.save())
-            store.setValue(row.section, row.key, *text);
+        if (const std::optional<QString> text = row.save()) {
+            if (!store.setValue(row.section, row.key, *text))
+                refused << row.section + u'/' + row.key;
+        }
     }
-    return store.save();
+    const bool saved = store.save();
+    // What is not written is lost when the program ends: the user is told, never left to
+    // find the old values at the next start.
+    if (ThePlatform().utility && ThePlatform().textProvider) {
+        const QString path = QDir::toNativeSeparators(SettingsStore::UserFilePath());
+        if (!saved)
+            Utility().ShowMessage(ApplicationTitle(), Texts().Text(u"SettingsNotSavedText", {path}),
+                                  vbCritical);
+        else if (!refused.isEmpty())
+            Utility().ShowMessage(
+                ApplicationTitle(),
+                Texts().Text(u"SettingsValuesNotSavedText", {path, refused.join(u", ")}),
+                vbExclamation);
+    }
+    return saved && refused.isEmpty();
 }
 
 } // namespace tav

@@ -18,7 +18,8 @@ QString ReadSetting(const QString &Key, const QString &Default, const QString &S
 void LoadSettings();
 // Writes every general setting back, in one atomic rewrite of the settings file; the ODBC
 // password goes to the keyring. Called once, at exit. False when the file could not be
-// written (the earlier file then stays whole).
+// written (the earlier file then stays whole) or a value could not be stored in it; either is
+// reported to the user.
 bool SaveSettings();
 
 // How the settings texts are read and written; shared with the Options dialog.

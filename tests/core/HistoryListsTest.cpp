@@ -9,6 +9,8 @@
 #include <QGuiApplication>
 #include <QListWidget>
 
+#include <csignal>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace tav::test {
@@ -235,6 +237,71 @@ TEST_F(HistoryListsTest, UnwritableFolderLeavesTheListAsItWas)
     EXPECT_FALSE(saved);
     EXPECT_EQ(after, QByteArray("kept\r\n"));
     EXPECT_FALSE(backup);
+}
+
+TEST_F(HistoryListsTest, AFailedWriteLeavesTheListInPlaceAndIsReported)
+{
+    // A file-size limit makes the write fail half way, as a full disk does; it binds root too.
+    const QString path = WriteFile(QStringLiteral("Data Files/Find.Tav"), "kept\r\n");
+    QListWidget list;
+    list.addItem(QStringLiteral("kept"));
+    list.addItem(QString(30000, u'x'));
+    struct rlimit before
+    {
+    };
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    struct rlimit small = before;
+    small.rlim_cur = 16 * 1024;
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool saved = SaveHistoryList(QStringLiteral("Find.Tav"), list);
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(Read(path), QByteArray("kept\r\n")) << "the list stays until the new one is whole";
+    EXPECT_EQ(Read(ListPath(QStringLiteral("Find.bak"))), QByteArray("kept\r\n"));
+    EXPECT_EQ(FilesInData(), (QStringList{QStringLiteral("Find.Tav"), QStringLiteral("Find.bak")}));
+    ASSERT_EQ(utility->messages.size(), 1);
+    EXPECT_EQ(utility->messages[0].style, 48);
+    EXPECT_TRUE(utility->messages[0].text.contains(QDir::toNativeSeparators(path)));
+
+    // AddToHistoryList goes through the same save.
+    QComboBox combo;
+    combo.setEditable(true);
+    combo.setEditText(QString(30000, u'y')); // within the edit field's length
+    std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    AddToHistoryList(combo, QStringLiteral("Find.Tav"));
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(utility->messages.size(), 2);
+    EXPECT_EQ(Read(path), QByteArray("kept\r\n"));
+}
+
+TEST_F(HistoryListsTest, ReadingStopsAtTheBoundsNoRealListReaches)
+{
+    // More entries than the bound, each short.
+    QByteArray many;
+    for (int i = 0; i < HistoryListMaxEntries + 50; ++i)
+        many += QByteArray::number(i) + "\r\n";
+    WriteFile(QStringLiteral("Data Files/Many.Tav"), many);
+    QListWidget list;
+    LoadHistoryList(list, QStringLiteral("Many.Tav"));
+    ASSERT_EQ(list.count(), HistoryListMaxEntries);
+    EXPECT_EQ(list.item(list.count() - 1)->text(), QString::number(HistoryListMaxEntries - 1));
+
+    // More bytes than the bound, in few long lines: the line the bound cuts is dropped.
+    const QByteArray line = QByteArray(999, 'a') + "\r\n";
+    const int lines = int(HistoryListMaxBytes / line.size()) + 20;
+    QByteArray big;
+    for (int i = 0; i < lines; ++i)
+        big += line;
+    WriteFile(QStringLiteral("Data Files/Big.Tav"), big);
+    const QStringList entries = LoadHistoryFile(ListPath(QStringLiteral("Big.Tav")));
+    EXPECT_EQ(entries.size(), HistoryListMaxBytes / line.size());
+    for (const QString &entry : entries)
+        ASSERT_EQ(entry.size(), 999);
 }
 
 TEST_F(HistoryListsTest, NoDataFolderMeansNoFileAnywhere)

@@ -1,5 +1,6 @@
 #include "core/IniFile.h"
 #include "core/SettingsStore.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/PlatformFixture.h"
 
 #include <gtest/gtest.h>
@@ -70,20 +71,21 @@ TEST_F(IniFileTest, KeepsOrderCommentsAndLinesItDoesNotUnderstand)
                              QStringLiteral("1")));
     ASSERT_TRUE(
         ini.setValue(QStringLiteral("Menus"), QStringLiteral("ShowMathMenu"), QStringLiteral("1")));
-    EXPECT_EQ(ini.toBytes(), "; written by hand\n"
-                             "\n"
-                             "[Configuration]   ; the main one\n"
-                             "  FontName = Arial  \n"
-                             "# another comment\n"
-                             "a line without an equals sign\n"
-                             "FontSize=10\n"
-                             "Langue=1\n"
-                             "\n"
-                             "[Paths]\n"
-                             "HtmlFiles=/home/x/\n"
-                             "\n"
-                             "[Menus]\n"
-                             "ShowMathMenu=1\n");
+    // The file's line ends stay, and new lines take them.
+    EXPECT_EQ(ini.toBytes(), "; written by hand\r\n"
+                             "\r\n"
+                             "[Configuration]   ; the main one\r\n"
+                             "  FontName = Arial  \r\n"
+                             "# another comment\r\n"
+                             "a line without an equals sign\r\n"
+                             "FontSize=10\r\n"
+                             "Langue=1\r\n"
+                             "\r\n"
+                             "[Paths]\r\n"
+                             "HtmlFiles=/home/x/\r\n"
+                             "\r\n"
+                             "[Menus]\r\n"
+                             "ShowMathMenu=1\r\n");
 
     EXPECT_TRUE(ini.removeKey(QStringLiteral("CONFIGURATION"), QStringLiteral("fontname")));
     EXPECT_FALSE(ini.removeKey(QStringLiteral("Configuration"), QStringLiteral("FontName")));
@@ -92,7 +94,7 @@ TEST_F(IniFileTest, KeepsOrderCommentsAndLinesItDoesNotUnderstand)
     EXPECT_FALSE(ini.removeKey(QStringLiteral("Nowhere"), QStringLiteral("Key")));
     EXPECT_EQ(ini.sections(),
               QStringList({QStringLiteral("Configuration"), QStringLiteral("Menus")}));
-    EXPECT_TRUE(ini.toBytes().startsWith("; written by hand\n"));
+    EXPECT_TRUE(ini.toBytes().startsWith("; written by hand\r\n"));
 }
 
 TEST_F(IniFileTest, AwkwardValuesReadBackUnchanged)
@@ -133,15 +135,131 @@ TEST_F(IniFileTest, RefusesWhatALineBasedFileCannotHold)
     const QByteArray before = ini.toBytes();
     const QString s = QStringLiteral("S");
     const QString k = QStringLiteral("k");
-    EXPECT_FALSE(ini.setValue(s, k, QStringLiteral("one\n[Other]\nk=two")));
-    EXPECT_FALSE(ini.setValue(s, k, QStringLiteral("cr\r")));
+    const QString loneSurrogate(QChar(0xD800));
+    EXPECT_FALSE(ini.setValue(s, k, QStringLiteral("a") + loneSurrogate));
+    EXPECT_FALSE(ini.setValue(s, QStringLiteral("k") + loneSurrogate, QStringLiteral("v")));
     EXPECT_FALSE(ini.setValue(s, QStringLiteral("a=b"), QStringLiteral("v")));
     EXPECT_FALSE(ini.setValue(s, QStringLiteral(";key"), QStringLiteral("v")));
     EXPECT_FALSE(ini.setValue(s, QStringLiteral("[key"), QStringLiteral("v")));
+    EXPECT_FALSE(ini.setValue(s, QStringLiteral("k\nj"), QStringLiteral("v")));
     EXPECT_FALSE(ini.setValue(s, QStringLiteral("  "), QStringLiteral("v")));
     EXPECT_FALSE(ini.setValue(QStringLiteral("a]b"), k, QStringLiteral("v")));
+    EXPECT_FALSE(ini.setValue(QStringLiteral("a\rb"), k, QStringLiteral("v")));
     EXPECT_FALSE(ini.setValue(QString(), k, QStringLiteral("v")));
     EXPECT_EQ(ini.toBytes(), before);
+}
+
+TEST_F(IniFileTest, ValuesWithLineBreaksRoundTripOnOneLineAndInjectNothing)
+{
+    const QStringList values = {
+        QStringLiteral("1 rue de la Paix\n75001 Paris"),
+        QStringLiteral("one\n[Other]\nk=two"),
+        QStringLiteral("cr\r"),
+        QStringLiteral("\r\nwindows\r\n"),
+        QStringLiteral("\n"),
+        QStringLiteral(" blanks \n at the ends "),
+        QStringLiteral("C:\\new\\table\nsecond line \\"),
+        QStringLiteral("a literal \\n is no line break"),
+        QStringLiteral("@Lines(looks escaped)"),
+        QStringLiteral("@Lines(x\\ny)"),
+        QStringLiteral("@Lines("),
+        QStringLiteral("\"quoted\nacross\""),
+    };
+    IniFile ini(Path());
+    for (int i = 0; i < values.size(); ++i)
+        ASSERT_TRUE(ini.setValue(QStringLiteral("S"), QStringLiteral("Key%1").arg(i), values[i]))
+            << i;
+    ASSERT_TRUE(ini.save());
+    const QByteArray bytes = Read(Path());
+    // one header and one line per value: nothing was cut into lines of its own
+    EXPECT_EQ(bytes.count('\n'), values.size() + 1);
+    EXPECT_FALSE(bytes.contains('\r'));
+    const IniFile back = IniFile::load(Path());
+    EXPECT_EQ(back.sections(), QStringList{QStringLiteral("S")});
+    EXPECT_EQ(back.keys(QStringLiteral("S")).size(), values.size());
+    for (int i = 0; i < values.size(); ++i)
+        EXPECT_EQ(back.value(QStringLiteral("S"), QStringLiteral("Key%1").arg(i)), values[i]) << i;
+}
+
+TEST_F(IniFileTest, ValuesOfOlderFilesReadAsTheyAlwaysDid)
+{
+    struct Case
+    {
+        QByteArray line;
+        QString value;
+    };
+    const Case cases[] = {
+        {"k=C:\\new\\table", QStringLiteral("C:\\new\\table")},
+        {"k=\"C:\\new\\\"", QStringLiteral("C:\\new\\")},
+        {"k=a\\nb\\rc\\\\d", QStringLiteral("a\\nb\\rc\\\\d")},
+        {"k='\\n'", QStringLiteral("\\n")},
+        {"k=@Lines", QStringLiteral("@Lines")},
+        {"k=@Lines(a\\nb", QStringLiteral("@Lines(a\\nb")},
+        {"k=@lines(a\\nb)", QStringLiteral("@lines(a\\nb)")},
+        {"k=\"@Lines(a\\nb)\"", QStringLiteral("@Lines(a\\nb)")},
+        {"k=x @Lines(a\\nb)", QStringLiteral("x @Lines(a\\nb)")},
+    };
+    for (const Case &c : cases) {
+        const IniFile ini = IniFile::fromBytes("[S]\n" + c.line + "\n");
+        EXPECT_EQ(ini.value(QStringLiteral("S"), QStringLiteral("k")), c.value)
+            << c.line.constData();
+    }
+}
+
+TEST_F(IniFileTest, LineEndsAndTheByteOrderMarkAreReadAndWrittenBackAsTheyWere)
+{
+    struct Case
+    {
+        const char *what;
+        QByteArray bytes;
+        QString k;              // the value of S/k
+        QString j;              // the value of S/j
+        QByteArray afterAdding; // the bytes once S/new = 1 is set
+    };
+    const QByteArray bom = "\xEF\xBB\xBF";
+    const Case cases[] = {
+        {"CR alone", "[S]\rk=v\rj=w\r", "v", "w", "[S]\rk=v\rj=w\rnew=1\r"},
+        {"CR LF", "[S]\r\nk=v\r\nj=w\r\n", "v", "w", "[S]\r\nk=v\r\nj=w\r\nnew=1\r\n"},
+        {"mixed", "[S]\nk=v\r\nj=w\r", "v", "w", "[S]\nk=v\r\nj=w\rnew=1\n"},
+        {"CR before CR LF is an empty line", "[S]\r\nk=v\r\r\nj=w", "v", "w",
+         "[S]\r\nk=v\r\r\nj=w\r\nnew=1\r\n"},
+        {"CR inside a line ends it", "[S]\nk=a\rj=b\n", "a", "b", "[S]\nk=a\rj=b\nnew=1\n"},
+        {"no last line end", "[S]\nk=v\nj=w", "v", "w", "[S]\nk=v\nj=w\nnew=1\n"},
+        {"one mark", bom + "[S]\nk=v\nj=w\n", "v", "w", bom + "[S]\nk=v\nj=w\nnew=1\n"},
+        // the second mark is text: the first line is no section header
+        {"two marks", bom + bom + "k=x\n[S]\nk=v\nj=w\n", "v", "w",
+         bom + bom + "k=x\n[S]\nk=v\nj=w\nnew=1\n"},
+    };
+    for (const Case &c : cases) {
+        const QString path = WriteFile(QStringLiteral("ini/ends.ini"), c.bytes);
+        for (int save = 0; save < 3; ++save) {
+            IniFile ini = IniFile::load(path);
+            EXPECT_EQ(ini.value(QStringLiteral("S"), QStringLiteral("k")), c.k) << c.what;
+            EXPECT_EQ(ini.value(QStringLiteral("S"), QStringLiteral("j")), c.j) << c.what;
+            ASSERT_TRUE(ini.save()) << c.what;
+            EXPECT_EQ(Read(path), c.bytes) << c.what << ", save " << save;
+        }
+        IniFile ini = IniFile::load(path);
+        ASSERT_TRUE(ini.setValue(QStringLiteral("S"), QStringLiteral("new"), QStringLiteral("1")));
+        EXPECT_EQ(ini.toBytes(), c.afterAdding) << c.what;
+    }
+}
+
+TEST_F(IniFileTest, AnyUtf8TextIsWrittenBackByteForByte)
+{
+    // The shapes the reader cares about, in random order and number.
+    const QByteArray pieces[] = {
+        "[",    "]", "=",  "k", "S",  " ",       "\t", "\r",           "\n",
+        "\r\n", ";", "\"", "'", "\\", "@Lines(", ")",  "\xEF\xBB\xBF", "\xC3\xA9"};
+    std::mt19937 random(20261226);
+    for (int round = 0; round < 3000; ++round) {
+        QByteArray bytes;
+        const int count = int(random() % 40);
+        for (int i = 0; i < count; ++i)
+            bytes += pieces[random() % std::size(pieces)];
+        const IniFile ini = IniFile::fromBytes(bytes);
+        ASSERT_EQ(ini.toBytes(), bytes) << bytes.toPercentEncoding().constData();
+    }
 }
 
 TEST_F(IniFileTest, MissingFileReadsEmptyAndSaveCreatesItsFolder)
@@ -200,7 +318,7 @@ TEST_F(IniFileTest, ReadsWindows1252AndWritesUtf8)
     IniFile ini = IniFile::load(path);
     EXPECT_EQ(ini.value(QStringLiteral("User"), QStringLiteral("Name")), QStringLiteral("André €"));
     ASSERT_TRUE(ini.save());
-    EXPECT_EQ(Read(path), QStringLiteral("[User]\nName=André €\n").toUtf8());
+    EXPECT_EQ(Read(path), QStringLiteral("[User]\r\nName=André €\r\n").toUtf8());
 }
 
 TEST_F(IniFileTest, NeverReplacesAFileItCouldNotRead)
@@ -238,16 +356,19 @@ TEST_F(IniFileTest, StoreSeesChangesOnDiskAndWritesAtOnce)
     EXPECT_TRUE(DeleteSettingSection(QStringLiteral("t")));
     EXPECT_FALSE(DeleteSettingSection(QStringLiteral("t")));
     EXPECT_EQ(Read(user), "[S]\n");
-    EXPECT_FALSE(WriteSetting(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("a\nb")));
+    EXPECT_FALSE(WriteSetting(QStringLiteral("S"), QStringLiteral("k"), QString(QChar(0xDC00))));
+    EXPECT_EQ(Read(user), "[S]\n");
+    ASSERT_TRUE(WriteSetting(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("a\nb")));
+    EXPECT_EQ(store.value(QStringLiteral("S"), QStringLiteral("k"), {}), u"a\nb");
 }
 
 // The helper process of the next test: it rewrites the settings file as fast as it can until
-// it is killed. It does nothing in an ordinary test run.
-TEST(IniFileKill, Writer)
+// it is killed.
+TAV_CHILD_PROCESS(IniFileWriter)
 {
     const QString path = qEnvironmentVariable("TAVELO_INI_WRITER");
     if (path.isEmpty())
-        return;
+        return 2;
     const QString filler(200 * 1024, u'f');
     for (int round = 1; round < 100000; ++round) {
         IniFile ini = IniFile::load(path);
@@ -256,6 +377,7 @@ TEST(IniFileKill, Writer)
         ini.setValue(QStringLiteral("Round"), QStringLiteral("End"), QString::number(round));
         ini.save();
     }
+    return 0;
 }
 
 TEST_F(IniFileTest, AWriterKilledMidWayLosesNothing)
@@ -265,8 +387,7 @@ TEST_F(IniFileTest, AWriterKilledMidWayLosesNothing)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("TAVELO_INI_WRITER"), path);
     writer.setProcessEnvironment(env);
-    writer.start(QCoreApplication::applicationFilePath(),
-                 {QStringLiteral("--gtest_filter=IniFileKill.Writer")});
+    writer.start(QCoreApplication::applicationFilePath(), test::ChildArguments("IniFileWriter"));
     ASSERT_TRUE(writer.waitForStarted());
     // Let it rewrite the file a number of times, then kill it wherever it is.
     for (int tries = 0; tries < 2000; ++tries) {

@@ -5,16 +5,24 @@
 #include "core/SingleInstance.h"
 #include "core/frmComPresentation.h"
 #include "platform/Platform.h"
+#include "platform/OptionalTools.h"
 #include "platform/TextProvider.h"
+#include "platform/UtilityLibrary.h"
 #include "tests/support/PlatformFixture.h"
 
+#include <QEvent>
 #include <QFile>
 #include <QMainWindow>
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+#include <memory>
+
 namespace tav::test {
 namespace {
+
+using namespace Qt::StringLiterals;
 
 class StartAndExit : public PlatformFixture
 {
@@ -164,6 +172,137 @@ TEST_F(Exit, ClosesTheDocumentsFromTheLastOpenedAndWritesTheSettings)
     EXPECT_EQ(editor.xWindowState, 0);
     EXPECT_EQ(editor.xWindowWidth, editor.frame.width() * 15);
     EXPECT_EQ(editor.xWindowLeft, editor.frame.pos().x() * 15);
+    EXPECT_TRUE(QFile::exists(SettingsStore::UserFilePath()));
+}
+
+// The exit's steps as the user's program sees them happen, each taken from what it does.
+class ObservedExitEditor final : public EditorWindow
+{
+public:
+    QMainWindow frame;
+    QList<QWidget *> documents;
+    std::function<void(const QString &)> observe;
+
+    QMainWindow &Frame() override { return frame; }
+    void Load() override {}
+    QWidget *ActiveForm() const override { return documents.value(documents.size() - 1); }
+    QList<QWidget *> DocumentWindows() const override { return documents; }
+    bool CloseDocumentAtExit(QWidget *document) override
+    {
+        observe(QStringLiteral("close ") + document->objectName());
+        documents.removeOne(document);
+        delete document;
+        --App().gDocCount;
+        return true;
+    }
+    // Read by the settings while they are written.
+    int ListWidth() const override
+    {
+        observe(QStringLiteral("write the settings"));
+        return 3000;
+    }
+    void TakePlacement() override
+    {
+        observe(QStringLiteral("record the placement"));
+        EditorWindow::TakePlacement();
+    }
+};
+
+// The help window's closing, told apart from the other calls of the utility library.
+class ObservedUtility final : public UtilityLibrary
+{
+public:
+    std::function<void(const QString &)> observe;
+    void CloseHelp(const QString &) override { observe(QStringLiteral("close the help window")); }
+    int ShowMessage(const QString &, const QString &text, int) override
+    {
+        observe(QStringLiteral("message: ") + text);
+        return 1;
+    }
+    int ConfirmReplace(const QString &, bool, const QString &) override { return 0; }
+    void Beep() override {}
+    void HelpContents(const QString &) override {}
+    void HelpSearch(const QString &) override {}
+    void HelpOnHelp(const QString &) override {}
+    void HelpTopic(const QString &, int) override {}
+};
+
+class WindowEvents final : public QObject
+{
+public:
+    std::function<void(const QString &)> observe;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *frame = static_cast<QWidget *>(watched);
+        if (event->type() == QEvent::WindowStateChange && frame->isMinimized())
+            observe(QStringLiteral("minimise the main window"));
+        if (event->type() == QEvent::Close)
+            observe(QStringLiteral("unload the main window"));
+        return false;
+    }
+};
+
+TEST_F(Exit, TheStepsComeInTheirOrder)
+{
+    // The exit's steps in the order they are designed, but for the project ones (no project
+    // subsystem yet): the documents from the last opened, the document-count states, the
+    // placement, minimising, the help window, the empty data files, the settings, the viewer,
+    // the unload.
+    const QStringList designed = {
+        QStringLiteral("close WebPage2"),
+        QStringLiteral("close WebPage1"),
+        QStringLiteral("update the document-count states"),
+        QStringLiteral("record the placement"),
+        QStringLiteral("minimise the main window"),
+        QStringLiteral("close the help window"),
+        QStringLiteral("delete the empty data files"),
+        QStringLiteral("write the settings"),
+        QStringLiteral("release the built-in viewer"),
+        QStringLiteral("unload the main window"),
+    };
+
+    App().settings.gDataFiles = HomePath(QStringLiteral("Data Files/"));
+    const QString emptyList = WriteFile(QStringLiteral("Data Files/Find.Tav"), QByteArray());
+    QStringList seen;
+    bool listThere = true;
+    // The empty list has no call to be seen by: its deletion is seen as it happens between two.
+    const auto observe = [&](const QString &step) {
+        if (listThere && !QFile::exists(emptyList)) {
+            listThere = false;
+            seen << QStringLiteral("delete the empty data files");
+        }
+        if (!seen.contains(step))
+            seen << step;
+    };
+
+    auto observed = std::make_unique<ObservedUtility>();
+    observed->observe = observe;
+    ThePlatform().utility = std::move(observed);
+    utility = nullptr;
+    SetExitProcedures(
+        {.UpdateDocumentCountStates = [&] { observe(u"update the document-count states"_s); }});
+    ObservedExitEditor editor;
+    editor.observe = observe;
+    WindowEvents events;
+    events.observe = observe;
+    editor.frame.installEventFilter(&events);
+    SetTheEditor(&editor);
+    editor.frame.show();
+    for (const QString &name : {QStringLiteral("WebPage1"), QStringLiteral("WebPage2")}) {
+        auto *document = new QWidget;
+        document->setObjectName(name);
+        editor.documents << document;
+        ++App().gDocCount;
+    }
+    auto *viewer = new OptionalTool;
+    QObject::connect(viewer, &QObject::destroyed, &events,
+                     [&] { observe(QStringLiteral("release the built-in viewer")); });
+    App().mainWindow.gWebBrowser.reset(viewer);
+
+    ASSERT_TRUE(QuitApplication(0));
+    SetExitProcedures({});
+    EXPECT_EQ(seen, designed);
+    EXPECT_EQ(App().mainWindow.gWebBrowser, nullptr);
     EXPECT_TRUE(QFile::exists(SettingsStore::UserFilePath()));
 }
 

@@ -4,13 +4,16 @@
 #include "core/IniFile.h"
 #include "core/Keyring.h"
 #include "core/Settings.h"
+#include "core/frmComSupTech.h"
 #include "platform/Platform.h"
 #include "platform/UtilityLibrary.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/PlatformFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -18,9 +21,20 @@
 #include <QMainWindow>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QTest>
 
+#include <cstdio>
+#include <cstring>
 #include <functional>
+
+#include <csignal>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace tav {
 namespace {
@@ -577,6 +591,99 @@ TEST_F(SettingsTest, TheInstalledVersionComesFromTheSystemFileBelowTheUsersOwn)
               QFile::exists(beside) ? beside : QStringLiteral("/etc/xdg/Tavelo/Tavelo.ini"));
 }
 
+TEST_F(SettingsTest, AnAddressTypedOnTwoLinesInTheSupportFormIsTheOneReadAtTheNextStart)
+{
+    const QString typed = QStringLiteral("1 rue de la Paix\n75001 Paris");
+    WriteUserFile("[User]\nAddress=old address\nName=C:\\Users\\ana\n");
+    LoadSettings();
+    EXPECT_EQ(App().settings.gUserName, u"C:\\Users\\ana") << "an old value reads as it did";
+
+    frmComSupTech *form = ShowSupTech();
+    EXPECT_EQ(form->CAddress->toPlainText(), u"old address");
+    form->CAddress->setPlainText(typed);
+    form->CProblem->setPlainText(QStringLiteral("The page does not save."));
+    dialogs->queueCancel(test::FakeCommonDialogs::Kind::Printer);
+    QTest::mouseClick(form->cmdPrint, Qt::LeftButton);
+    form->close();
+    ASSERT_EQ(App().settings.gUserAddress, typed);
+
+    EXPECT_TRUE(SaveSettings());
+    EXPECT_TRUE(utility->messages.isEmpty());
+    const QByteArray bytes = UserFileBytes();
+    EXPECT_FALSE(bytes.contains("75001 Paris\n")) << "the address stays on its own line";
+
+    App() = AppState{};
+    LoadSettings();
+    EXPECT_EQ(App().settings.gUserAddress, typed);
+    EXPECT_EQ(App().settings.gUserName, u"C:\\Users\\ana");
+    form = ShowSupTech();
+    EXPECT_EQ(form->CAddress->toPlainText(), typed);
+    form->close();
+}
+
+TEST_F(SettingsTest, AValueThatCannotBeWrittenIsReportedAndTheOthersAreWritten)
+{
+    App().settings.gUserName = QStringLiteral("Ana") + QChar(0xD800); // a lone surrogate
+    App().settings.gUserAddress = QStringLiteral("1 rue de la Paix");
+    EXPECT_FALSE(SaveSettings());
+    ASSERT_EQ(utility->messages.size(), 1);
+    EXPECT_EQ(utility->messages[0].style, 48);
+    EXPECT_TRUE(utility->messages[0].text.contains(u"User/Name"))
+        << qPrintable(utility->messages[0].text);
+    EXPECT_FALSE(utility->messages[0].text.contains(u"User/Address"));
+    EXPECT_EQ(Written().value(QStringLiteral("User"), QStringLiteral("Address")),
+              u"1 rue de la Paix");
+}
+
+TEST_F(SettingsTest, ASettingsFileThatCannotBeWrittenIsReportedAndSavingFails)
+{
+    struct Case
+    {
+        const char *what;
+        std::function<void()> arrange;
+    };
+    const QString file = SettingsStore::UserFilePath();
+    const QString folder = QFileInfo(file).absolutePath();
+    const Case cases[] = {
+        {"the settings file is a folder", [&] { QDir().mkpath(file); }},
+        {"a file stands where its folder should be",
+         [&] {
+             QDir().mkpath(QFileInfo(folder).absolutePath());
+             QFile blocker(folder);
+             ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+         }},
+        // root writes into it all the same
+        {"a folder without write permission",
+         [&] {
+             QDir().mkpath(folder);
+             QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+         }},
+    };
+    const auto writable = [&] {
+        if (QFileInfo(folder).isDir())
+            QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                              QFileDevice::ExeOwner);
+    };
+    for (const Case &c : cases) {
+        writable();
+        QDir(folder).removeRecursively();
+        QFile::remove(folder);
+        if (::geteuid() == 0 && std::strcmp(c.what, "a folder without write permission") == 0)
+            continue;
+        c.arrange();
+        utility->messages.clear();
+        App() = AppState{};
+        LoadSettings();
+        App().settings.gUserName = QStringLiteral("Ana");
+        EXPECT_FALSE(SaveSettings()) << c.what;
+        ASSERT_EQ(utility->messages.size(), 1) << c.what;
+        EXPECT_EQ(utility->messages[0].style, 16) << c.what;
+        EXPECT_TRUE(utility->messages[0].text.contains(QDir::toNativeSeparators(file))) << c.what;
+    }
+    writable();
+    QFile::remove(folder);
+}
+
 TEST_F(SettingsTest, TheODBCPasswordGoesToTheKeyringNeverToTheFile)
 {
     const QString name = QString::fromUtf16(ODBCPasswordSecret);
@@ -649,18 +756,193 @@ TEST_F(SettingsTest, AClearPasswordFromAnOldStoreMovesToTheKeyring)
 
 // The system keyring for real: a private session bus with its own keyring daemon, in a
 // process of its own so that the bus address reaches QtKeychain from the start.
-TEST(SystemKeyringTest, Child)
+TAV_CHILD_PROCESS(KeyringOnPrivateBus)
 {
-    if (qEnvironmentVariable("TAVELO_KEYRING_CHILD") != u"1")
-        return;
+    QCoreApplication app(argc, argv);
     SystemKeyring keyring(20000);
     const QString name = QStringLiteral("KeyringTest");
-    ASSERT_TRUE(keyring.WriteSecret(name, QStringLiteral("pässword")));
+    const auto fail = [](const char *what) {
+        std::fprintf(stderr, "keyring on a private bus: %s\n", what);
+        return 1;
+    };
+    if (!keyring.WriteSecret(name, QStringLiteral("pässword")))
+        return fail("the secret was not written");
     const Keyring::Answer found = keyring.ReadSecret(name);
-    EXPECT_EQ(found.status, Keyring::Status::Found);
-    EXPECT_EQ(found.secret, u"pässword");
-    ASSERT_TRUE(keyring.DeleteSecret(name));
-    EXPECT_EQ(keyring.ReadSecret(name).status, Keyring::Status::NotFound);
+    if (found.status != Keyring::Status::Found || found.secret != u"pässword")
+        return fail("the secret did not read back");
+    if (!keyring.DeleteSecret(name))
+        return fail("the secret was not deleted");
+    if (keyring.ReadSecret(name).status != Keyring::Status::NotFound)
+        return fail("the deleted secret is still there");
+    return 0;
+}
+
+// A start of the program with no session bus but an X display, where the bus libraries
+// (Qt's own and the keyring's) would start a bus from the display: nothing may be stored, and
+// nothing started.
+TAV_CHILD_PROCESS(StartWithoutBus)
+{
+    KeepSessionBusFromStarting();
+    QApplication app(argc, argv);
+    QMainWindow window;
+    window.show();
+    // Long enough for what the platform connects to once a window is up.
+    QTimer::singleShot(1500, &app, &QCoreApplication::quit);
+    QCoreApplication::exec();
+    SystemKeyring keyring(5000);
+    const QString name = QStringLiteral("KeyringTest");
+    const bool written = keyring.WriteSecret(name, QStringLiteral("secret"));
+    const Keyring::Status read = keyring.ReadSecret(name).status;
+    const bool deleted = keyring.DeleteSecret(name);
+    if (written || read != Keyring::Status::Unavailable || deleted) {
+        std::fprintf(stderr, "keyring without a bus: written %d, read %d, deleted %d\n",
+                     int(written), int(read), int(deleted));
+        return 1;
+    }
+    return 0;
+}
+
+TEST(SessionBus, OnlyABusOfTheUsersOwnCounts)
+{
+    QTemporaryDir runtime(QDir::tempPath() + QStringLiteral("/tavelo-bus-XXXXXX"));
+    ASSERT_TRUE(runtime.isValid());
+    const QString withSocket = runtime.filePath(QStringLiteral("socket"));
+    const QString withFile = runtime.filePath(QStringLiteral("file"));
+    const QString withFolder = runtime.filePath(QStringLiteral("folder"));
+    const QString empty = runtime.filePath(QStringLiteral("empty"));
+    for (const QString &folder : {withSocket, withFile, withFolder, empty})
+        ASSERT_TRUE(QDir().mkpath(folder));
+    // a listening socket, as the user's bus daemon leaves it
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray socketPath = QFile::encodeName(withSocket + QStringLiteral("/bus"));
+    ASSERT_LT(size_t(socketPath.size()), sizeof address.sun_path);
+    std::memcpy(address.sun_path, socketPath.constData(), size_t(socketPath.size()));
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+    QFile plain(withFile + QStringLiteral("/bus"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    ASSERT_TRUE(QDir().mkpath(withFolder + QStringLiteral("/bus")));
+
+    struct Case
+    {
+        const char *what;
+        QString address;
+        QString runtimeFolder;
+        bool runs;
+    };
+    const Case cases[] = {
+        {"an address", QStringLiteral("unix:path=/run/user/1000/bus"), empty, true},
+        {"an address wins over no socket", QStringLiteral("unix:abstract=/tmp/dbus-x"), QString(),
+         true},
+        {"an address that starts a bus", QStringLiteral("autolaunch:"), withSocket, false},
+        {"an address that names no bus", QStringLiteral("disabled:"), withSocket, false},
+        {"a list ending in a start", QStringLiteral("unix:path=/nowhere;autolaunch:scope=*user"),
+         empty, false},
+        {"the user's socket", QString(), withSocket, true},
+        {"blanks are no address", QStringLiteral("  "), withSocket, true},
+        {"a file named bus", QString(), withFile, false},
+        {"a folder named bus", QString(), withFolder, false},
+        {"an empty runtime folder", QString(), empty, false},
+        {"no runtime folder", QString(), QString(), false},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(SessionBusRuns(c.address, c.runtimeFolder), c.runs) << c.what;
+
+    // What the program's start leaves in its environment.
+    const QByteArray savedAddress = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+    for (const Case &c : cases) {
+        if (c.address.isEmpty())
+            qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+        else
+            qputenv("DBUS_SESSION_BUS_ADDRESS", c.address.toUtf8());
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(c.runtimeFolder));
+        KeepSessionBusFromStarting();
+        const QString after = qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS");
+        if (c.runs || !c.address.trimmed().isEmpty())
+            EXPECT_EQ(after, c.address) << c.what << ": left as it was";
+        else
+            EXPECT_EQ(after, u"disabled:") << c.what;
+        EXPECT_FALSE(SessionBusRuns() && after == u"disabled:") << c.what;
+    }
+    qputenv("DBUS_SESSION_BUS_ADDRESS", savedAddress);
+    if (savedAddress.isNull())
+        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    qputenv("XDG_RUNTIME_DIR", savedRuntime);
+    ::close(listener);
+}
+
+// The processes that carry a marker in their environment, but for the X server.
+static QList<qint64> ProcessesMarked(const QByteArray &marker, QStringList *names)
+{
+    QList<qint64> found;
+    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool number = false;
+        const qint64 pid = entry.toLongLong(&number);
+        if (!number)
+            continue;
+        QFile environ(QStringLiteral("/proc/%1/environ").arg(pid));
+        if (!environ.open(QIODevice::ReadOnly) || !environ.readAll().split('\0').contains(marker))
+            continue;
+        QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
+        const QString name = comm.open(QIODevice::ReadOnly)
+                                 ? QString::fromUtf8(comm.readAll()).trimmed()
+                                 : QString();
+        if (name == u"Xvfb" || name == u"xvfb-run")
+            continue;
+        found << pid;
+        if (names)
+            *names << name;
+    }
+    return found;
+}
+
+TEST(SystemKeyringTest, AStartWithoutASessionBusStartsNoBusAndStoresNothing)
+{
+    const QString xvfbRun = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
+    if (xvfbRun.isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("dbus-launch")).isEmpty())
+        GTEST_SKIP() << "xvfb-run or dbus-launch is not installed";
+    QTemporaryDir home(QDir::tempPath() + QStringLiteral("/tavelo-nobus-XXXXXX"));
+    ASSERT_TRUE(home.isValid());
+    QDir().mkpath(home.path() + QStringLiteral("/runtime"));
+    QFile::setPermissions(home.path() + QStringLiteral("/runtime"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QByteArray marker = "TAVELO_NO_BUS_TEST=" + QFile::encodeName(home.path());
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path() + QStringLiteral("/runtime"));
+    env.insert(QStringLiteral("TAVELO_NO_BUS_TEST"), home.path());
+    env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    env.remove(QStringLiteral("DISPLAY"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    QByteArray output;
+    // Another run may take the display number xvfb-run picked: it is tried again.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        child.start(xvfbRun,
+                    QStringList{QStringLiteral("-a"), QCoreApplication::applicationFilePath()} +
+                        test::ChildArguments("StartWithoutBus"));
+        ASSERT_TRUE(child.waitForStarted());
+        ASSERT_TRUE(child.waitForFinished(120000));
+        output = child.readAll();
+        if (!output.contains("Xvfb failed to start"))
+            break;
+    }
+
+    // What the run left behind goes, whatever the verdict.
+    QStringList names;
+    const QList<qint64> left = ProcessesMarked(marker, &names);
+    for (const qint64 pid : left)
+        ::kill(pid_t(pid), SIGTERM);
+    EXPECT_TRUE(left.isEmpty()) << "left running: " << qPrintable(names.join(u' '));
+    EXPECT_EQ(child.exitCode(), 0) << output.constData();
 }
 
 TEST(SystemKeyringTest, StoresReadsAndDeletesASecret)
@@ -689,15 +971,15 @@ TEST(SystemKeyringTest, StoresReadsAndDeletesASecret)
     // The daemon creates and unlocks a login keyring with the password "test".
     const QString script = QStringLiteral(
         "printf test | \"$1\" --unlock --components=secrets >/dev/null 2>&1 || exit 3; "
-        "exec \"$2\" --gtest_filter=SystemKeyringTest.Child");
+        "exec \"$2\" \"$3\"");
     child.start(session, {QStringLiteral("--"), QStringLiteral("sh"), QStringLiteral("-c"), script,
-                          QStringLiteral("sh"), daemon, QCoreApplication::applicationFilePath()});
+                          QStringLiteral("sh"), daemon, QCoreApplication::applicationFilePath(),
+                          test::ChildArguments("KeyringOnPrivateBus").constFirst()});
     ASSERT_TRUE(child.waitForStarted());
     ASSERT_TRUE(child.waitForFinished(120000));
     const QByteArray output = child.readAll();
     EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << output.constData();
     EXPECT_EQ(child.exitCode(), 0) << output.constData();
-    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.constData();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "core/StepRunner.h"
 #include "tests/support/PlatformFixture.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QLockFile>
 #include <QProcess>
@@ -24,6 +25,38 @@ TEST_F(StartupPieces, AFailingStepIsSkippedAndTheNextOneRuns)
     EXPECT_EQ(done, (QStringList{QStringLiteral("first"), QStringLiteral("last")}));
     EXPECT_EQ(steps.Ran().size(), 4);
     EXPECT_EQ(steps.Skipped(), (QStringList{QStringLiteral("returns false"), QStringLiteral("throws")}));
+}
+
+// Everything the runner logs while a test feeds it.
+static QStringList *g_log = nullptr;
+static void Capture(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    if (g_log)
+        *g_log << message;
+}
+
+TEST_F(StartupPieces, ASkippedStepIsLoggedByItsNameNeverWithTheValuesItHandled)
+{
+    const QString secret = QStringLiteral("pa55-w0rd-%1").arg(QCoreApplication::applicationPid());
+    QStringList log;
+    g_log = &log;
+    const QtMessageHandler previous = qInstallMessageHandler(Capture);
+    StepRunner steps(QStringLiteral("QuitApplication"));
+    steps.Run("store the password", [&] { throw std::runtime_error(secret.toStdString()); });
+    steps.Run("check the password", [&] { return secret.isEmpty(); });
+    steps.Run("keep the password", [&] { throw secret; });
+    steps.Run("use the password", [&] { return !secret.isEmpty(); });
+    qInstallMessageHandler(previous);
+    g_log = nullptr;
+
+    ASSERT_EQ(log.size(), 3) << qPrintable(log.join(u'\n'));
+    const char *skipped[] = {"store the password", "check the password", "keep the password"};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(log[i].contains(u"QuitApplication")) << qPrintable(log[i]);
+        EXPECT_TRUE(log[i].contains(QLatin1String(skipped[i]))) << qPrintable(log[i]);
+        EXPECT_FALSE(log[i].contains(secret)) << qPrintable(log[i]);
+        EXPECT_FALSE(log[i].contains(u"pa55")) << qPrintable(log[i]);
+    }
 }
 
 TEST_F(StartupPieces, OnlyOneInstanceHoldsTheLockUntilItReleasesIt)

@@ -1,3 +1,5 @@
+#include "tests/support/ChildProcess.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -11,6 +13,12 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    // A helper process that a test started: it runs in the environment the test gave it, and
+    // makes its own application object.
+    const QByteArray child = tav::test::ChildProcessName(argc, argv);
+    if (!child.isEmpty())
+        return tav::test::RunChildProcess(child, argc, argv);
 
     // A home of our own for the whole run; each fixture then makes one per test below it.
     QTemporaryDir runHome(QDir::tempPath() + QStringLiteral("/tavelo-tests-XXXXXX"));

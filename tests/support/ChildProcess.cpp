@@ -1,0 +1,47 @@
+#include "tests/support/ChildProcess.h"
+
+#include <QHash>
+
+#include <cstdio>
+
+namespace tav::test {
+
+static constexpr char kOption[] = "--tavelo-child=";
+
+static QHash<QByteArray, ChildMain> &Registry()
+{
+    static QHash<QByteArray, ChildMain> registry;
+    return registry;
+}
+
+ChildProcessRegistration::ChildProcessRegistration(const char *name, ChildMain main)
+{
+    Registry().insert(QByteArray(name), main);
+}
+
+QStringList ChildArguments(const char *name)
+{
+    return {QLatin1String(kOption) + QLatin1String(name)};
+}
+
+QByteArray ChildProcessName(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (argument.startsWith(kOption))
+            return argument.mid(int(sizeof kOption) - 1);
+    }
+    return {};
+}
+
+int RunChildProcess(const QByteArray &name, int &argc, char **argv)
+{
+    const ChildMain main = Registry().value(name);
+    if (!main) {
+        std::fprintf(stderr, "no helper process named %s\n", name.constData());
+        return 127;
+    }
+    return main(argc, argv);
+}
+
+} // namespace tav::test

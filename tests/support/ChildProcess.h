@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArray>
+#include <QStringList>
+
+namespace tav::test {
+
+// Helper processes that a test starts from its own executable (a writer to kill, a program on
+// a bus of its own). They are not tests: the test runner neither lists, runs nor counts them.
+// Declare one with TAV_CHILD_PROCESS(Name) { ...; return exitCode; } and start it with
+// ChildArguments("Name"). The helper runs before any application object exists: it makes the
+// one it needs from argc and argv.
+using ChildMain = int (*)(int &argc, char **argv);
+
+struct ChildProcessRegistration
+{
+    ChildProcessRegistration(const char *name, ChildMain main);
+};
+
+// The arguments that make the test executable run the named helper instead of the tests.
+QStringList ChildArguments(const char *name);
+// The helper named by the arguments, or empty.
+QByteArray ChildProcessName(int argc, char **argv);
+// Runs the named helper and gives its exit code; 127 when there is none of that name.
+int RunChildProcess(const QByteArray &name, int &argc, char **argv);
+
+} // namespace tav::test
+
+#define TAV_CHILD_PROCESS(name)                                                                    \
+    static int name##ChildMain(int &argc, char **argv);                                            \
+    static const ::tav::test::ChildProcessRegistration name##ChildRegistration(#name,              \
+                                                                               &name##ChildMain);  \
+    static int name##ChildMain([[maybe_unused]] int &argc, [[maybe_unused]] char **argv)

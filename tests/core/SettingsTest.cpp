@@ -24,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QTest>
 
@@ -937,8 +938,15 @@ TEST(SystemKeyringTest, AStartWithoutASessionBusStartsNoBusAndStoresNothing)
     }
 
     // What the run left behind goes, whatever the verdict.
+    // xvfb-run's own shell may still be winding down: give what ends by itself a few
+    // seconds; a bus or keyring daemon never ends by itself.
     QStringList names;
-    const QList<qint64> left = ProcessesMarked(marker, &names);
+    QList<qint64> left = ProcessesMarked(marker, &names);
+    for (int wait = 0; wait < 50 && !left.isEmpty(); ++wait) {
+        QThread::msleep(100);
+        names.clear();
+        left = ProcessesMarked(marker, &names);
+    }
     for (const qint64 pid : left)
         ::kill(pid_t(pid), SIGTERM);
     EXPECT_TRUE(left.isEmpty()) << "left running: " << qPrintable(names.join(u' '));

@@ -94,7 +94,8 @@ CommandLineActions frmTavEditor::CommandLineActionsOfEditor()
     };
     actions.ShowOptionsDialog = [] { ShowOptionsDialog(); };
     actions.NewPageFromWizard = [] { NewPageFromWizard(); };
-    actions.RunHomePageWizard = [] { NewPageFromWizard(); };
+    actions.RunHomePageWizard = [] { RunHomePageWizard(); };
+    actions.OpenDatabaseForTablePages = [] { OpenDatabaseForTablePages(true); };
     actions.OpenFileFromFtpServer = [] { OpenFileFromFtpServer(); };
     actions.ShowProjectExplorer = [] { ShowProjectExplorer(); };
     actions.ShowUrlManager = [] { ShowUrlManager(); };

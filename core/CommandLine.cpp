@@ -88,7 +88,9 @@ CommandLinePlan PlanCommandLine(const QStringList &arguments, bool newDocOnStart
         return plan;
     }
 
-    plan.fileName = QDir::cleanPath(QFileInfo(name).absoluteFilePath());
+    // spelt out from the text alone: the file system's view of a name it cannot hold (one with
+    // a NUL) is empty, and the load must name what it could not read
+    plan.fileName = QDir::cleanPath(QDir::current().absoluteFilePath(name));
     const QString verb = arguments.value(1).trimmed();
     plan.steps = newDocument;
     if (verb == u"/new")

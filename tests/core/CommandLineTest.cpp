@@ -107,6 +107,15 @@ TEST(CommandLine, DecisionTable)
          true,
          {S::NewDocument, S::ShowUserTagsAtStart, S::ShowOptionsDialog},
          {}},
+        // a name no file can have is still the name the load reports
+        {{QStringLiteral("/srv/a") + QChar(0) + QStringLiteral(".htm")},
+         false,
+         {S::NewDocument, S::ShowUserTagsAtStart, S::LoadCommandLineFile},
+         QStringLiteral("/srv/a") + QChar(0) + QStringLiteral(".htm")},
+        {{QString(QChar(0))},
+         false,
+         {S::NewDocument, S::ShowUserTagsAtStart, S::LoadCommandLineFile},
+         QDir::current().path() + u'/' + QChar(0)},
         // nothing but quotes names no file
         {{QStringLiteral("\"")}, false, none, {}},
         {{QStringLiteral("\"\""), QStringLiteral("/print")}, true, start, {}},

@@ -350,10 +350,15 @@ QString UZUrlBdr::RelativeUrl(const QString &basePath, const QString &targetPath
         return target;
     const bool targetAbsolute = QDir::isAbsolutePath(target);
     const bool baseAbsolute = QDir::isAbsolutePath(basePath);
-    if (targetAbsolute && !baseAbsolute)
-        return FileUrl(target);
     // The last segment of a file is its name; a folder target ("/") is all folders.
     const bool targetIsFolder = target.endsWith(u'/');
+    // a folder's own URL keeps its closing slash, as the reference does
+    const auto targetUrl = [&target, targetIsFolder] {
+        const QString url = FileUrl(target);
+        return targetIsFolder && !url.endsWith(u'/') ? url + u'/' : url;
+    };
+    if (targetAbsolute && !baseAbsolute)
+        return targetUrl();
     const QStringList to = Segments(QDir::cleanPath(target));
     if (!targetAbsolute && baseAbsolute)
         return Reference(0, to, targetIsFolder); // already relative to the page
@@ -363,10 +368,10 @@ QString UZUrlBdr::RelativeUrl(const QString &basePath, const QString &targetPath
     const QStringList base = Segments(QDir::cleanPath(baseFolder));
     if (base.contains(QStringLiteral("..")) || to.contains(QStringLiteral(".."))) {
         // relative paths climbing out of their folder: no common ground
-        return targetAbsolute ? FileUrl(target) : Reference(0, to, targetIsFolder);
+        return targetAbsolute ? targetUrl() : Reference(0, to, targetIsFolder);
     }
     if (to.isEmpty())
-        return targetAbsolute ? FileUrl(target) : QStringLiteral("./");
+        return targetAbsolute ? targetUrl() : QStringLiteral("./");
 
     const qsizetype folders = targetIsFolder ? to.size() : to.size() - 1;
     qsizetype common = 0;
@@ -375,7 +380,7 @@ QString UZUrlBdr::RelativeUrl(const QString &basePath, const QString &targetPath
     // Two trees with nothing in common (other disks, other users' areas): a reference that
     // climbs to the root would break as soon as the site moves; the file's own URL does not.
     if (targetAbsolute && common == 0 && !base.isEmpty())
-        return FileUrl(target);
+        return targetUrl();
     return Reference(base.size() - common, to.mid(common), targetIsFolder);
 }
 

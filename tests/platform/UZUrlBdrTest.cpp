@@ -61,6 +61,8 @@ TEST_F(UZUrlBdrTest, RelativeUrlTable)
         // nothing in common but the root: the file's own address
         {"/home/u/site/a.htm", "/srv/pics/my bg.gif", "file:///srv/pics/my%20bg.gif"},
         {"/page.htm", "/img/bg.gif", "img/bg.gif"},
+        {"/home/u/site/a.htm", "/srv/pics/", "file:///srv/pics/"},
+        {"WebPage3", "/home/u/site/img/", "file:///home/u/site/img/"},
         // a base that is no absolute path (an untitled page, a bare name)
         {"WebPage3", "/home/u/site/img/bg.gif", "file:///home/u/site/img/bg.gif"},
         {"", "/home/u/site/img/bg.gif", "file:///home/u/site/img/bg.gif"},

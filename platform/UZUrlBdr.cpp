@@ -303,6 +303,12 @@ static bool IsAddress(const QString &target)
     return target.startsWith(u'#') || scheme.match(target).hasMatch();
 }
 
+// Qt counts ":..." (its resources) as absolute too; no file the user picks is one of them.
+static bool IsAbsoluteFilePath(const QString &path)
+{
+    return !path.startsWith(u':') && QDir::isAbsolutePath(path);
+}
+
 // The segments of a path that cleanPath has made, without the "." it leaves for the current
 // folder itself.
 static QStringList Segments(const QString &cleanPath)
@@ -348,8 +354,8 @@ QString UZUrlBdr::RelativeUrl(const QString &basePath, const QString &targetPath
     const QString target = targetPath.trimmed();
     if (target.isEmpty() || IsAddress(target))
         return target;
-    const bool targetAbsolute = QDir::isAbsolutePath(target);
-    const bool baseAbsolute = QDir::isAbsolutePath(basePath);
+    const bool targetAbsolute = IsAbsoluteFilePath(target);
+    const bool baseAbsolute = IsAbsoluteFilePath(basePath);
     // The last segment of a file is its name; a folder target ("/") is all folders.
     const bool targetIsFolder = target.endsWith(u'/');
     // a folder's own URL keeps its closing slash, as the reference does

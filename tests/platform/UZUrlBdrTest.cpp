@@ -89,6 +89,10 @@ TEST_F(UZUrlBdrTest, RelativeUrlTable)
         // the current folder is no folder to climb out of
         {"./index.htm", "img.gif", "img.gif"},
         {"./pages/a.htm", "./img/bg.gif", "../img/bg.gif"},
+        // a name starting with a colon is a relative path like any other
+        {"/home/u/site/a.htm", ":x.htm", "./:x.htm"},
+        {":pages/a.htm", ":img/bg.gif", "../:img/bg.gif"},
+        {":page.htm", "/home/u/site/img/bg.gif", "file:///home/u/site/img/bg.gif"},
     };
     for (const Case &c : cases) {
         const QString base = QString::fromUtf8(c.base);
@@ -96,7 +100,7 @@ TEST_F(UZUrlBdrTest, RelativeUrlTable)
         const QString reference = UZUrlBdr::RelativeUrl(base, target);
         EXPECT_EQ(reference, QString::fromUtf8(c.expected)) << c.base << " -> " << c.target;
         // a browser reading it on the page finds the target file
-        if (QDir::isAbsolutePath(base) && QDir::isAbsolutePath(target)) {
+        if (base.startsWith(u'/') && target.startsWith(u'/')) {
             const QUrl found = QUrl::fromLocalFile(base).resolved(QUrl(reference));
             QString expected = QDir::cleanPath(target);
             if (target.endsWith(u'/') && !expected.endsWith(u'/'))

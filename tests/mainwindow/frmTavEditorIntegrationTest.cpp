@@ -170,5 +170,16 @@ TEST_F(EditorWithDocuments, NothingButQuotesNamesNoFile)
     }
 }
 
+TEST_F(EditorWithDocuments, ADroppedFileWhoseNameHoldsANulOpensNothing)
+{
+    // the URL carries the NUL encoded; no file can have such a name
+    const QString page = WriteFile(QStringLiteral("page.htm"), "x");
+    const QList<QUrl> urls{QUrl(QStringLiteral("file:///tmp/x%00%00.d")),
+                           QUrl::fromLocalFile(page + QChar(0) + QStringLiteral(".htm")),
+                           QUrl(QStringLiteral("file://") + page + QStringLiteral("%00.htm")),
+                           QUrl::fromLocalFile(page)};
+    EXPECT_EQ(editor->DroppedFilesToOpen(urls), QStringList{page});
+}
+
 } // namespace
 } // namespace tav::test

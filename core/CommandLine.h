@@ -48,9 +48,9 @@ struct CommandLinePlan
 // quotes removed; nothing but quotes names no file and does the start action), or when it is
 // an absolute path: one that goes on into a folder, or names an existing file, even when the
 // file cannot be read (the load then says so). What is left ("/CONFIG") is an unknown switch,
-// which does the start action alone. After a file only the second
-// argument is read: "/print", "/url", "/edit", "/new", "/convert", "/refresh"; any other, or
-// none, edits the file. The start action opens a new document when newDocOnStartUp is set.
+// which does the start action alone. After a file only the second argument is read: "/print",
+// "/url", "/edit", "/new", "/convert", "/refresh"; any other, or none, edits the file. The
+// start action opens a new document when newDocOnStartUp is set.
 CommandLinePlan PlanCommandLine(const QStringList &arguments, bool newDocOnStartUp,
                                 const std::function<bool(const QString &)> &fileExists);
 

@@ -41,6 +41,14 @@ QString StripQuotes(const QString &text)
     return result;
 }
 
+static bool IsFirstPositionSwitch(const QString &argument)
+{
+    static const QStringList switches{QStringLiteral("/basic"), QStringLiteral("/config"),
+                                      QStringLiteral("/hpwiz"), QStringLiteral("/ftp"),
+                                      QStringLiteral("/project")};
+    return switches.contains(argument);
+}
+
 CommandLinePlan PlanCommandLine(const QStringList &arguments, bool newDocOnStartUp,
                                 const std::function<bool(const QString &)> &fileExists)
 {
@@ -51,13 +59,21 @@ CommandLinePlan PlanCommandLine(const QStringList &arguments, bool newDocOnStart
     const QList<S> newDocument{S::NewDocument, S::ShowUserTagsAtStart};
 
     const QString first = arguments.value(0).trimmed();
-    if (first.isEmpty()) {
+    // Every absolute path starts with "/" too. The switches are single words, so a first
+    // argument that starts with "/" names a file when it is no known switch and either goes on
+    // into a folder ("/srv/site/page.htm") or names an existing file; any other one ("/CONFIG")
+    // is an unknown switch.
+    const bool isSwitch =
+        first.startsWith(u'/') &&
+        (IsFirstPositionSwitch(first) ||
+         (first.indexOf(u'/', 1) < 0 && !(fileExists && fileExists(first))));
+    const QString name = first.startsWith(u'/') ? first : StripQuotes(first);
+    // nothing but quotes (or blanks inside them) names no file
+    if (!isSwitch && name.trimmed().isEmpty()) {
         plan.steps = startAction;
         return plan;
     }
-    // every absolute path starts with "/": one that names a file is a file, not a switch
-    const bool isFile = !first.startsWith(u'/') || (fileExists && fileExists(first));
-    if (!isFile) {
+    if (isSwitch) {
         plan.steps = first == u"/basic" ? newDocument : startAction;
         if (first == u"/basic")
             plan.steps << S::NewPageFromWizard;
@@ -72,8 +88,9 @@ CommandLinePlan PlanCommandLine(const QStringList &arguments, bool newDocOnStart
         return plan;
     }
 
-    const QString name = first.startsWith(u'/') ? first : StripQuotes(first);
-    plan.fileName = QDir::cleanPath(QFileInfo(name).absoluteFilePath());
+    // spelt out from the text alone: the file system's view of a name it cannot hold (one with
+    // a NUL) is empty, and the load must name what it could not read
+    plan.fileName = QDir::cleanPath(QDir::current().absoluteFilePath(name));
     const QString verb = arguments.value(1).trimmed();
     plan.steps = newDocument;
     if (verb == u"/new")

@@ -42,12 +42,15 @@ struct CommandLinePlan
     QList<CommandLineStep> steps;
 };
 
-// The decision table over the program's arguments (its name left out). The first argument is
-// a file when it names an existing file or does not start with "/" (its double quotes removed);
-// otherwise it is a switch, compared exactly: "/basic", "/config", "/hpwiz", "/ftp" and
-// "/project" start a tool, any other does the start action alone. After a file only the second
-// argument is read: "/print", "/url", "/edit", "/new", "/convert", "/refresh"; any other, or
-// none, edits the file. The start action opens a new document when newDocOnStartUp is set.
+// The decision table over the program's arguments (its name left out). The switches of the
+// first position are compared exactly: "/basic", "/config", "/hpwiz", "/ftp" and "/project"
+// start a tool. Any other first argument is a file when it does not start with "/" (its double
+// quotes removed; nothing but quotes names no file and does the start action), or when it is
+// an absolute path: one that goes on into a folder, or names an existing file, even when the
+// file cannot be read (the load then says so). What is left ("/CONFIG") is an unknown switch,
+// which does the start action alone. After a file only the second argument is read: "/print",
+// "/url", "/edit", "/new", "/convert", "/refresh"; any other, or none, edits the file. The
+// start action opens a new document when newDocOnStartUp is set.
 CommandLinePlan PlanCommandLine(const QStringList &arguments, bool newDocOnStartUp,
                                 const std::function<bool(const QString &)> &fileExists);
 

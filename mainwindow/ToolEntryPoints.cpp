@@ -1,5 +1,6 @@
 #include "mainwindow/ToolEntryPoints.h"
 
+#include "core/AppState.h"
 #include "core/ApplicationTitle.h"
 #include "platform/Platform.h"
 #include "platform/TextProvider.h"
@@ -36,6 +37,10 @@ static QStringView ToolNameEntry(UnavailableTool tool)
         return u"ToolNameHtmlCharacters";
     case UnavailableTool::PageWizards:
         return u"ToolNamePageWizards";
+    case UnavailableTool::HomePageWizard:
+        return u"ToolNameHomePageWizard";
+    case UnavailableTool::TablePages:
+        return u"ToolNameTablePages";
     case UnavailableTool::Previews:
         return u"ToolNamePreviews";
     case UnavailableTool::HtmlTags:
@@ -132,6 +137,22 @@ void OpenScriptPad()
 void NewPageFromWizard()
 {
     ShowToolNotAvailable(UnavailableTool::PageWizards);
+}
+
+void RunHomePageWizard()
+{
+    ShowToolNotAvailable(UnavailableTool::HomePageWizard);
+}
+
+void OpenDatabaseForTablePages(bool fromCommandLine)
+{
+    CommandLineState &commandLine = App().commandLine;
+    const bool definition = !commandLine.gDefinitionFile.isEmpty();
+    commandLine.gDefinitionMode = false;
+    commandLine.gDefinitionFile.clear();
+    if (fromCommandLine && !definition)
+        return;
+    ShowToolNotAvailable(UnavailableTool::TablePages);
 }
 
 void ViewInBuiltInBrowser(const QString &)

@@ -26,6 +26,8 @@ enum class UnavailableTool {
     ScriptPad,
     HtmlCharacters,
     PageWizards,
+    HomePageWizard,
+    TablePages,
     Previews,
     HtmlTags,
 };
@@ -55,6 +57,12 @@ void ShowImageMapEditor();
 void ShowUserTagsWindow();
 void OpenScriptPad();
 void NewPageFromWizard();
+void RunHomePageWizard();
+
+// The database table-page generator. The command line's call does nothing without a definition
+// file (gDefinitionFile); whatever it does, it consumes the definition file and mode that the
+// command line left for it.
+void OpenDatabaseForTablePages(bool fromCommandLine = false);
 
 // Previews.
 void ViewInBuiltInBrowser(const QString &pathOrUrl);

@@ -114,7 +114,8 @@ CommandLineActions frmTavEditor::CommandLineActionsOfEditor()
     // start must not greet the user with its "not available" notice.
     actions.ShowOptionsDialog = [] { ShowOptionsDialog(); };
     actions.NewPageFromWizard = [] { NewPageFromWizard(); };
-    actions.RunHomePageWizard = [] { NewPageFromWizard(); };
+    actions.RunHomePageWizard = [] { RunHomePageWizard(); };
+    actions.OpenDatabaseForTablePages = [] { OpenDatabaseForTablePages(true); };
     actions.OpenFileFromFtpServer = [] { OpenFileFromFtpServer(); };
     actions.ShowProjectExplorer = [] { ShowProjectExplorer(); };
     actions.ShowUrlManager = [] { ShowUrlManager(); };

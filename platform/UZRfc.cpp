@@ -146,7 +146,9 @@ void UZRfc::ListColors()
 
 QString UZRfc::ContentType(const QString &fileName) const
 {
-    if (fileName.trimmed().isEmpty())
+    // No file can have a NUL in its name, and the desktop's MIME data is not safe with one (a
+    // name of one character, two NULs and ".d" crashes it): such a name has no type.
+    if (fileName.trimmed().isEmpty() || fileName.contains(QChar(0)))
         return {};
     const QString name = QFileInfo(fileName).fileName();
     const qsizetype dot = name.lastIndexOf(u'.');

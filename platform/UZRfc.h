@@ -31,7 +31,7 @@ public:
 
     // The MIME content type of a file by its name or path: the program's own table of web
     // files first (extension compared without case), then the desktop's MIME data. Empty
-    // for an empty name.
+    // for an empty name and for one that holds a NUL (no file has such a name).
     QString ContentType(const QString &fileName) const;
 
     // True when the text (blanks around it aside) starts with one of the scheme prefixes,

@@ -303,9 +303,50 @@ static bool IsAddress(const QString &target)
     return target.startsWith(u'#') || scheme.match(target).hasMatch();
 }
 
+// Qt counts ":..." (its resources) as absolute too; no file the user picks is one of them.
+static bool IsAbsoluteFilePath(const QString &path)
+{
+    return !path.startsWith(u':') && QDir::isAbsolutePath(path);
+}
+
+// The segments of a path that cleanPath has made, without the "." it leaves for the current
+// folder itself.
 static QStringList Segments(const QString &cleanPath)
 {
-    return cleanPath.split(u'/', Qt::SkipEmptyParts);
+    QStringList segments = cleanPath.split(u'/', Qt::SkipEmptyParts);
+    segments.removeAll(QStringLiteral("."));
+    return segments;
+}
+
+// A file or folder name as a reference writes it: what a browser would read otherwise (a
+// blank, "#", "?", "%", letters beyond ASCII) percent-encoded, the way the file URLs spell it.
+static QString EncodedSegment(const QString &segment)
+{
+    if (segment == u"..")
+        return segment;
+    QUrl url;
+    url.setPath(u'/' + segment, QUrl::DecodedMode);
+    return url.path(QUrl::FullyEncoded).mid(1);
+}
+
+// The reference that climbs that many folders, then goes down the segments.
+static QString Reference(qsizetype climbs, const QStringList &segments, bool folder)
+{
+    QString out;
+    for (qsizetype i = 0; i < climbs; ++i)
+        out += QStringLiteral("../");
+    QStringList encoded;
+    for (const QString &segment : segments)
+        encoded << EncodedSegment(segment);
+    // a first segment holding a colon would read as a scheme ("ab:c.htm")
+    if (climbs == 0 && !encoded.isEmpty() && encoded.first().contains(u':'))
+        out += QStringLiteral("./");
+    out += encoded.join(u'/');
+    if (out.isEmpty())
+        return QStringLiteral("./");
+    if (folder && !out.endsWith(u'/'))
+        out += u'/';
+    return out;
 }
 
 QString UZUrlBdr::RelativeUrl(const QString &basePath, const QString &targetPath)
@@ -313,24 +354,31 @@ QString UZUrlBdr::RelativeUrl(const QString &basePath, const QString &targetPath
     const QString target = targetPath.trimmed();
     if (target.isEmpty() || IsAddress(target))
         return target;
-    const bool targetAbsolute = QDir::isAbsolutePath(target);
-    const bool baseAbsolute = QDir::isAbsolutePath(basePath);
+    const bool targetAbsolute = IsAbsoluteFilePath(target);
+    const bool baseAbsolute = IsAbsoluteFilePath(basePath);
+    // The last segment of a file is its name; a folder target ("/") is all folders.
+    const bool targetIsFolder = target.endsWith(u'/');
+    // a folder's own URL keeps its closing slash, as the reference does
+    const auto targetUrl = [&target, targetIsFolder] {
+        const QString url = FileUrl(target);
+        return targetIsFolder && !url.endsWith(u'/') ? url + u'/' : url;
+    };
     if (targetAbsolute && !baseAbsolute)
-        return FileUrl(target);
+        return targetUrl();
+    const QStringList to = Segments(QDir::cleanPath(target));
     if (!targetAbsolute && baseAbsolute)
-        return target; // already relative to the page
+        return Reference(0, to, targetIsFolder); // already relative to the page
 
     const QString baseFolder =
         basePath.endsWith(u'/') ? basePath : basePath.left(basePath.lastIndexOf(u'/') + 1);
     const QStringList base = Segments(QDir::cleanPath(baseFolder));
-    const QStringList to = Segments(QDir::cleanPath(target));
-    if (base.contains(QStringLiteral("..")) || to.contains(QStringLiteral("..")))
-        return target; // relative paths climbing out of their folder: no common ground
+    if (base.contains(QStringLiteral("..")) || to.contains(QStringLiteral(".."))) {
+        // relative paths climbing out of their folder: no common ground
+        return targetAbsolute ? targetUrl() : Reference(0, to, targetIsFolder);
+    }
     if (to.isEmpty())
-        return targetAbsolute ? FileUrl(target) : QStringLiteral("./");
+        return targetAbsolute ? targetUrl() : QStringLiteral("./");
 
-    // The last segment of a file is its name; a folder target ("/") is all folders.
-    const bool targetIsFolder = target.endsWith(u'/');
     const qsizetype folders = targetIsFolder ? to.size() : to.size() - 1;
     qsizetype common = 0;
     while (common < base.size() && common < folders && base[common] == to[common])
@@ -338,17 +386,8 @@ QString UZUrlBdr::RelativeUrl(const QString &basePath, const QString &targetPath
     // Two trees with nothing in common (other disks, other users' areas): a reference that
     // climbs to the root would break as soon as the site moves; the file's own URL does not.
     if (targetAbsolute && common == 0 && !base.isEmpty())
-        return FileUrl(target);
-
-    QString out;
-    for (qsizetype i = common; i < base.size(); ++i)
-        out += QStringLiteral("../");
-    out += to.mid(common).join(u'/');
-    if (out.isEmpty())
-        return QStringLiteral("./");
-    if (targetIsFolder && !out.endsWith(u'/'))
-        out += u'/';
-    return out;
+        return targetUrl();
+    return Reference(base.size() - common, to.mid(common), targetIsFolder);
 }
 
 } // namespace tav

@@ -44,7 +44,8 @@ using S = CommandLineStep;
 TEST(CommandLine, DecisionTable)
 {
     const QString existing = QStringLiteral("/srv/site/index.htm");
-    const auto exists = [existing](const QString &path) { return path == existing; };
+    const QStringList files{existing, QStringLiteral("/top.htm"), QStringLiteral("/config")};
+    const auto exists = [files](const QString &path) { return files.contains(path); };
     struct Case
     {
         QStringList arguments;
@@ -86,8 +87,39 @@ TEST(CommandLine, DecisionTable)
          {S::UpdateDocumentCountStates, S::ShowProjectExplorer},
          {}},
         {{QStringLiteral("/other")}, false, none, {}},
-        // an absolute path that names no file is an unknown switch
-        {{QStringLiteral("/srv/site/missing.htm")}, false, none, {}},
+        // an absolute path is a file even when it does not exist (its load says so)
+        {{QStringLiteral("/srv/site/missing.htm"), QStringLiteral("/print")},
+         false,
+         {S::NewDocument, S::ShowUserTagsAtStart, S::LoadCommandLineFile, S::PrintDocumentText},
+         QStringLiteral("/srv/site/missing.htm")},
+        {{QStringLiteral("/srv/site/")},
+         false,
+         {S::NewDocument, S::ShowUserTagsAtStart, S::LoadCommandLineFile},
+         QStringLiteral("/srv/site")},
+        // a single word is a switch unless a file of that name exists at the root
+        {{QStringLiteral("/missing.htm")}, false, none, {}},
+        {{QStringLiteral("/top.htm")},
+         false,
+         {S::NewDocument, S::ShowUserTagsAtStart, S::LoadCommandLineFile},
+         QStringLiteral("/top.htm")},
+        // a known switch stays a switch whatever the disk holds
+        {{QStringLiteral("/config")},
+         true,
+         {S::NewDocument, S::ShowUserTagsAtStart, S::ShowOptionsDialog},
+         {}},
+        // a name no file can have is still the name the load reports
+        {{QStringLiteral("/srv/a") + QChar(0) + QStringLiteral(".htm")},
+         false,
+         {S::NewDocument, S::ShowUserTagsAtStart, S::LoadCommandLineFile},
+         QStringLiteral("/srv/a") + QChar(0) + QStringLiteral(".htm")},
+        {{QString(QChar(0))},
+         false,
+         {S::NewDocument, S::ShowUserTagsAtStart, S::LoadCommandLineFile},
+         QDir::current().path() + u'/' + QChar(0)},
+        // nothing but quotes names no file
+        {{QStringLiteral("\"")}, false, none, {}},
+        {{QStringLiteral("\"\""), QStringLiteral("/print")}, true, start, {}},
+        {{QStringLiteral("\" \"")}, false, none, {}},
         {{existing},
          false,
          {S::NewDocument, S::ShowUserTagsAtStart, S::LoadCommandLineFile},

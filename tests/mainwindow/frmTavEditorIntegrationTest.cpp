@@ -7,6 +7,7 @@
 #include "documents/RepeatableCodes.h"
 #include "documents/frmTavDocument.h"
 #include "mainwindow/RepeatDispatcher.h"
+#include "mainwindow/ToolEntryPoints.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -38,6 +39,17 @@ protected:
         EditorFixture::TearDown();
     }
     frmTavDocument *Active() const { return qobject_cast<frmTavDocument *>(editor->ActiveForm()); }
+    void RunCommandLine(const QStringList &arguments)
+    {
+        GetCmdLine(arguments, editor->CommandLineActionsOfEditor());
+    }
+    QStringList Messages() const
+    {
+        QStringList texts;
+        for (const auto &message : utility->messages)
+            texts << message.text;
+        return texts;
+    }
 };
 
 TEST_F(EditorWithDocuments, RepeatRunsThePasteAgainAndIsNeverOfferedForACommandItCannotRun)
@@ -206,6 +218,55 @@ TEST_F(EditorWithDocuments, ClicksInTheOpenDocumentsListComeBackToTheActivePage)
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     while (QGuiApplication::overrideCursor())
         QGuiApplication::restoreOverrideCursor();
+}
+
+TEST_F(EditorWithDocuments, SwitchesAndVerbsReachTheirOwnTools)
+{
+    utility->messages.clear();
+    RunCommandLine({QStringLiteral("/hpwiz")});
+    EXPECT_EQ(Messages(), QStringList{ToolNotAvailableText(UnavailableTool::HomePageWizard)});
+
+    utility->messages.clear();
+    const QString definition = WriteFile(QStringLiteral("table.tdc"), "[Database]\n");
+    RunCommandLine({definition, QStringLiteral("/refresh")});
+    EXPECT_EQ(Messages(), QStringList{ToolNotAvailableText(UnavailableTool::TablePages)});
+    // the table-page opener consumed what the command line left for it
+    EXPECT_FALSE(App().commandLine.gDefinitionMode);
+    EXPECT_TRUE(App().commandLine.gDefinitionFile.isEmpty());
+}
+
+TEST_F(EditorWithDocuments, AMissingFileIsReportedByItsNameWhateverItsPath)
+{
+    for (const QString &name :
+         {HomePath(QStringLiteral("missing.htm")), QStringLiteral("missing.htm")}) {
+        utility->messages.clear();
+        RunCommandLine({name});
+        ASSERT_EQ(utility->messages.size(), 1) << name.toStdString();
+        const QString path = QDir::cleanPath(QFileInfo(name).absoluteFilePath());
+        EXPECT_TRUE(utility->messages[0].text.startsWith(path)) << name.toStdString();
+        ASSERT_NE(Active(), nullptr);
+        EXPECT_TRUE(Active()->Texte->Text().isEmpty());
+    }
+}
+
+TEST_F(EditorWithDocuments, NothingButQuotesNamesNoFile)
+{
+    for (const QString &quotes : {QStringLiteral("\""), QStringLiteral("\"\"")}) {
+        RunCommandLine({quotes});
+        EXPECT_TRUE(utility->messages.isEmpty()) << quotes.toStdString();
+        EXPECT_EQ(App().gDocCount, 0) << quotes.toStdString(); // the start action, no page asked
+    }
+}
+
+TEST_F(EditorWithDocuments, ADroppedFileWhoseNameHoldsANulOpensNothing)
+{
+    // the URL carries the NUL encoded; no file can have such a name
+    const QString page = WriteFile(QStringLiteral("page.htm"), "x");
+    const QList<QUrl> urls{QUrl(QStringLiteral("file:///tmp/x%00%00.d")),
+                           QUrl::fromLocalFile(page + QChar(0) + QStringLiteral(".htm")),
+                           QUrl(QStringLiteral("file://") + page + QStringLiteral("%00.htm")),
+                           QUrl::fromLocalFile(page)};
+    EXPECT_EQ(editor->DroppedFilesToOpen(urls), QStringList{page});
 }
 
 } // namespace

@@ -34,11 +34,21 @@ TEST_F(TextTables, LanguageSelectsTheTextAndAnyOtherValueReadsEnglish)
 
 TEST_F(TextTables, ArgumentsAreReplacedOnceAndNeverExpandedAgain)
 {
-    // An argument that itself holds "%2" must come out as it was given.
+    // An argument that itself holds "%1" or "%2" must come out as it was given.
     TextProvider &texts = Texts();
-    ASSERT_TRUE(texts.HasEntry(u"HelpNoPages"));
-    const QString plain = texts.Text(u"HelpNoPages", {QStringLiteral("%2"), QStringLiteral("x")});
-    EXPECT_EQ(plain, texts.Text(u"HelpNoPages"));
+    texts.setLanguage(2);
+    const QString raw = texts.Text(u"ToolNotAvailableText");
+    ASSERT_EQ(raw.count(QStringLiteral("%1")), 1);
+    ASSERT_FALSE(raw.contains(QStringLiteral("%2")));
+    const qsizetype at = raw.indexOf(QStringLiteral("%1"));
+    for (const QString &argument :
+         {QStringLiteral("%2"), QStringLiteral("%1"), QStringLiteral("100%1 %2%")}) {
+        const QString expected = raw.left(at) + argument + raw.mid(at + 2);
+        EXPECT_EQ(texts.Text(u"ToolNotAvailableText", {argument, QStringLiteral("x")}), expected)
+            << argument.toStdString();
+    }
+    // a number past the arguments given stays as written
+    EXPECT_EQ(texts.Text(u"ToolNotAvailableText", {}), raw);
 }
 
 TEST_F(TextTables, OperationNamesFollowTheLanguage)

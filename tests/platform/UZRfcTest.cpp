@@ -1,8 +1,10 @@
 #include "platform/UZRfc.h"
 #include "tests/support/PlatformFixture.h"
 
+#include <QFileInfo>
 #include <QSet>
 #include <QSignalSpy>
+#include <QUrl>
 
 namespace tav::test {
 namespace {
@@ -109,6 +111,28 @@ TEST_F(UZRfcTest, ContentTypeReadsTheProgramsTableBeforeTheDesktopsMimeData)
     };
     for (const Case &c : cases)
         EXPECT_EQ(rfc.ContentType(QString::fromUtf8(c.file)), QLatin1String(c.type)) << c.file;
+}
+
+// No file name holds a NUL: such a name, typed or dropped, has no content type, and is refused
+// before the desktop's MIME data is asked (which crashes on some of them).
+TEST_F(UZRfcTest, ANameHoldingANulHasNoContentType)
+{
+    const QString names[] = {
+        QStringLiteral("x") + QChar(0) + QChar(0) + QStringLiteral(".d"),
+        QStringLiteral("page") + QChar(0) + QStringLiteral(".htm"),
+        QStringLiteral("/site/page.htm") + QChar(0),
+        QString(QChar(0)),
+    };
+    for (const QString &name : names)
+        EXPECT_EQ(rfc.ContentType(name), QString()) << name.toStdString();
+
+    // a dropped file's URL carries the NUL encoded, and gives it back in its local path
+    const QUrl dropped(QStringLiteral("file:///tmp/x%00%00.d"));
+    ASSERT_TRUE(dropped.isLocalFile());
+    const QString path = dropped.toLocalFile();
+    ASSERT_TRUE(path.contains(QChar(0)));
+    EXPECT_FALSE(QFileInfo(path).isDir());
+    EXPECT_EQ(rfc.ContentType(path), QString());
 }
 
 TEST_F(UZRfcTest, StripProtocolRemovesOnlyALeadingScheme)

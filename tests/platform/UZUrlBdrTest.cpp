@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QUrl>
 
 namespace tav::test {
 namespace {
@@ -60,6 +61,8 @@ TEST_F(UZUrlBdrTest, RelativeUrlTable)
         // nothing in common but the root: the file's own address
         {"/home/u/site/a.htm", "/srv/pics/my bg.gif", "file:///srv/pics/my%20bg.gif"},
         {"/page.htm", "/img/bg.gif", "img/bg.gif"},
+        {"/home/u/site/a.htm", "/srv/pics/", "file:///srv/pics/"},
+        {"WebPage3", "/home/u/site/img/", "file:///home/u/site/img/"},
         // a base that is no absolute path (an untitled page, a bare name)
         {"WebPage3", "/home/u/site/img/bg.gif", "file:///home/u/site/img/bg.gif"},
         {"", "/home/u/site/img/bg.gif", "file:///home/u/site/img/bg.gif"},
@@ -72,11 +75,39 @@ TEST_F(UZUrlBdrTest, RelativeUrlTable)
         {"/home/u/site/a.htm", "#top", "#top"},
         {"/home/u/site/a.htm", "img/bg.gif", "img/bg.gif"},
         {"/home/u/site/a.htm", "", ""},
+        // names spelt as a browser reads them, as the file URLs spell them
+        {"/home/u/site/index.htm", "/home/u/site/notes#1.htm", "notes%231.htm"},
+        {"/home/u/site/index.htm", "/home/u/site/%41.htm", "%2541.htm"},
+        {"/home/u/site/index.htm", "/home/u/site/my page?.htm", "my%20page%3F.htm"},
+        {"/home/u/site/pages/a.htm", "/home/u/site/r\u00e9sum\u00e9.htm", "../r%C3%A9sum%C3%A9.htm"},
+        {"/home/u/site/a.htm", "/srv/notes#1 \u00e9.htm", "file:///srv/notes%231%20%C3%A9.htm"},
+        {"/home/u/site/a.htm", "img/my bg.gif", "img/my%20bg.gif"},
+        // a first segment with a colon would read as a scheme
+        {"/home/u/site/index.htm", "/home/u/site/ab:c.htm", "./ab:c.htm"},
+        {"/home/u/site/index.htm", "/home/u/site/c:d/e.htm", "./c:d/e.htm"},
+        {"/home/u/site/pages/a.htm", "/home/u/site/ab:c.htm", "../ab:c.htm"},
+        // the current folder is no folder to climb out of
+        {"./index.htm", "img.gif", "img.gif"},
+        {"./pages/a.htm", "./img/bg.gif", "../img/bg.gif"},
+        // a name starting with a colon is a relative path like any other
+        {"/home/u/site/a.htm", ":x.htm", "./:x.htm"},
+        {":pages/a.htm", ":img/bg.gif", "../:img/bg.gif"},
+        {":page.htm", "/home/u/site/img/bg.gif", "file:///home/u/site/img/bg.gif"},
     };
-    for (const Case &c : cases)
-        EXPECT_EQ(UZUrlBdr::RelativeUrl(QString::fromUtf8(c.base), QString::fromUtf8(c.target)),
-                  QString::fromUtf8(c.expected))
-            << c.base << " -> " << c.target;
+    for (const Case &c : cases) {
+        const QString base = QString::fromUtf8(c.base);
+        const QString target = QString::fromUtf8(c.target);
+        const QString reference = UZUrlBdr::RelativeUrl(base, target);
+        EXPECT_EQ(reference, QString::fromUtf8(c.expected)) << c.base << " -> " << c.target;
+        // a browser reading it on the page finds the target file
+        if (base.startsWith(u'/') && target.startsWith(u'/')) {
+            const QUrl found = QUrl::fromLocalFile(base).resolved(QUrl(reference));
+            QString expected = QDir::cleanPath(target);
+            if (target.endsWith(u'/') && !expected.endsWith(u'/'))
+                expected += u'/';
+            EXPECT_EQ(found.toLocalFile(), expected) << c.base << " -> " << c.target;
+        }
+    }
 }
 
 TEST_F(UZUrlBdrTest, AddressHistoryReadsTheBookmarksInNumberOrderThenTheAnchors)

@@ -173,11 +173,10 @@ void TextBox::changeEvent(QEvent *event)
     // the caret keys must still move a read-only page, however it was made read-only
     if (event->type() == QEvent::ReadOnlyChange && isReadOnly())
         setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    // making the box editable again starts the flash anew
-    if (event->type() == QEvent::ReadOnlyChange) {
-        m_steadyCaret = m_steadyCaret && isReadOnly();
+    // a locked box shows the widget's own caret, which never flashes; unlocking it starts the
+    // flash anew
+    if (event->type() == QEvent::ReadOnlyChange)
         UpdateCaretFlash();
-    }
 }
 
 // The widget's flash timer lives in its text control, which starts it when it gets the focus and

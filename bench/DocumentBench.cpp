@@ -126,8 +126,6 @@ BENCHMARK(StripTags)->Arg(5)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond)->I
 
 } // namespace
 
-void ReleaseLongLinePages(); // LongLineBench.cpp
-
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -138,6 +136,5 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     Documents().clear(); // windows go before the application
-    ReleaseLongLinePages();
     return 0;
 }

@@ -2,8 +2,15 @@
 // the idle editor (the processor time the whole process spends while its event loop runs for a
 // second with the page shown and focused). Each is measured on the document window and on a bare
 // QPlainTextEdit holding the same page, in the same run: the key should cost the document no more
-// than the bare widget's own relayout, and the idle second should cost it nothing.
+// than the bare widget's own relayout, and the idle second should cost it nothing. The focused
+// window must be active for the caret to flash: the two are measured one after the other.
+#include "bench/BenchHome.h"
+#include "core/AppState.h"
+#include "core/CommandLine.h"
+#include "core/EditorWindow.h"
+#include "documents/DocumentCommands.h"
 #include "documents/frmTavDocument.h"
+#include "mainwindow/frmTavEditor.h"
 
 #include <benchmark/benchmark.h>
 
@@ -32,26 +39,6 @@ QString OneLinePage()
     return page;
 }
 
-// The window of each kind, made, filled and shown once: opening the page is not measured.
-struct Pages
-{
-    std::unique_ptr<frmTavDocument> document;
-    std::unique_ptr<QPlainTextEdit> bare;
-};
-
-Pages &ThePages()
-{
-    static Pages pages;
-    return pages;
-}
-
-void Show(QWidget &window)
-{
-    window.resize(900, 700);
-    window.show();
-    QCoreApplication::processEvents();
-}
-
 void PutCaretInTheMiddle(QPlainTextEdit &box)
 {
     QTextCursor cursor = box.textCursor();
@@ -59,44 +46,54 @@ void PutCaretInTheMiddle(QPlainTextEdit &box)
     box.setTextCursor(cursor);
 }
 
-// The window in front and its text box focused, so that its caret flashes as the user sees it.
-void Focus(QWidget &window, QPlainTextEdit &box)
+// The page shown in front with its text box focused, so that its caret flashes as the user sees
+// it. Opening the page is not measured. The document window lives in the program's main window,
+// so that every key reaches what it updates (status bar, command states, Undo and Repeat).
+class Page
 {
-    window.activateWindow();
-    box.setFocus(Qt::OtherFocusReason);
-    QCoreApplication::processEvents();
-}
-
-QPlainTextEdit &DocumentBox()
-{
-    std::unique_ptr<frmTavDocument> &doc = ThePages().document;
-    if (!doc) {
-        doc = std::make_unique<frmTavDocument>();
-        doc->Texte->LoadText(OneLinePage());
-        Show(*doc);
-        PutCaretInTheMiddle(*doc->Texte);
+public:
+    explicit Page(bool document)
+    {
+        if (document) {
+            bench::UseOwnHome();
+            SetProgramArguments({});
+            App() = AppState{};
+            m_editor = std::make_unique<frmTavEditor>();
+            SetTheEditor(m_editor.get());
+            m_editor->Load();
+            frmTavDocument *doc = NewDocument();
+            doc->Texte->LoadText(OneLinePage());
+            m_box = doc->Texte;
+            m_window = m_editor.get();
+        } else {
+            m_bare = std::make_unique<QPlainTextEdit>();
+            m_bare->setPlainText(OneLinePage());
+            m_bare->resize(900, 700);
+            m_bare->show();
+            m_box = m_bare.get();
+            m_window = m_bare.get();
+        }
+        QCoreApplication::processEvents();
+        PutCaretInTheMiddle(*m_box);
+        m_window->activateWindow();
+        m_box->setFocus(Qt::OtherFocusReason);
+        QCoreApplication::processEvents();
     }
-    Focus(*doc, *doc->Texte);
-    return *doc->Texte;
-}
-
-QPlainTextEdit &BareBox()
-{
-    std::unique_ptr<QPlainTextEdit> &bare = ThePages().bare;
-    if (!bare) {
-        bare = std::make_unique<QPlainTextEdit>();
-        bare->setPlainText(OneLinePage());
-        Show(*bare);
-        PutCaretInTheMiddle(*bare);
+    ~Page()
+    {
+        if (m_editor) {
+            m_editor->CanUnload = true;
+            SetTheEditor(nullptr);
+        }
     }
-    Focus(*bare, *bare);
-    return *bare;
-}
+    QPlainTextEdit &Box() const { return *m_box; }
 
-QPlainTextEdit &Box(bool document)
-{
-    return document ? DocumentBox() : BareBox();
-}
+private:
+    std::unique_ptr<frmTavEditor> m_editor;
+    std::unique_ptr<QPlainTextEdit> m_bare;
+    QWidget *m_window = nullptr;
+    QPlainTextEdit *m_box = nullptr;
+};
 
 void TypeKey(QPlainTextEdit &box)
 {
@@ -109,7 +106,8 @@ void TypeKey(QPlainTextEdit &box)
 // Argument: 1 for the document window, 0 for the bare widget.
 void LongLineTypedKey(benchmark::State &state)
 {
-    QPlainTextEdit &box = Box(state.range(0) != 0);
+    const Page page(state.range(0) != 0);
+    QPlainTextEdit &box = page.Box();
     for (auto _ : state) {
         TypeKey(box);
         QCoreApplication::processEvents(); // layout and paint of the changed line
@@ -133,7 +131,8 @@ void RunEventLoop(int milliseconds)
 // The time reported is the processor time spent during one second of waiting for the user.
 void LongLineIdleSecond(benchmark::State &state)
 {
-    QPlainTextEdit &box = Box(state.range(0) != 0);
+    const Page page(state.range(0) != 0);
+    QPlainTextEdit &box = page.Box();
     // what the focus and the last keys left to paint is not part of the idle time
     RunEventLoop(500);
     double total = 0;
@@ -158,9 +157,3 @@ BENCHMARK(LongLineIdleSecond)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-// Called by the program's main before the application goes.
-void ReleaseLongLinePages()
-{
-    ThePages() = Pages{};
-}

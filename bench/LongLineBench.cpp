@@ -103,15 +103,28 @@ void TypeKey(QPlainTextEdit &box)
     QApplication::sendEvent(&box, &release);
 }
 
-// Argument: 1 for the document window, 0 for the bare widget.
+double ProcessSeconds();
+
+// Argument: 1 for the document window, 0 for the bare widget. The counters split the time between
+// the key itself (the edit, with the widget's relayout of the line, and what the program does on
+// it) and the events that follow (the paint of the changed line).
 void LongLineTypedKey(benchmark::State &state)
 {
     const Page page(state.range(0) != 0);
     QPlainTextEdit &box = page.Box();
+    double key = 0;
+    double events = 0;
     for (auto _ : state) {
+        const double start = ProcessSeconds();
         TypeKey(box);
-        QCoreApplication::processEvents(); // layout and paint of the changed line
+        const double typed = ProcessSeconds();
+        QCoreApplication::processEvents();
+        key += typed - start;
+        events += ProcessSeconds() - typed;
     }
+    const double n = double(state.iterations());
+    state.counters["key_ms"] = key * 1000 / n;
+    state.counters["events_ms"] = events * 1000 / n;
 }
 
 double ProcessSeconds()

@@ -103,7 +103,12 @@ void TypeKey(QPlainTextEdit &box)
     QApplication::sendEvent(&box, &release);
 }
 
-double ProcessSeconds();
+double ProcessSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
 
 // Argument: 1 for the document window, 0 for the bare widget. The counters split the time between
 // the key itself (the edit, with the widget's relayout of the line, and what the program does on
@@ -127,13 +132,6 @@ void LongLineTypedKey(benchmark::State &state)
     state.counters["events_ms"] = events * 1000 / n;
 }
 
-double ProcessSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-}
-
 void RunEventLoop(int milliseconds)
 {
     QEventLoop loop;
@@ -145,8 +143,7 @@ void RunEventLoop(int milliseconds)
 void LongLineIdleSecond(benchmark::State &state)
 {
     const Page page(state.range(0) != 0);
-    QPlainTextEdit &box = page.Box();
-    // what the focus and the last keys left to paint is not part of the idle time
+    // what showing and focusing the page left to do is not part of the idle time
     RunEventLoop(500);
     double total = 0;
     for (auto _ : state) {
@@ -157,10 +154,14 @@ void LongLineIdleSecond(benchmark::State &state)
         total += spent;
     }
     state.counters["core_percent"] = total * 100 / double(state.iterations());
-    benchmark::DoNotOptimize(box.textCursor().position());
 }
 
-BENCHMARK(LongLineTypedKey)->ArgName("document")->Arg(0)->Arg(1)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(LongLineTypedKey)
+    ->ArgName("document")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(LongLineIdleSecond)
     ->ArgName("document")
     ->Arg(0)

@@ -187,8 +187,8 @@ void TextBox::changeEvent(QEvent *event)
 // paragraph. A read-only box never flashes: its control starts no timer.
 void TextBox::UpdateCaretFlash()
 {
-    const bool steady = hasFocus() && !isReadOnly() &&
-                        textCursor().block().length() > SteadyCaretLength;
+    const bool steady =
+        hasFocus() && !isReadOnly() && textCursor().block().length() > SteadyCaretLength;
     if (steady == m_steadyCaret)
         return;
     m_steadyCaret = steady;

@@ -1,5 +1,9 @@
 #include "documents/TextBox.h"
 
+#include <QFocusEvent>
+#include <QPaintEngine>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -54,6 +58,9 @@ TextBox::TextBox(QWidget *parent) : QPlainTextEdit(parent)
     connect(document(), &QTextDocument::contentsChange, this, &TextBox::contentsChanged);
     connect(this, &QPlainTextEdit::cursorPositionChanged, this, &TextBox::SelChange);
     connect(this, &QPlainTextEdit::selectionChanged, this, &TextBox::SelChange);
+    // the caret may have entered or left a very long paragraph, or the paragraph grown
+    connect(this, &QPlainTextEdit::cursorPositionChanged, this, &TextBox::UpdateCaretFlash);
+    connect(document(), &QTextDocument::contentsChange, this, &TextBox::UpdateCaretFlash);
 }
 
 void TextBox::contentsChanged(int /*position*/, int removed, int added)
@@ -166,6 +173,71 @@ void TextBox::changeEvent(QEvent *event)
     // the caret keys must still move a read-only page, however it was made read-only
     if (event->type() == QEvent::ReadOnlyChange && isReadOnly())
         setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // a locked box shows the widget's own caret, which never flashes; unlocking it starts the
+    // flash anew
+    if (event->type() == QEvent::ReadOnlyChange)
+        UpdateCaretFlash();
+}
+
+// The widget's flash timer lives in its text control, which starts it when it gets the focus and
+// stops it, hiding its caret, when it loses it; each flash then repaints the caret's paragraph.
+// So while the caret stands in a very long paragraph, the control is told that the focus went
+// (the box itself keeps it, and keys still reach the control) and the box draws the caret,
+// shown and still. The control gets the focus back as soon as the caret leaves such a
+// paragraph. A read-only box never flashes: its control starts no timer.
+void TextBox::UpdateCaretFlash()
+{
+    const bool steady =
+        hasFocus() && !isReadOnly() && textCursor().block().length() > SteadyCaretLength;
+    if (steady == m_steadyCaret)
+        return;
+    m_steadyCaret = steady;
+    QFocusEvent focus(steady ? QEvent::FocusOut : QEvent::FocusIn, Qt::OtherFocusReason);
+    if (steady)
+        QPlainTextEdit::focusOutEvent(&focus);
+    else
+        QPlainTextEdit::focusInEvent(&focus);
+    viewport()->update(cursorRect());
+}
+
+void TextBox::focusInEvent(QFocusEvent *event)
+{
+    m_steadyCaret = false;
+    QPlainTextEdit::focusInEvent(event);
+    UpdateCaretFlash();
+}
+
+void TextBox::focusOutEvent(QFocusEvent *event)
+{
+    QPlainTextEdit::focusOutEvent(event);
+    if (m_steadyCaret) {
+        m_steadyCaret = false;
+        viewport()->update(cursorRect());
+    }
+}
+
+void TextBox::keyPressEvent(QKeyEvent *event)
+{
+    QPlainTextEdit::keyPressEvent(event);
+    // A key that the control takes shows its own caret until the next flash, which does not
+    // come: put the caret back in the box's hands, or the two would cancel out.
+    if (m_steadyCaret)
+        setTextCursor(textCursor());
+}
+
+void TextBox::paintEvent(QPaintEvent *event)
+{
+    QPlainTextEdit::paintEvent(event);
+    if (!m_steadyCaret)
+        return;
+    const QRect caret = cursorRect();
+    if (!event->rect().intersects(caret))
+        return;
+    // drawn the way the widget draws its own caret: the colours under it inverted
+    QPainter painter(viewport());
+    if (painter.paintEngine()->hasFeature(QPaintEngine::RasterOpModes))
+        painter.setCompositionMode(QPainter::RasterOp_NotDestination);
+    painter.fillRect(caret, palette().text());
 }
 
 int TextBox::Find(const QString &what, int start, int end, int options)

@@ -68,6 +68,13 @@ public:
     // characters that are in chars, or with negate over those that are not.
     void Span(const QString &chars, bool forward = true, bool negate = false);
 
+    // A paragraph longer than this many characters holds the caret still: a flashing caret
+    // repaints its whole paragraph at each flash, which on a very long line keeps a processor
+    // busy while the user only reads. Elsewhere the caret flashes as the desktop sets it.
+    static constexpr int SteadyCaretLength = 50'000;
+    // True while the caret stands in such a paragraph with the focus: it is shown, not flashing.
+    bool CaretHeldStill() const { return m_steadyCaret; }
+
     // Right margin of the text, in twips. The screen wraps at the box's width; printing sets
     // it for the page and puts it back.
     int RightMargin() const { return m_rightMargin; }
@@ -93,6 +100,10 @@ signals:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     // The widget's own paste, drop and selection paste never change the text: the program's
     // commands do.
     bool canInsertFromMimeData(const QMimeData *source) const override;
@@ -100,10 +111,12 @@ protected:
 
 private:
     void contentsChanged(int position, int removed, int added);
+    void UpdateCaretFlash();
 
     int m_rightMargin = 0;
     quint64 m_untrackedChanges = 0;
     quint64 m_recordStart = 0;
+    bool m_steadyCaret = false;
 };
 
 } // namespace tav

@@ -262,6 +262,29 @@ TEST_F(IniFileTest, AnyUtf8TextIsWrittenBackByteForByte)
     }
 }
 
+TEST_F(IniFileTest, InputsThatOnceChangedAtEachSaveStayAsTheyWere)
+{
+    // found by fuzzing: lone CRs were chopped one per save, and marks after the first were
+    // dropped one per save, which also moved the sections' boundaries
+    const QByteArray inputs[] = {
+        QByteArray("\r\r"),
+        QByteArray("\xef\xbb\xbf\xef\xbb\xbf\xef\xbb\xbf[A]\r\nk=v\r\n"),
+        QByteArray("[A]\rk=v\r\r[B]\rj=w"),
+    };
+    for (const QByteArray &bytes : inputs) {
+        const QString path = WriteFile(QStringLiteral("ini/found.ini"), bytes);
+        const IniFile first = IniFile::load(path);
+        const QStringList sections = first.sections();
+        for (int save = 0; save < 2; ++save) {
+            IniFile ini = IniFile::load(path);
+            EXPECT_EQ(ini.sections(), sections) << bytes.toPercentEncoding().constData();
+            ASSERT_TRUE(ini.save());
+            EXPECT_EQ(Read(path), bytes) << bytes.toPercentEncoding().constData() << ", save "
+                                         << save;
+        }
+    }
+}
+
 TEST_F(IniFileTest, MissingFileReadsEmptyAndSaveCreatesItsFolder)
 {
     IniFile ini = IniFile::load(Path());

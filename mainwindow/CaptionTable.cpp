@@ -65,7 +65,8 @@ QList<int> CaptionRow::Numbers() const
 {
     QList<int> numbers = frenchRule + englishRule;
     for (const CaptionSource *source : {&french, &english}) {
-        if (source->kind == CaptionSource::Kind::Number || source->kind == CaptionSource::Kind::Cut ||
+        if (source->kind == CaptionSource::Kind::Number ||
+            source->kind == CaptionSource::Kind::Cut ||
             source->kind == CaptionSource::Kind::NumberAndText)
             numbers << source->number;
     }
@@ -115,6 +116,19 @@ static std::optional<QList<int>> ParseRule(QStringView field)
     return numbers;
 }
 
+// The French and the English source of a row, both or neither.
+template <typename Parse, typename Value>
+static bool ParseBoth(const QList<QStringView> &fields, Parse parse, Value &french, Value &english)
+{
+    const auto frenchValue = parse(fields[2]);
+    const auto englishValue = parse(fields[3]);
+    if (!frenchValue || !englishValue)
+        return false;
+    french = *frenchValue;
+    english = *englishValue;
+    return true;
+}
+
 CaptionTable CaptionTable::Read(const QString &path)
 {
     CaptionTable table;
@@ -126,24 +140,12 @@ CaptionTable CaptionTable::Read(const QString &path)
         CaptionRow row;
         row.target = f[0].toString();
         row.property = f[1].toString();
-        if (row.property == u"rule") {
-            const auto french = ParseRule(f[2]);
-            const auto english = ParseRule(f[3]);
-            if (!french || !english) {
-                table.errors << QStringLiteral("malformed rule: ") + line.toString();
-                return;
-            }
-            row.frenchRule = *french;
-            row.englishRule = *english;
-        } else {
-            const auto french = ParseSource(f[2]);
-            const auto english = ParseSource(f[3]);
-            if (!french || !english) {
-                table.errors << QStringLiteral("unreadable caption source: ") + line.toString();
-                return;
-            }
-            row.french = *french;
-            row.english = *english;
+        const bool parsed = row.property == u"rule"
+                                ? ParseBoth(f, ParseRule, row.frenchRule, row.englishRule)
+                                : ParseBoth(f, ParseSource, row.french, row.english);
+        if (!parsed) {
+            table.errors << QStringLiteral("unreadable caption sources: ") + line.toString();
+            return;
         }
         table.rows << row;
     });

@@ -36,12 +36,11 @@ QList<Quoted> QuotedCaptions()
 {
     QList<Quoted> quoted;
     const QString folder = QFileInfo(QStringLiteral(__FILE__)).absolutePath();
-    const bool read = ForEachTableRow(folder + QStringLiteral("/fixtures/QuotedCaptions.tsv"),
-                                      [&](QStringView, const QList<QStringView> &f) {
-                                          quoted.append({f.value(0).toString(),
-                                                         f.value(1).toString(),
-                                                         f.value(2).toString()});
-                                      });
+    const bool read = ForEachTableRow(
+        folder + QStringLiteral("/fixtures/QuotedCaptions.tsv"),
+        [&](QStringView, const QList<QStringView> &f) {
+            quoted.append({f.value(0).toString(), f.value(1).toString(), f.value(2).toString()});
+        });
     EXPECT_TRUE(read);
     return quoted;
 }
@@ -187,21 +186,19 @@ protected:
     void ExpectLeftPanel(int language)
     {
         const bool french = language == 1;
-        const QStringList tabs = {QStringLiteral("Documents"),
-                                  french ? QStringLiteral("Carnet d'adresses")
-                                         : QStringLiteral("Bookmark"),
-                                  french ? QStringLiteral("Marqueurs") : QStringLiteral("Tags"),
-                                  french ? QStringLiteral("Attributs")
-                                         : QStringLiteral("Attributes")};
-        const QStringList tips = {
-            french ? QStringLiteral("Liste des documents ouverts")
-                   : QStringLiteral("List of open documents"),
-            french ? QStringLiteral("Votre carnet d'adresses")
-                   : QStringLiteral("Your personal bookmark"),
-            french ? QStringLiteral("Liste des marqueurs disponibles")
-                   : QStringLiteral("List of availables tags"),
-            french ? QStringLiteral("Liste des attributs disponibles")
-                   : QStringLiteral("List of availables attributes")};
+        const QStringList tabs = {
+            QStringLiteral("Documents"),
+            french ? QStringLiteral("Carnet d'adresses") : QStringLiteral("Bookmark"),
+            french ? QStringLiteral("Marqueurs") : QStringLiteral("Tags"),
+            french ? QStringLiteral("Attributs") : QStringLiteral("Attributes")};
+        const QStringList tips = {french ? QStringLiteral("Liste des documents ouverts")
+                                         : QStringLiteral("List of open documents"),
+                                  french ? QStringLiteral("Votre carnet d'adresses")
+                                         : QStringLiteral("Your personal bookmark"),
+                                  french ? QStringLiteral("Liste des marqueurs disponibles")
+                                         : QStringLiteral("List of availables tags"),
+                                  french ? QStringLiteral("Liste des attributs disponibles")
+                                         : QStringLiteral("List of availables attributes")};
         for (int tab = 0; tab < 4; ++tab) {
             EXPECT_EQ(editor->TabStrip1->tabText(tab), tabs[tab]) << language << " " << tab;
             EXPECT_EQ(editor->TabStrip1->tabToolTip(tab), tips[tab]) << language << " " << tab;
@@ -237,14 +234,17 @@ TEST_F(MainWindowLanguage, EveryControlOfTheTablesShowsItsTextInEachLanguage)
         // no document: nothing to undo or repeat
         const bool french = language == 1;
         EXPECT_EQ(editor->mnuEditionItem[0]->text(),
-                  french ? QString::fromUtf8("Impossible d'&Annuler") : QStringLiteral("Can't &Undo"));
-        EXPECT_EQ(editor->mnuEditionItem[1]->text(), french
-                                                         ? QString::fromUtf8("Impossible de &Répéter")
-                                                         : QStringLiteral("Can't &Redo"));
+                  french ? QString::fromUtf8("Impossible d'&Annuler")
+                         : QStringLiteral("Can't &Undo"));
+        EXPECT_EQ(editor->mnuEditionItem[1]->text(),
+                  french ? QString::fromUtf8("Impossible de &Répéter")
+                         : QStringLiteral("Can't &Redo"));
         EXPECT_EQ(editor->StandardButtons[16]->toolTip(),
-                  french ? QString::fromUtf8("Impossible d'Annuler") : QStringLiteral("Can't Undo"));
+                  french ? QString::fromUtf8("Impossible d'Annuler")
+                         : QStringLiteral("Can't Undo"));
         EXPECT_EQ(editor->StandardButtons[17]->toolTip(),
-                  french ? QString::fromUtf8("Impossible de Répéter") : QStringLiteral("Can't Redo"));
+                  french ? QString::fromUtf8("Impossible de Répéter")
+                         : QStringLiteral("Can't Redo"));
     }
     // what the tables do not name keeps its caption in English too
     EXPECT_EQ(editor->mnuSwitch[1]->text(), QString::fromUtf8("&Basculer les Listes"));
@@ -329,9 +329,10 @@ TEST_F(MainWindowLanguage, TheDocumentsCaptionsAndTheViewersTooltipsFollowTheLan
     EXPECT_TRUE(plain.StatusDocBar->PanelText(3).isEmpty());
     QAction *netscape = editor->ButtonByKey(editor->ViewersButtons, QStringLiteral("Netscape"));
     ASSERT_NE(netscape, nullptr);
-    EXPECT_EQ(netscape->toolTip(), Texts().TextIn(u"ViewerTooltipText", 2)
-                                       .replace(QStringLiteral("%1"),
-                                                QStringLiteral("Netscape Navigator")));
+    EXPECT_EQ(netscape->toolTip(),
+              Texts()
+                  .TextIn(u"ViewerTooltipText", 2)
+                  .replace(QStringLiteral("%1"), QStringLiteral("Netscape Navigator")));
     QAction *other = editor->ButtonByKey(editor->ViewersButtons, QStringLiteral("Other"));
     ASSERT_NE(other, nullptr);
     EXPECT_EQ(other->toolTip(), Texts().TextIn(u"NoOtherViewerText", 2));

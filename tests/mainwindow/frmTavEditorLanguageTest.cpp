@@ -5,6 +5,7 @@
 #include "core/frmComSupTech.h"
 #include "documents/DocumentStatusBar.h"
 #include "mainwindow/CaptionTable.h"
+#include "mainwindow/CommandTable.h"
 #include "platform/AttributeEngine.h"
 #include "platform/HtmlEngine.h"
 #include "platform/OperationNames.h"
@@ -93,6 +94,32 @@ TEST(CaptionTable, EachNumberHoldsTheTextItsControlShows)
         EXPECT_EQ(ResString(rule->frenchRule.value(at)), french[at]) << at;
         EXPECT_EQ(ResString(rule->englishRule.value(at)), english[at]) << at;
     }
+}
+
+TEST(CaptionTable, TheCommandRowsCarryTheCaptionsItSets)
+{
+    int checked = 0;
+    for (const CaptionRow &row : Captions().rows) {
+        QString french, english;
+        if (row.Position() < 0) {
+            const auto menu =
+                std::find_if(Commands().menus.cbegin(), Commands().menus.cend(),
+                             [&row](const TopMenuRow &m) { return m.name == row.Control(); });
+            if (menu == Commands().menus.cend())
+                continue;
+            french = menu->caption;
+            english = menu->english;
+        } else if (const CommandRow *command = Commands().Find(row.Control(), row.Position())) {
+            french = command->french;
+            english = command->english;
+        } else {
+            continue;
+        }
+        ++checked;
+        EXPECT_EQ(french, row.french.Resolve()) << row.target.toStdString();
+        EXPECT_EQ(english, row.english.Resolve()) << row.target.toStdString();
+    }
+    EXPECT_EQ(checked, 325);
 }
 
 TEST(CaptionTable, TheReaderKnowsEverySourceAndReportsWhatItCannotRead)

@@ -52,14 +52,14 @@ public:
     void ReadMenus()
     {
         ReadFile(QStringLiteral("menus"), [this](QStringView line, const QList<QStringView> &f) {
-            const std::optional<quint32> shows = ParseNeeds(f.value(4));
-            if (f.size() != 6 || !shows) {
+            const std::optional<quint32> shows = ParseNeeds(f.value(5));
+            if (f.size() != 7 || !shows) {
                 Error(QStringLiteral("malformed menu: ") + line.toString());
                 return;
             }
-            m_table.menus.append({f[0].toString(), UnescapeTableField(f[1]), f[2] == u"bar",
-                                  f[3] == u"shown", *shows,
-                                  f[5].toString().split(u' ', Qt::SkipEmptyParts)});
+            m_table.menus.append({f[0].toString(), UnescapeTableField(f[1]), Field(f, 2),
+                                  f[3] == u"bar", f[4] == u"shown", *shows,
+                                  f[6].toString().split(u' ', Qt::SkipEmptyParts)});
         });
     }
 

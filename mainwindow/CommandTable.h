@@ -13,12 +13,15 @@ namespace tav {
 // passes evaluate their needs, and the click dispatcher reads their refusal and action.
 //
 // A row's columns, tab-separated, "-" for an empty field:
-//   array, index, name, French caption, English caption, shortcut (portable key text),
+//   array, index, name, French caption (the design caption), English caption ("-" where the
+//   English interface keeps the French one), shortcut (portable key text),
 //   state ("off", "hidden" or both), needs and shows (words of ParseNeeds),
 //   refusal ("guard", or "beep:" and the words the click tests),
 //   action ("run", "separator", "none", "submenu:" the array it opens, "tool:" the tool it waits
 //   for, or "kinds:" suffix ":" tool, one submenu per database kind from this index on);
-//   a toolbar row adds the button's key and its picture's number.
+//   a toolbar row adds the button's key and its picture's number; its captions are its
+//   tooltips (without one, the key shows).
+// The caption tables (CaptionTable.h) set these captions when the language is applied.
 
 // What a click on the item does.
 enum class CommandAction {
@@ -43,7 +46,7 @@ struct CommandRow
     int index = 0; // within the array; toolbar buttons count from 1
     QString name;  // the index's name in the array
     QString french;
-    QString english;     // empty until the English captions are written
+    QString english;     // empty where the caption tables leave the French in English too
     QString shortcut;    // portable key text
     bool off = false;    // disabled at design
     bool hidden = false; // invisible at design
@@ -63,7 +66,8 @@ struct CommandRow
 struct TopMenuRow
 {
     QString name;
-    QString caption;
+    QString caption; // French, at design
+    QString english; // empty: the caption tables leave the French caption in English too
     bool onBar = false;
     bool shown = false; // at design
     quint32 shows = 0;

@@ -152,15 +152,16 @@ void frmTavEditor::Load()
     steps.Run("SelectListTab", [this] { SelectListTab(App().settings.gLastListTab); });
     steps.Run("ApplyPanelFonts", [this] { ApplyPanelFonts(App().settings.gFontName); });
     steps.Run("EnsureDataFolders", [] { return EnsureDataFolders(); });
-    // the caption tables are not part of the program yet: the design captions stay
-    steps.Run("ApplyLanguage", [] { return false; });
+    steps.Run("ApplyLanguage", [this] { ApplyLanguage(); });
+    // The engines get the user's language before the Attributes tree is filled from one of
+    // them, which is never refilled: filled first, it would stay in the engines' own language.
+    steps.Run("ApplySettingsToEngines", [this] { ApplySettingsToEngines(Engines()); });
     steps.Run("FillAttributeTree", [this] {
         if (!AttrsCtl)
             return false;
         AttrsCtl->FillAttributeTree(*AttrList);
         return true;
     });
-    steps.Run("ApplySettingsToEngines", [this] { ApplySettingsToEngines(Engines()); });
     steps.Run("BindEnginesToActiveDocument", [this] { BindEnginesToActiveDocument(); });
     steps.Run("UnloadPresentation", [] { UnloadPresentation(); });
     steps.Run("Show", [this] { show(); });

@@ -44,6 +44,7 @@ class QUrl;
 
 namespace tav {
 
+struct CaptionRow;
 struct EngineSet;
 class UZRfc;
 class UZUrlBdr;
@@ -113,6 +114,22 @@ public:
     int SelectedListTab() const;
     // Lays the left panel out again.
     void ResizeLists() override;
+
+    // ---- Interface language ----
+    // Every caption, tooltip and title of the main window, of the open documents and of the
+    // other loaded windows in the language of gLangue (1 French, 2 English; any other value
+    // leaves the captions as they are), then the viewers' tooltips and the Tags tree.
+    void ApplyLanguage();
+    void ApplyFrenchCaptions();
+    void ApplyEnglishCaptions();
+    // The viewers toolbar's tooltips from TextProvider, in its current language.
+    void TranslateViewerTooltips();
+    // In every open document: the read-only mark of its caption and the modified mark.
+    void TranslateDocumentCaptions();
+    // Another interface language while the program runs (the Options dialog's road): the
+    // components and the engines take it, then every open window follows at once. Nothing
+    // happens when the language is the current one.
+    void ChangeLanguage(int language);
 
     // ---- Clipboard timer and dropped files ----
     // One tick of CClipboard: Paste follows the clipboard and the active document's lock.
@@ -308,6 +325,11 @@ private:
     void ConnectCommands();
     void ConnectBars();
     void RefreshGoUrlStates();
+
+    // The caption table walked in one language; the Undo and Repeat rule among its rows.
+    void ApplyCaptions(int language);
+    void ApplyCaptionRow(const CaptionRow &row, int language);
+    void ApplyUndoRepeatRule(const CaptionRow &row, int language);
 
     // Load steps.
     void PlaceProgressBar();

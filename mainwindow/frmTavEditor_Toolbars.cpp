@@ -38,6 +38,8 @@ static void FillToolbar(QToolBar &bar, const QString &name, ControlArray &array,
                 images.insert(QString::number(button->picture), picture);
             action = bar.addAction(picture, button->key);
             action->setProperty("Key", button->key);
+            if (!button->french.isEmpty())
+                action->setToolTip(button->french);
             // the command has no handler until it is connected
             designEnabled.insert(action, !button->off);
             action->setEnabled(false);

@@ -3,6 +3,7 @@
 #include "platform/TextTables.h"
 
 #include <QDir>
+#include <QTreeWidget>
 
 namespace tav {
 
@@ -87,6 +88,11 @@ QString TextProvider::Text(QStringView entry, const QStringList &args) const
         out += text[i];
     }
     return out;
+}
+
+void TextProvider::FillTagsTree(QTreeWidget &tree) const
+{
+    tree.clear();
 }
 
 bool TextProvider::HasEntry(QStringView entry) const

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+class QTreeWidget;
+
 namespace tav {
 
 // Every run-time text of the program in the current language. The texts are data
@@ -35,6 +37,11 @@ public:
     QString Text(QStringView entry, const QStringList &args) const;
     // The same entry in an explicit language (1 French, else English).
     QString TextIn(QStringView entry, int language) const;
+
+    // Fills the Tags tree with the insertion commands in the current language: each command
+    // node's tag is its command code. The tree is emptied first, so that a change of language
+    // rebuilds it; the commands themselves come with the Tags tree's dispatcher.
+    void FillTagsTree(QTreeWidget &tree) const;
 
     bool HasEntry(QStringView entry) const;
     QStringList EntryNames() const;

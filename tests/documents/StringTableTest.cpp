@@ -37,5 +37,20 @@ TEST(StringTable, HoldsTheEditCommandTextsOfBothLanguages)
         EXPECT_FALSE(ResString(number).isEmpty()) << number;
 }
 
+TEST(StringTable, HoldsTheNumbersOfTheCaptionsAndNoOthers)
+{
+    QList<int> expected;
+    const auto add = [&expected](int first, int last) {
+        for (int number = first; number <= last; ++number)
+            expected << number;
+    };
+    add(15, 195);  // French menus and toolbar tooltips
+    add(206, 242); // their English partners; 243 to 247 were never used
+    add(248, 366);
+    add(376, 383); // the Undo and Repeat buttons' tooltips
+    add(386, 583); // the later additions
+    EXPECT_EQ(ResStringNumbers(), expected);
+}
+
 } // namespace
 } // namespace tav::test

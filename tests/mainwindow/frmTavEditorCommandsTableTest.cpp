@@ -475,7 +475,7 @@ TEST(CommandTable, TheReaderCarriesEveryColumnAndReportsWhatItCannotRead)
         file.write(text);
     };
     write("databases.tsv", "Kind\t&Kind\t&1...\t&2...\n");
-    write("menus.tsv", "mnuTop\t&Top\tbar\thidden\tdocument\tmnuA\n");
+    write("menus.tsv", "mnuTop\t&Haut\t&Top\tbar\thidden\tdocument\tmnuA\n");
     write("file.tsv", "mnuA\t0\tOne\t&Un\t&One\tCtrl+N\toff hidden\tdocument "
                       "writable\ttext\tbeep:selection\trun\n"
                       "mnuA\t1\tKinds\t-\t-\t-\t-\t-\t-\t-\tkinds:X:DatabasePages\n"
@@ -485,6 +485,8 @@ TEST(CommandTable, TheReaderCarriesEveryColumnAndReportsWhatItCannotRead)
     const CommandTable table = CommandTable::Read(folder.path());
 
     ASSERT_EQ(table.menus.size(), 1);
+    EXPECT_EQ(table.menus[0].caption, QStringLiteral("&Haut"));
+    EXPECT_EQ(table.menus[0].english, QStringLiteral("&Top"));
     EXPECT_EQ(table.menus[0].shows, quint32(NeedDocument));
     EXPECT_EQ(table.menus[0].arrays, QStringList{"mnuA"});
     const CommandRow *one = table.Find(QStringLiteral("mnuA"), 0);

@@ -36,8 +36,8 @@ TEST_F(MainWindowLoad, RunsEveryStepInOrderAndSkipsWhatIsNotThereYet)
         QStringLiteral("ApplyPanelFonts"),
         QStringLiteral("EnsureDataFolders"),
         QStringLiteral("ApplyLanguage"),
-        QStringLiteral("FillAttributeTree"),
         QStringLiteral("ApplySettingsToEngines"),
+        QStringLiteral("FillAttributeTree"),
         QStringLiteral("BindEnginesToActiveDocument"),
         QStringLiteral("UnloadPresentation"),
         QStringLiteral("Show"),
@@ -47,7 +47,7 @@ TEST_F(MainWindowLoad, RunsEveryStepInOrderAndSkipsWhatIsNotThereYet)
     EXPECT_EQ(editor->LoadSteps(), expected);
     // a skipped step does not stop the ones after it
     EXPECT_EQ(editor->SkippedLoadSteps(),
-              (QStringList{QStringLiteral("ApplyLanguage"), QStringLiteral("LoadQuickConnectTree")}));
+              QStringList{QStringLiteral("LoadQuickConnectTree")});
 
     EXPECT_FALSE(editor->CanUnload);
     EXPECT_TRUE(editor->isVisible());

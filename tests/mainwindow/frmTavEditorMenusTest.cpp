@@ -246,7 +246,7 @@ TEST_F(MainWindowMenus, HelpInternetShowsTheAddressesAsTheMenuNamesThem)
 {
     const QStringList captions = {
         "U&vo.Z Development",
-        "Tavelo News and &Updates",
+        "Tavelo : Nou&veautés et Mises à Jour",
         "-",
         "&JavaSoft",
         "&Microsoft Corporation",

@@ -40,6 +40,16 @@ static void FillToolbar(QToolBar &bar, const QString &name, ControlArray &array,
             action->setProperty("Key", button->key);
             if (!button->french.isEmpty())
                 action->setToolTip(button->french);
+            // a button that shows only a picture is announced by its tooltip, in the language
+            // of the interface and as the state changes it ("Undo Bold"), never by its key
+            if (QWidget *widget = bar.widgetForAction(action)) {
+                auto name = [action, widget] {
+                    if (!action->toolTip().isEmpty())
+                        widget->setAccessibleName(action->toolTip());
+                };
+                name();
+                QObject::connect(action, &QAction::changed, widget, name);
+            }
             // the command has no handler until it is connected
             designEnabled.insert(action, !button->off);
             action->setEnabled(false);

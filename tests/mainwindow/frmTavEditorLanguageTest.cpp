@@ -14,11 +14,13 @@
 #include "platform/TextTables.h"
 #include "platform/UtilityLibrary.h"
 
+#include <QAccessible>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabBar>
+#include <QToolBar>
 #include <QTreeWidget>
 
 namespace tav::test {
@@ -309,6 +311,12 @@ TEST_F(MainWindowLanguage, ASwitchToEnglishAndBackLeavesEveryCaptionAsAtTheStart
     EXPECT_EQ(editor->StandardButtons[17]->toolTip(), QStringLiteral("Can't Redo"));
     EXPECT_EQ(doc.StatusDocBar->Panels(1)->toolTip(), QStringLiteral("Current Line"));
     ExpectLeftPanel(2);
+
+    // a screen reader names a picture button by what its tooltip says now
+    QWidget *undoButton = editor->StandardToolbar->widgetForAction(editor->StandardButtons[16]);
+    ASSERT_NE(undoButton, nullptr);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(undoButton)->text(QAccessible::Name),
+              QStringLiteral("Undo ") + name);
 
     editor->ChangeLanguage(1);
     ExpectSame(Snapshot(), start);

@@ -14,6 +14,8 @@
 #include "core/Twips.h"
 #include "core/frmComPresentation.h"
 #include "documents/CommandStates.h"
+#include "documents/DocumentServices.h"
+#include "documents/OpenDocumentsList.h"
 #include "documents/frmTavDocument.h"
 #include "mainwindow/ModAxCtl.h"
 #include "mainwindow/RepeatDispatcher.h"
@@ -160,7 +162,7 @@ void frmTavEditor::Load()
         AttrsCtl->FillAttributeTree(*AttrList);
         return true;
     });
-    steps.Run("ApplySettingsToEngines", [this] { ApplySettingsToEngines(Engines()); });
+    steps.Run("ApplySettingsToEngines", [this] { tav::ApplySettingsToEngines(Engines()); });
     steps.Run("BindEnginesToActiveDocument", [this] { BindEnginesToActiveDocument(); });
     steps.Run("UnloadPresentation", [] { UnloadPresentation(); });
     steps.Run("Show", [this] { show(); });
@@ -223,6 +225,26 @@ void frmTavEditor::ApplyToolbarsAndMenus()
 void frmTavEditor::RefreshViewerCommands()
 {
     tav::RefreshViewerCommands(ControlArrays());
+}
+
+void frmTavEditor::ApplySettingsToEngines()
+{
+    tav::ApplySettingsToEngines(Engines());
+}
+
+void frmTavEditor::SetEnginesLanguage()
+{
+    tav::SetEnginesLanguage(Engines());
+}
+
+void frmTavEditor::ShowDocumentCaptions(bool fullPath)
+{
+    CaptionDocumentsByPath(DocumentWindows(), fullPath);
+}
+
+void frmTavEditor::UpdateCommandStates()
+{
+    tav::UpdateCommandStates();
 }
 
 // ---- Document windows -----------------------------------------------------------------------

@@ -106,6 +106,11 @@ public:
     void ApplyToolbarsAndMenus() override;
     // Forgets the viewers whose program is gone and names the other viewer's commands.
     void RefreshViewerCommands() override;
+    // What the Options dialog's OK applies.
+    void ApplySettingsToEngines() override;
+    void SetEnginesLanguage() override;
+    void ShowDocumentCaptions(bool fullPath) override;
+    void UpdateCommandStates() override;
 
     // ---- Left panel ----
     // Selects tab 1 to 4 of TabStrip1 and brings its view to the front.

@@ -606,8 +606,11 @@ void frmTavSettings::ChooseFolder()
     const QString title = App().gLangue == 1 ? QStringLiteral("Sélectionnez un dossier")
                                              : QStringLiteral("Select a folder");
     const QString chosen = Folders().BrowseForFolderFrom(this, QString(), row->text(1), title);
-    if (!chosen.trimmed().isEmpty())
-        row->setText(1, StripTrailingBackslash(chosen));
+    // the chooser ends every answer with "/": blanks alone come back as "  /"
+    const QString trimmed = chosen.trimmed();
+    if (trimmed.isEmpty() || (trimmed == u"/" && chosen != u"/"))
+        return;
+    row->setText(1, StripTrailingBackslash(chosen));
 }
 
 // ---- Viewers --------------------------------------------------------------------------------

@@ -613,5 +613,67 @@ TEST_F(OptionsDialog, AddressesLoseOneSlashAtEachEndAndEmptyOnesStoreTheDefaults
     EXPECT_EQ(s.gSaveFormat, 1);
 }
 
+TEST_F(OptionsDialog, TheSmallDialogsAreCaptionedInTheLanguage)
+{
+    const struct
+    {
+        int langue;
+        const char *app;
+        const char *viewer;
+        const char *cancel;
+    } cases[] = {{2, "External Application", "Select Html Viewer", "&Cancel"},
+                 {1, "Application Externe", "Autre Navigateur", "&Annuler"}};
+    auto options = Open();
+    for (const auto &c : cases) {
+        Texts().setLanguage(c.langue);
+        frmTavSelectApp app(*options);
+        frmTavSelectViewer viewer(*options);
+        EXPECT_EQ(app.windowTitle(), QString::fromUtf8(c.app));
+        EXPECT_EQ(viewer.windowTitle(), QString::fromUtf8(c.viewer));
+        EXPECT_EQ(viewer.cmdCancel->text(), QString::fromUtf8(c.cancel));
+        EXPECT_EQ(app.cmdOk->text(), QStringLiteral("&Ok"));
+    }
+    Texts().setLanguage(2);
+}
+
+TEST_F(OptionsDialog, EditingAnApplicationKeepsItsPathAndIconAndRenamesIt)
+{
+    const QString program = Program(QStringLiteral("tool"));
+    SetNamedMenuEntry(*editor->apps[1], 0, QStringLiteral("Tool"), program);
+    editor->apps[1]->setVisible(true);
+    auto dialog = Open();
+    QTreeWidgetItem *row = dialog->ApplicationsList->topLevelItem(0);
+    const QImage icon = row->icon(0).pixmap(16).toImage();
+    dialog->ApplicationsList->setCurrentItem(row);
+    OnNextModal<frmTavSelectApp>([&program](frmTavSelectApp &app) {
+        EXPECT_EQ(app.Tag, QStringLiteral("Edit"));
+        EXPECT_EQ(app.COther->text(), program);
+        EXPECT_TRUE(app.COther->isReadOnly());
+        app.COtherName->setText(QStringLiteral("Renamed"));
+        QTest::mouseClick(app.cmdOk, Qt::LeftButton);
+    });
+    dialog->EditApplication();
+    ASSERT_EQ(dialog->ApplicationsList->topLevelItemCount(), 1);
+    EXPECT_EQ(row->text(0), QStringLiteral("Renamed"));
+    EXPECT_EQ(row->text(1), program);
+    EXPECT_EQ(row->icon(0).pixmap(16).toImage(), icon);
+
+    // a cancelled file choice keeps the path that was in the box
+    OnNextModal<frmTavSelectApp>([this, &program](frmTavSelectApp &app) {
+        dialogs->queueCancel(FakeCommonDialogs::Kind::Open);
+        QTest::mouseClick(app.cmdOtLocate, Qt::LeftButton);
+        EXPECT_EQ(app.COther->text(), program);
+        QTest::mouseClick(app.cmdCancel, Qt::LeftButton);
+    });
+    dialog->EditApplication();
+    EXPECT_EQ(row->text(0), QStringLiteral("Renamed"));
+
+    // without the shared icon list no row is added
+    dialog->IconListsAttached = false;
+    dialog->vbAddFileItem(HomePath(QStringLiteral("bin/")), QStringLiteral("tool"),
+                          QStringLiteral("More"), true);
+    EXPECT_EQ(dialog->ApplicationsList->topLevelItemCount(), 1);
+}
+
 } // namespace
 } // namespace tav::test

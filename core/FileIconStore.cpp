@@ -174,8 +174,7 @@ FileIconStore &TheFileIconStore()
 // same keys.
 static bool CanServeLists(const FileIconStore &store)
 {
-    return !store.DocumentImages.value(kDummy).isNull() &&
-           !store.BigFiles.value(kDummy).isNull() &&
+    return !store.DocumentImages.value(kDummy).isNull() && !store.BigFiles.value(kDummy).isNull() &&
            store.DocumentImages.size() == store.BigFiles.size() &&
            std::all_of(store.DocumentImages.keyBegin(), store.DocumentImages.keyEnd(),
                        [&store](const QString &key) { return store.BigFiles.contains(key); });

@@ -30,10 +30,14 @@ ProgramPrompt::ProgramPrompt(QWidget *parent, const char16_t *captionEntry)
     {
         QWidget *widget;
         const char *name;
-    } named[] = {{LabelOther, "LabelOther"},         {LabelEmOther, "LabelEmOther"},
-                 {COther, "COther"},                 {cmdOtLocate, "cmdOtLocate"},
-                 {LabelOtherName, "LabelOtherName"}, {COtherName, "COtherName"},
-                 {cmdOk, "cmdOk"},                   {cmdCancel, "cmdCancel"}};
+    } named[] = {{LabelOther, "LabelOther"},
+                 {LabelEmOther, "LabelEmOther"},
+                 {COther, "COther"},
+                 {cmdOtLocate, "cmdOtLocate"},
+                 {LabelOtherName, "LabelOtherName"},
+                 {COtherName, "COtherName"},
+                 {cmdOk, "cmdOk"},
+                 {cmdCancel, "cmdCancel"}};
     for (const auto &n : named)
         n.widget->setObjectName(QLatin1String(n.name));
 

@@ -39,8 +39,7 @@ namespace tav {
 
 namespace {
 
-template <typename Widget>
-Widget *Named(QWidget *parent, const char *name)
+template <typename Widget> Widget *Named(QWidget *parent, const char *name)
 {
     auto *widget = new Widget(parent);
     widget->setObjectName(QString::fromUtf8(name));
@@ -88,7 +87,7 @@ const char16_t *const kTabTexts[frmTavSettings::TabCount] = {
 
 struct ViewerRow
 {
-    const char *text;   // null: the other viewer
+    const char *text; // null: the other viewer
     const char *icon;
     const char *search; // the program the Locate button looks for on the disks; null: a file
                         // dialog (or the other-viewer dialog for the last row)
@@ -107,10 +106,10 @@ const ViewerRow kViewerRows[9] = {
 constexpr int kOtherViewerRow = 8;
 
 const char16_t *const kFolderTexts[13] = {
-    u"FolderHtmlDocuments", u"FolderSsiDocuments", u"FolderDataFiles",
-    u"FolderDatabaseDefinitions", u"FolderPictures", u"FolderSounds", u"FolderMovies",
-    u"FolderApplets", u"FolderImageMaps", u"FolderShortcuts", u"FolderTemplates",
-    u"FolderOtherFiles", u"FolderDownloads"};
+    u"FolderHtmlDocuments", u"FolderSsiDocuments", u"FolderDataFiles", u"FolderDatabaseDefinitions",
+    u"FolderPictures",      u"FolderSounds",       u"FolderMovies",    u"FolderApplets",
+    u"FolderImageMaps",     u"FolderShortcuts",    u"FolderTemplates", u"FolderOtherFiles",
+    u"FolderDownloads"};
 
 constexpr int kMaxApplications = 10;
 
@@ -143,7 +142,7 @@ int frmTavSettings::HelpTopicOfTab(int tab)
 QList<QString *> frmTavSettings::ViewerValues()
 {
     GeneralSettings &s = App().settings;
-    return {&s.gViewerNetscape, &s.gViewerMicrosoft, &s.gViewerNCSA,
+    return {&s.gViewerNetscape, &s.gViewerMicrosoft,  &s.gViewerNCSA,
             &s.gViewerOracle,   &s.gViewerQuaterdeck, &s.gViewerNetManage,
             &s.gViewerSun,      &s.gViewerCello,      &s.gViewerOther};
 }
@@ -151,9 +150,9 @@ QList<QString *> frmTavSettings::ViewerValues()
 QList<QString *> frmTavSettings::FolderValues()
 {
     GeneralSettings &s = App().settings;
-    return {&s.gHtmlFiles,   &s.gSsiFiles,       &s.gDataFiles,     &s.gDatabaseDefinition,
-            &s.gPictureFiles, &s.gSoundFiles,    &s.gMovieFiles,    &s.gAppletFiles,
-            &s.gCgiImageMap, &s.gInternetShortcut, &s.gTemplates,   &s.gOtherFiles,
+    return {&s.gHtmlFiles,    &s.gSsiFiles,         &s.gDataFiles,  &s.gDatabaseDefinition,
+            &s.gPictureFiles, &s.gSoundFiles,       &s.gMovieFiles, &s.gAppletFiles,
+            &s.gCgiImageMap,  &s.gInternetShortcut, &s.gTemplates,  &s.gOtherFiles,
             &s.gDownload};
 }
 
@@ -161,10 +160,9 @@ frmTavSettings::frmTavSettings(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
       FindExecutable([](const QString &name) { return FindExecutableOnDisks(name); }),
-      TabStrip1(Named<QTabBar>(this, "TabStrip1")),
-      Pages(Named<QStackedWidget>(this, "Pages")), cmdOk(Named<QPushButton>(this, "cmdOk")),
-      cmdCancel(Named<QPushButton>(this, "cmdCancel")), UZRfc1(new UZRfc(this)),
-      PicGeneral(Named<QFrame>(this, "PicGénéral")),
+      TabStrip1(Named<QTabBar>(this, "TabStrip1")), Pages(Named<QStackedWidget>(this, "Pages")),
+      cmdOk(Named<QPushButton>(this, "cmdOk")), cmdCancel(Named<QPushButton>(this, "cmdCancel")),
+      UZRfc1(new UZRfc(this)), PicGeneral(Named<QFrame>(this, "PicGénéral")),
       LabelStartUp(Named<QGroupBox>(PicGeneral, "LabelStartUp")),
       CNewDocOnStartup(Named<QCheckBox>(LabelStartUp, "CNewDocOnStartup")),
       CUserDefTags(Named<QCheckBox>(LabelStartUp, "CUserDefTags")),
@@ -190,8 +188,7 @@ frmTavSettings::frmTavSettings(QWidget *parent)
       PicDirectory(Named<QFrame>(this, "PicDirectory")),
       PathList(NamedList(PicDirectory, "PathList")),
       cmdChange(Named<QPushButton>(PicDirectory, "cmdChange")),
-      PicMenus(Named<QFrame>(this, "PicMenus")),
-      CShowMath(Named<QCheckBox>(PicMenus, "CShowMath")),
+      PicMenus(Named<QFrame>(this, "PicMenus")), CShowMath(Named<QCheckBox>(PicMenus, "CShowMath")),
       CShowWizards(Named<QCheckBox>(PicMenus, "CShowWizards")),
       PicUser(Named<QFrame>(this, "PicUser")), LabelUser(Named<QGroupBox>(PicUser, "LabelUser")),
       Label8(Named<QLabel>(LabelUser, "Label8")),
@@ -241,10 +238,9 @@ void frmTavSettings::BuildControls()
     cmdLocate->setEnabled(false);
     cmdRemove->setEnabled(false);
     cmdChange->setEnabled(false);
-    for (QWidget *w : std::initializer_list<QWidget *>{Label9, CEmailAddress, CUserDefault,
-                                                       lblHTTPPort, CHTTPPort, CHTTPDefault,
-                                                       lblFTPLogin, CFTPLogin, lblFTPPort,
-                                                       CFTPPort, cmdAppEdit, cmdAppRemove})
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             Label9, CEmailAddress, CUserDefault, lblHTTPPort, CHTTPPort, CHTTPDefault, lblFTPLogin,
+             CFTPLogin, lblFTPPort, CFTPPort, cmdAppEdit, cmdAppRemove})
         w->setEnabled(false);
     CHTTPPort->setText(QStringLiteral("80"));
     CFTPPort->setText(QStringLiteral("21"));
@@ -274,9 +270,9 @@ void frmTavSettings::BuildControls()
     for (QPushButton *b : {cmdLocate, cmdRemove, cmdChange, cmdAppAdd, cmdAppEdit, cmdAppRemove})
         b->setAutoDefault(false);
     const QList<std::pair<QLabel *, QWidget *>> buddies = {
-        {Label8, CUserName},      {Label9, CEmailAddress}, {lblHTTPName, CHTTPName},
-        {lblHTTPUrl, CHTTPUrl},   {lblHTTPPort, CHTTPPort}, {lblFTPName, CFTPName},
-        {lblFTPUrl, CFTPUrl},     {lblFTPLogin, CFTPLogin}, {lblFTPPort, CFTPPort}};
+        {Label8, CUserName},    {Label9, CEmailAddress},  {lblHTTPName, CHTTPName},
+        {lblHTTPUrl, CHTTPUrl}, {lblHTTPPort, CHTTPPort}, {lblFTPName, CFTPName},
+        {lblFTPUrl, CFTPUrl},   {lblFTPLogin, CFTPLogin}, {lblFTPPort, CFTPPort}};
     for (const auto &[label, box] : buddies)
         label->setBuddy(box);
 
@@ -365,8 +361,8 @@ void frmTavSettings::BuildControls()
         layout->addStretch();
     }
 
-    for (QFrame *page : {PicGeneral, PicNavigateurs, PicDirectory, PicMenus, PicUser, PicHosts,
-                         PicApplications})
+    for (QFrame *page :
+         {PicGeneral, PicNavigateurs, PicDirectory, PicMenus, PicUser, PicHosts, PicApplications})
         Pages->addWidget(page);
     for (int tab = 0; tab < TabCount; ++tab)
         TabStrip1->addTab(QString());
@@ -456,27 +452,35 @@ void frmTavSettings::Load()
         TabStrip1->setTabText(tab, t.Text(kTabTexts[tab]));
     const QList<std::pair<QGroupBox *, const char16_t *>> frames = {
         {LabelStartUp, u"OptionsStartUp"},   {LabelToolbars, u"OptionsToolbars"},
-        {Frame1, u"OptionsCharacterSet"},   {Frame3, u"OptionsSaveFormat"},
+        {Frame1, u"OptionsCharacterSet"},    {Frame3, u"OptionsSaveFormat"},
         {LabelLanguage, u"OptionsLanguage"}, {LabelUser, u"OptionsUserInformation"},
-        {LabelHTTP, u"OptionsHttpServer"},  {LabelFTP, u"OptionsFtpServer"}};
+        {LabelHTTP, u"OptionsHttpServer"},   {LabelFTP, u"OptionsFtpServer"}};
     for (const auto &[frame, entry] : frames)
         frame->setTitle(t.Text(entry));
     const QList<std::pair<QAbstractButton *, const char16_t *>> buttons = {
-        {CNewDocOnStartup, u"OptionsNewDocument"}, {CUserDefTags, u"OptionsShowUserTags"},
-        {CStandardToolbar, u"OptionsStandardToolbar"}, {CHtmlToolbar, u"OptionsHtmlToolbar"},
-        {CViewersToolbar, u"OptionsViewersToolbar"}, {CFullPath, u"OptionsFullPath"},
-        {cmdLocate, u"OptionsLocate"},             {cmdRemove, u"OptionsRemove"},
-        {cmdChange, u"OptionsSelectFolder"},       {CShowMath, u"OptionsShowMath"},
-        {CShowWizards, u"OptionsShowWizards"},     {CUserDefault, u"OptionsUserDefault"},
-        {CHTTPDefault, u"OptionsHttpDefault"},     {cmdAppAdd, u"OptionsAdd"},
-        {cmdAppEdit, u"OptionsEdit"},              {cmdAppRemove, u"OptionsAppRemove"},
+        {CNewDocOnStartup, u"OptionsNewDocument"},
+        {CUserDefTags, u"OptionsShowUserTags"},
+        {CStandardToolbar, u"OptionsStandardToolbar"},
+        {CHtmlToolbar, u"OptionsHtmlToolbar"},
+        {CViewersToolbar, u"OptionsViewersToolbar"},
+        {CFullPath, u"OptionsFullPath"},
+        {cmdLocate, u"OptionsLocate"},
+        {cmdRemove, u"OptionsRemove"},
+        {cmdChange, u"OptionsSelectFolder"},
+        {CShowMath, u"OptionsShowMath"},
+        {CShowWizards, u"OptionsShowWizards"},
+        {CUserDefault, u"OptionsUserDefault"},
+        {CHTTPDefault, u"OptionsHttpDefault"},
+        {cmdAppAdd, u"OptionsAdd"},
+        {cmdAppEdit, u"OptionsEdit"},
+        {cmdAppRemove, u"OptionsAppRemove"},
         {cmdCancel, u"OptionsCancel"}};
     for (const auto &[button, entry] : buttons)
         button->setText(t.Text(entry));
     const QList<std::pair<QLabel *, const char16_t *>> labels = {
-        {Label8, u"OptionsUserName"},   {Label9, u"OptionsEmail"},
-        {lblHTTPName, u"OptionsHostName"}, {lblHTTPUrl, u"OptionsHostAddress"},
-        {lblHTTPPort, u"OptionsHostPort"}, {lblFTPName, u"OptionsHostName"},
+        {Label8, u"OptionsUserName"},       {Label9, u"OptionsEmail"},
+        {lblHTTPName, u"OptionsHostName"},  {lblHTTPUrl, u"OptionsHostAddress"},
+        {lblHTTPPort, u"OptionsHostPort"},  {lblFTPName, u"OptionsHostName"},
         {lblFTPUrl, u"OptionsHostAddress"}, {lblFTPPort, u"OptionsHostPort"}};
     for (const auto &[label, entry] : labels)
         label->setText(t.Text(entry));
@@ -535,7 +539,8 @@ void frmTavSettings::Load()
 
     if (EditorWindow *editor = TheEditor()) {
         const UtilityLibrary &u = Utility();
-        const QList<QAction *> apps = editor->ControlArrays().value(QStringLiteral("mnuExternalApp"));
+        const QList<QAction *> apps =
+            editor->ControlArrays().value(QStringLiteral("mnuExternalApp"));
         for (int i = 1; i <= kMaxApplications; ++i) {
             QAction *item = apps.value(i);
             if (!item || !item->isVisible())

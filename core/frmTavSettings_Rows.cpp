@@ -122,7 +122,8 @@ void frmTavSettings::UpdateHttpStates()
 void frmTavSettings::UpdateFtpStates()
 {
     const bool address = !CFTPUrl->text().isEmpty();
-    for (QWidget *w : std::initializer_list<QWidget *>{lblFTPLogin, CFTPLogin, lblFTPPort, CFTPPort})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{lblFTPLogin, CFTPLogin, lblFTPPort, CFTPPort})
         w->setEnabled(address);
 }
 
@@ -179,9 +180,9 @@ bool frmTavSettings::eventFilter(QObject *watched, QEvent *event)
     }
     if (event->type() == QEvent::MouseButtonPress && watched == PathList->viewport()) {
         auto *mouse = static_cast<QMouseEvent *>(event);
-        IsFolderClick = mouse->button() == Qt::LeftButton &&
-                        !(mouse->modifiers() &
-                          (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
+        IsFolderClick =
+            mouse->button() == Qt::LeftButton &&
+            !(mouse->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
     }
     return QDialog::eventFilter(watched, event);
 }

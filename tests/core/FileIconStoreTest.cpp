@@ -115,8 +115,8 @@ TEST_F(FileIcons, AttachingResetsForTheMainWindowAndFailsOnListsThatCannotServe)
 TEST_F(FileIcons, AProgramIsKeyedByItsPath)
 {
     const QString program = WriteFile(QStringLiteral("bin/tool"), "#!/bin/sh\n");
-    QFile::setPermissions(program, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                       QFileDevice::ExeOwner);
+    QFile::setPermissions(program,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(FileIconStore().KeyOf(program), program);
 }
 

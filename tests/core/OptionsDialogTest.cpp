@@ -144,25 +144,37 @@ TEST_F(OptionsDialog, LoadedValuesRaiseTheEnablingRules)
     const Case cases[] = {
         {"no name: no e-mail", [](GeneralSettings &s) { s.gUserEMail = QStringLiteral("a@b"); },
          w(&frmTavSettings::CEmailAddress), false, QStringLiteral("")},
-        {"no name: no e-mail label", [](GeneralSettings &) {}, w(&frmTavSettings::Label9), false, {}},
+        {"no name: no e-mail label",
+         [](GeneralSettings &) {},
+         w(&frmTavSettings::Label9),
+         false,
+         {}},
         {"a name opens the e-mail box",
          [](GeneralSettings &s) { s.gUserName = QStringLiteral("Ann"); },
          w(&frmTavSettings::CEmailAddress), true, QStringLiteral("")},
         {"a name without e-mail: no default",
          [](GeneralSettings &s) { s.gUserName = QStringLiteral("Ann"); },
-         w(&frmTavSettings::CUserDefault), false, {}},
+         w(&frmTavSettings::CUserDefault),
+         false,
+         {}},
         {"name and e-mail: the default box",
          [](GeneralSettings &s) {
              s.gUserName = QStringLiteral("Ann");
              s.gUserEMail = QStringLiteral("ann@example.org");
          },
-         w(&frmTavSettings::CUserDefault), true, {}},
-        {"no web address: no name", [](GeneralSettings &s) { s.gHTTPName = QStringLiteral("Site"); },
+         w(&frmTavSettings::CUserDefault),
+         true,
+         {}},
+        {"no web address: no name",
+         [](GeneralSettings &s) { s.gHTTPName = QStringLiteral("Site"); },
          w(&frmTavSettings::CHTTPName), true, QStringLiteral("")},
         {"no web address: no port", [](GeneralSettings &) {}, w(&frmTavSettings::CHTTPPort), false,
          QStringLiteral("80")},
-        {"no web address: no default", [](GeneralSettings &) {}, w(&frmTavSettings::CHTTPDefault),
-         false, {}},
+        {"no web address: no default",
+         [](GeneralSettings &) {},
+         w(&frmTavSettings::CHTTPDefault),
+         false,
+         {}},
         {"a web address opens its port",
          [](GeneralSettings &s) {
              s.gHTTPUrl = QStringLiteral("www.example.org");
@@ -184,14 +196,26 @@ TEST_F(OptionsDialog, LoadedValuesRaiseTheEnablingRules)
              s.gFTPPort = 2121;
          },
          w(&frmTavSettings::CFTPPort), true, QStringLiteral("2121")},
-        {"no new document: no user tags", [](GeneralSettings &s) { s.gShowUserTags = true; },
-         w(&frmTavSettings::CUserDefTags), false, {}},
+        {"no new document: no user tags",
+         [](GeneralSettings &s) { s.gShowUserTags = true; },
+         w(&frmTavSettings::CUserDefTags),
+         false,
+         {}},
         {"a new document: user tags",
-         [](GeneralSettings &s) { s.gNewDocOnStartUp = true; }, w(&frmTavSettings::CUserDefTags),
-         true, {}},
-        {"no application selected: no Edit", [](GeneralSettings &) {},
-         w(&frmTavSettings::cmdAppEdit), false, {}},
-        {"an empty list can grow", [](GeneralSettings &) {}, w(&frmTavSettings::cmdAppAdd), true, {}},
+         [](GeneralSettings &s) { s.gNewDocOnStartUp = true; },
+         w(&frmTavSettings::CUserDefTags),
+         true,
+         {}},
+        {"no application selected: no Edit",
+         [](GeneralSettings &) {},
+         w(&frmTavSettings::cmdAppEdit),
+         false,
+         {}},
+        {"an empty list can grow",
+         [](GeneralSettings &) {},
+         w(&frmTavSettings::cmdAppAdd),
+         true,
+         {}},
     };
     for (const Case &c : cases) {
         const GeneralSettings saved = App().settings;
@@ -249,8 +273,11 @@ TEST_F(OptionsDialog, TheCharacterSetIsFoundWhateverItsCaseOrFallsBackToLatin1)
     {
         const char *stored;
         const char *selected;
-    } cases[] = {{"ISO-8859-1", "iso-8859-1"}, {"utf-8", "utf-8"}, {"UTF-8", "utf-8"},
-                 {"no-such-set", "iso-8859-1"}, {"", "iso-8859-1"}};
+    } cases[] = {{"ISO-8859-1", "iso-8859-1"},
+                 {"utf-8", "utf-8"},
+                 {"UTF-8", "utf-8"},
+                 {"no-such-set", "iso-8859-1"},
+                 {"", "iso-8859-1"}};
     for (const auto &c : cases) {
         App().settings.gCharacterSet = QString::fromLatin1(c.stored);
         auto dialog = Open();
@@ -279,8 +306,8 @@ TEST_F(OptionsDialog, PortBoxesTakeDigitsUpToTheLastPort)
     {
         const char *typed;
         const char *result;
-    } typing[] = {{"8080", "8080"}, {"3a0", "30"}, {"300", "300"}, {"70000", "65535"},
-                  {"x", ""}, {"443", "443"}};
+    } typing[] = {{"8080", "8080"},   {"3a0", "30"}, {"300", "300"},
+                  {"70000", "65535"}, {"x", ""},     {"443", "443"}};
     for (const auto &c : typing) {
         port->clear();
         QTest::keyClicks(port, QString::fromLatin1(c.typed));
@@ -289,7 +316,8 @@ TEST_F(OptionsDialog, PortBoxesTakeDigitsUpToTheLastPort)
     port->setText(QStringLiteral("443"));
     port->setCursorPosition(3);
     QTest::keyClick(port, Qt::Key_Backspace);
-    EXPECT_EQ(port->text(), QStringLiteral("443")) << "Backspace without a selection removes nothing";
+    EXPECT_EQ(port->text(), QStringLiteral("443"))
+        << "Backspace without a selection removes nothing";
     port->selectAll();
     QTest::keyClick(port, Qt::Key_Backspace);
     EXPECT_EQ(port->text(), QString()) << "it removes the selection";
@@ -299,7 +327,7 @@ TEST_F(OptionsDialog, PortBoxesTakeDigitsUpToTheLastPort)
     {
         const char *text;
         int port;
-    } stored[] = {{"", 80},      {"8080", 8080}, {"65535", 65535}, {"1", 1},   {"0", 80},
+    } stored[] = {{"", 80},      {"8080", 8080}, {"65535", 65535}, {"1", 1},    {"0", 80},
                   {"65536", 80}, {"8o", 80},     {"+81", 80},      {" 81", 80}, {"-1", 80}};
     for (const auto &c : stored) {
         EXPECT_EQ(PortFromText(QString::fromLatin1(c.text), 80), c.port) << c.text;
@@ -490,8 +518,8 @@ TEST_F(OptionsDialog, TheEditorsOwnProgramIsRefusedByNameAndByPath)
     const QString good = Program(QStringLiteral("good"));
     auto dialog = Open();
     dialog->BrowserList->setCurrentItem(dialog->BrowserList->topLevelItem(3));
-    for (const QString &refused : {Program(QStringLiteral("TAVELO.EXE")),
-                                   Program(QStringLiteral("tavclean")), link})
+    for (const QString &refused :
+         {Program(QStringLiteral("TAVELO.EXE")), Program(QStringLiteral("tavclean")), link})
         dialogs->queueFile(FakeCommonDialogs::Kind::Open, refused);
     dialogs->queueFile(FakeCommonDialogs::Kind::Open, good);
     dialog->LocateViewer();

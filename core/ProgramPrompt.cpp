@@ -19,7 +19,7 @@
 namespace tav {
 
 ProgramPrompt::ProgramPrompt(QWidget *parent, const char16_t *captionEntry)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
       LabelOther(new QGroupBox(this)), LabelEmOther(new QLabel(LabelOther)),
       COther(new QLineEdit(LabelOther)), cmdOtLocate(new QPushButton(LabelOther)),
@@ -69,7 +69,8 @@ ProgramPrompt::ProgramPrompt(QWidget *parent, const char16_t *captionEntry)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(LabelOther);
     layout->addLayout(buttons);
-    setMinimumWidth(420);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    COther->setMinimumWidth(300);
 
     connect(COther, &QLineEdit::textChanged, this, [this] { PathChanged(); });
     connect(COtherName, &QLineEdit::textChanged, this, [this] { UpdateOk(); });

@@ -157,7 +157,7 @@ QList<QString *> frmTavSettings::FolderValues()
 }
 
 frmTavSettings::frmTavSettings(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
       FindExecutable([](const QString &name) { return FindExecutableOnDisks(name); }),
       TabStrip1(Named<QTabBar>(this, "TabStrip1")), Pages(Named<QStackedWidget>(this, "Pages")),
@@ -293,6 +293,7 @@ void frmTavSettings::BuildControls()
         language->addWidget(CVersionFrancaise, 0, 1);
         language->addWidget(Image1_1, 1, 0);
         language->addWidget(CVersionAnglaise, 1, 1);
+        language->setColumnStretch(1, 1);
         auto *grid = new QGridLayout(PicGeneral);
         grid->addWidget(LabelStartUp, 0, 0);
         grid->addWidget(LabelToolbars, 0, 1, 2, 1);
@@ -355,6 +356,10 @@ void frmTavSettings::BuildControls()
         ftp->addWidget(CFTPLogin, 2, 1, 1, 3);
         ftp->addWidget(lblFTPPort, 3, 0);
         ftp->addWidget(CFTPPort, 3, 1);
+        for (QGridLayout *grid : {http, ftp})
+            grid->setColumnStretch(2, 1);
+        for (QLineEdit *port : {CHTTPPort, CFTPPort})
+            port->setMaximumWidth(72);
         auto *layout = new QVBoxLayout(PicHosts);
         layout->addWidget(LabelHTTP);
         layout->addWidget(LabelFTP);
@@ -374,7 +379,9 @@ void frmTavSettings::BuildControls()
     layout->addWidget(TabStrip1);
     layout->addWidget(Pages);
     layout->addLayout(buttons);
-    resize(560, 440);
+    // a fixed border: the window keeps the size its pages need
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    Pages->setMinimumSize(640, 360);
 }
 
 void frmTavSettings::ConnectHandlers()
@@ -552,6 +559,8 @@ void frmTavSettings::Load()
         }
     }
     UpdateApplicationButtons();
+    for (QTreeWidget *list : {BrowserList, PathList, ApplicationsList})
+        list->resizeColumnToContents(0);
     SelectTab(0);
 }
 

@@ -205,8 +205,10 @@ void ShowOptionsDialog()
         {
             HourglassPointer hourglass;
             dialog = std::make_unique<frmTavSettings>(owner);
-            if (owner)
+            if (owner) {
+                dialog->adjustSize();
                 CenterFormOverForm(*owner, *dialog);
+            }
         }
         dialog->exec();
     }

@@ -2,6 +2,7 @@
 
 #include "core/AppState.h"
 #include "core/FileIconStore.h"
+#include "core/Global.h"
 #include "core/HourglassPointer.h"
 #include "core/frmTavSelectApp.h"
 #include "core/frmTavSelectViewer.h"
@@ -33,6 +34,8 @@ void frmTavSettings::ShowOtherViewerDialog()
     viewer.COther->setText(row->text(1));
     if (!App().settings.gViewerOther.isEmpty())
         viewer.COtherName->setText(row->text(0));
+    viewer.adjustSize();
+    CenterFormOverForm(*this, viewer);
     viewer.exec();
 }
 
@@ -49,6 +52,8 @@ void frmTavSettings::ShowApplicationDialog(bool edit)
     } else {
         prompt.Tag = QStringLiteral("New");
     }
+    prompt.adjustSize();
+    CenterFormOverForm(*this, prompt);
     prompt.exec();
     cmdAppAdd->setEnabled(ApplicationsList->topLevelItemCount() < kMaxApplications);
 }

@@ -277,7 +277,6 @@ public:
 
     // ---- Shared members ----
     QStringList iList; // field names of the current database table
-    bool DOSExeIconLoaded = false;
     QPointer<WizardEngine> TaveloWizard; // only while a wizard runs
     // The insertion engines; null until the load creates them and after the unload.
     QPointer<AspEngine> AspCtl;

@@ -23,6 +23,7 @@ struct SharedProcedureState {
 
 struct AppState {
     int gLangue = 2;       // 1 French, 2 English; any other stored value counts as English
+    int gNewLangue = 2;    // the language chosen in the Options dialog
     int gDocCount = 0;     // open document windows, the guard of every document command
     bool gQuitting = false; // set while the orderly exit closes the documents
     SharedProcedureState sorting;

@@ -57,6 +57,19 @@ public:
     virtual void ApplyToolbarsAndMenus() {}
     // Clears the viewer paths whose program is gone and shows or hides the viewer commands.
     virtual void RefreshViewerCommands() {}
+    // What the Options dialog's OK applies; each does nothing until the main window provides
+    // it. The engines' data-file paths and folders after a change of the data folder:
+    virtual void ApplySettingsToEngines() {}
+    // The language (gLangue) on the shared components and every engine.
+    virtual void SetEnginesLanguage() {}
+    // Every caption of the main window and its open windows in the language gLangue.
+    virtual void ApplyLanguage() {}
+    // Each document window captioned by its full path (fullPath) or its file name, followed by
+    // the read-only mark when it is locked; an untitled one keeps its caption when fullPath is
+    // false.
+    virtual void ShowDocumentCaptions(bool /*fullPath*/) {}
+    // The enabled state of the commands after the active document, clipboard and settings.
+    virtual void UpdateCommandStates() {}
     // The menu control arrays by name ("mnuFichiersRecents", "mnuExternalApp"...), each item
     // at its index; an item's Tag is its data() as text.
     virtual QHash<QString, QList<QAction *>> ControlArrays() const { return {}; }

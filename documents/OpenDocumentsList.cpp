@@ -74,6 +74,22 @@ QString FileTypeName(const QString &path)
     return database.mimeTypeForFile(path).comment();
 }
 
+void CaptionDocumentsByPath(const QList<QWidget *> &windows, bool fullPath)
+{
+    for (qsizetype i = windows.size() - 1; i >= 0; --i) {
+        const frmTavDocument *doc = AsDocument(windows.at(i));
+        if (!doc)
+            continue;
+        const bool untitled = doc->CompletePath.startsWith(u"WebPage");
+        if (!fullPath && untitled)
+            continue;
+        QString caption = fullPath ? doc->CompletePath : Utility().DisplayName(doc->CompletePath);
+        if (doc->Texte->Locked())
+            caption += u' ' + Texts().Text(u"ReadOnlyMark");
+        windows.at(i)->setWindowTitle(caption);
+    }
+}
+
 void ChangeOpenDocumentRow(QTreeWidget &list, const QString &OldName, const QString &NewName,
                            QWidget &iDocOwner, const QIcon &typeIcon)
 {

@@ -31,6 +31,11 @@ void AddOpenDocumentRow(QTreeWidget &list, const QString &sFileName, const QStri
                         const QIcon &placeholder);
 // The name of the file's type, the key of its icon.
 QString FileTypeName(const QString &path);
+// Captions every document window after the full-path setting changed: its whole CompletePath,
+// or its file name (an untitled document, whose key is "WebPage<n>", keeps its caption then),
+// followed by the read-only mark when its page is locked.
+void CaptionDocumentsByPath(const QList<QWidget *> &windows, bool fullPath);
+
 // Gives the document its caption again (its name, or the whole path when the settings show
 // full paths, and the read-only mark of a locked page), then re-keys the row of OldName to
 // NewName: the name without extension, the path, the type's icon; selected and scrolled into

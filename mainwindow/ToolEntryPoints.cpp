@@ -23,8 +23,6 @@ static QStringView ToolNameEntry(UnavailableTool tool)
         return u"ToolNameFtp";
     case UnavailableTool::Projects:
         return u"ToolNameProjects";
-    case UnavailableTool::Options:
-        return u"ToolNameOptions";
     case UnavailableTool::UrlManager:
         return u"ToolNameUrlManager";
     case UnavailableTool::ImageMapEditor:
@@ -107,11 +105,6 @@ void OpenFileFromFtpServer()
 void SaveDocumentToFtp(const QString &)
 {
     ShowToolNotAvailable(UnavailableTool::Ftp);
-}
-
-void ShowOptionsDialog()
-{
-    ShowToolNotAvailable(UnavailableTool::Options);
 }
 
 void ShowUrlManager()

@@ -19,7 +19,6 @@ enum class UnavailableTool {
     FilesManager,
     Ftp,
     Projects,
-    Options,
     UrlManager,
     ImageMapEditor,
     UserTags,
@@ -50,8 +49,7 @@ void OpenProject();
 void OpenFileFromFtpServer();
 void SaveDocumentToFtp(const QString &completePath);
 
-// Options, URL manager, image maps, user-defined tags, the script pad and the wizards.
-void ShowOptionsDialog();
+// URL manager, image maps, user-defined tags, the script pad and the wizards.
 void ShowUrlManager();
 void ShowImageMapEditor();
 void ShowUserTagsWindow();

@@ -14,6 +14,8 @@
 #include "core/Twips.h"
 #include "core/frmComPresentation.h"
 #include "documents/CommandStates.h"
+#include "documents/DocumentServices.h"
+#include "documents/OpenDocumentsList.h"
 #include "documents/frmTavDocument.h"
 #include "mainwindow/ModAxCtl.h"
 #include "mainwindow/RepeatDispatcher.h"
@@ -155,7 +157,7 @@ void frmTavEditor::Load()
     steps.Run("ApplyLanguage", [this] { ApplyLanguage(); });
     // The engines get the user's language before the Attributes tree is filled from one of
     // them, which is never refilled: filled first, it would stay in the engines' own language.
-    steps.Run("ApplySettingsToEngines", [this] { ApplySettingsToEngines(Engines()); });
+    steps.Run("ApplySettingsToEngines", [this] { tav::ApplySettingsToEngines(Engines()); });
     steps.Run("FillAttributeTree", [this] {
         if (!AttrsCtl)
             return false;
@@ -224,6 +226,26 @@ void frmTavEditor::ApplyToolbarsAndMenus()
 void frmTavEditor::RefreshViewerCommands()
 {
     tav::RefreshViewerCommands(ControlArrays());
+}
+
+void frmTavEditor::ApplySettingsToEngines()
+{
+    tav::ApplySettingsToEngines(Engines());
+}
+
+void frmTavEditor::SetEnginesLanguage()
+{
+    tav::SetEnginesLanguage(Engines());
+}
+
+void frmTavEditor::ShowDocumentCaptions(bool fullPath)
+{
+    CaptionDocumentsByPath(DocumentWindows(), fullPath);
+}
+
+void frmTavEditor::UpdateCommandStates()
+{
+    tav::UpdateCommandStates();
 }
 
 // ---- Document windows -----------------------------------------------------------------------

@@ -107,6 +107,11 @@ public:
     void ApplyToolbarsAndMenus() override;
     // Forgets the viewers whose program is gone and names the other viewer's commands.
     void RefreshViewerCommands() override;
+    // What the Options dialog's OK applies.
+    void ApplySettingsToEngines() override;
+    void SetEnginesLanguage() override;
+    void ShowDocumentCaptions(bool fullPath) override;
+    void UpdateCommandStates() override;
 
     // ---- Left panel ----
     // Selects tab 1 to 4 of TabStrip1 and brings its view to the front.
@@ -119,7 +124,7 @@ public:
     // Every caption, tooltip and title of the main window, of the open documents and of the
     // other loaded windows in the language of gLangue (1 French, 2 English; any other value
     // leaves the captions as they are), then the viewers' tooltips and the Tags tree.
-    void ApplyLanguage();
+    void ApplyLanguage() override;
     void ApplyFrenchCaptions();
     void ApplyEnglishCaptions();
     // The viewers toolbar's tooltips from TextProvider, in its current language.
@@ -289,7 +294,6 @@ public:
 
     // ---- Shared members ----
     QStringList iList; // field names of the current database table
-    bool DOSExeIconLoaded = false;
     QPointer<WizardEngine> TaveloWizard; // only while a wizard runs
     // The insertion engines; null until the load creates them and after the unload.
     QPointer<AspEngine> AspCtl;

@@ -11,6 +11,7 @@
 #include "core/ShortcutsHelp.h"
 #include "core/frmComAProposDe.h"
 #include "core/frmComSupTech.h"
+#include "core/frmTavSettings.h"
 #include "documents/CommandStates.h"
 #include "documents/DocumentCommands.h"
 #include "documents/DocumentFiles.h"

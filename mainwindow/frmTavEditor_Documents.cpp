@@ -4,6 +4,7 @@
 #include "mainwindow/frmTavEditor.h"
 
 #include "core/FileIconStore.h"
+#include "core/frmTavSettings.h"
 #include "documents/CommandLineActions.h"
 #include "documents/OpenDocumentsList.h"
 #include "documents/frmTavDocument.h"
@@ -112,7 +113,7 @@ CommandLineActions frmTavEditor::CommandLineActionsOfEditor()
     CommandLineActions actions = DocumentCommandLineActions();
     // ShowUserTagsAtStart stays unset: the program has no user-defined tags window yet, and a
     // start must not greet the user with its "not available" notice.
-    actions.ShowOptionsDialog = [] { ShowOptionsDialog(); };
+    actions.ShowOptionsDialog = [] { tav::ShowOptionsDialog(); };
     actions.NewPageFromWizard = [] { NewPageFromWizard(); };
     actions.RunHomePageWizard = [] { RunHomePageWizard(); };
     actions.OpenDatabaseForTablePages = [] { OpenDatabaseForTablePages(true); };

@@ -55,10 +55,8 @@ void frmTavEditor::ChangeLanguage(int language)
     if (language == app.gLangue)
         return;
     app.gLangue = language;
-    Texts().setLanguage(language);
-    Utility().setLanguage(language);
-    Operations().setLanguage(language);
-    SetEnginesLanguage(Engines());
+    // the texts, the messages and the operation names follow with the engines
+    tav::SetEnginesLanguage(Engines());
     ApplyLanguage();
     ResizeLists();
 }

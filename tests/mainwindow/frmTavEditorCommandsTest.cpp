@@ -211,14 +211,12 @@ TEST_F(MainWindowCommands, ToolsOfLaterVersionsSayTheyAreNotAvailableInBothLangu
         UnavailableTool tool;
     };
     const Case cases[] = {
-        {[this] { editor->mnuToolsItemClick(0); }, UnavailableTool::Options},
         {[this] { editor->mnuToolsItemClick(3); }, UnavailableTool::FilesManager},
         {[this] { editor->mnuToolsItemClick(6); }, UnavailableTool::UrlManager},
         {[this] { editor->mnuOpenClick(1); }, UnavailableTool::OpenFolder},
         {[this] { editor->mnuOpenClick(5); }, UnavailableTool::Ftp},
         {[this] { editor->mnuEditionItemClick(12); }, UnavailableTool::ReplaceOnDisk},
         {[this] { editor->StandardToolbarButtonClick(3); }, UnavailableTool::PageWizards},
-        {[this] { editor->StandardToolbarButtonClick(24); }, UnavailableTool::Options},
         {[this] { editor->StandardToolbarButtonClick(25); }, UnavailableTool::FilesManager},
         {[this] { editor->HtmlTagsToolbar2ButtonClick(19); }, UnavailableTool::UserTags},
         {[this] { editor->HtmlTagsToolbar2ButtonClick(24); }, UnavailableTool::ImageMapEditor},

@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QFile>
 #include <QTabBar>
 #include <QTest>
@@ -77,6 +78,31 @@ TEST_F(OptionsDialogEntry, OkPutsTheApplicationsInTheToolsMenuAndRecaptionsTheDo
     EXPECT_EQ(locked.windowTitle(), QStringLiteral("ro.htm ") + mark);
     EXPECT_EQ(untitled.windowTitle(), untitledCaption) << "an untitled document keeps its caption";
     EXPECT_FALSE(App().settings.gShowFullPath);
+}
+
+TEST_F(OptionsDialogEntry, OkWithTheOtherLanguageRecaptionsTheMainWindowAtOnce)
+{
+    App().gLangue = 1;
+    App().gNewLangue = 1;
+    editor->ApplyLanguage();
+    ASSERT_EQ(editor->mnuEditionItem[4]->text(), QStringLiteral("Co&pier"));
+
+    OnNextModal<frmTavSettings>([](frmTavSettings &dialog) {
+        dialog.CVersionAnglaise->setChecked(true);
+        QTest::mouseClick(dialog.cmdOk, Qt::LeftButton);
+    });
+    editor->mnuToolsItemClick(0);
+    EXPECT_EQ(App().gLangue, 2);
+    EXPECT_EQ(editor->mnuEditionItem[4]->text(), QStringLiteral("C&opy"));
+    EXPECT_EQ(editor->mnuEditionItem[0]->text(), QStringLiteral("Can't &Undo"));
+    EXPECT_EQ(Texts().Language(), 2) << "the messages follow too";
+
+    OnNextModal<frmTavSettings>([](frmTavSettings &dialog) {
+        dialog.CVersionFrancaise->setChecked(true);
+        QTest::mouseClick(dialog.cmdOk, Qt::LeftButton);
+    });
+    editor->mnuToolsItemClick(0);
+    EXPECT_EQ(editor->mnuEditionItem[4]->text(), QStringLiteral("Co&pier"));
 }
 
 } // namespace

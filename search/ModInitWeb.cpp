@@ -16,7 +16,10 @@
 #include <QComboBox>
 #include <QMainWindow>
 #include <QProgressBar>
+#include <QTextCursor>
 #include <QTextDocument>
+
+#include <algorithm>
 
 namespace tav {
 
@@ -88,6 +91,36 @@ QString FindPattern(const QString &findText, bool wholeWord)
     return wholeWord ? u' ' + findText + u' ' : findText;
 }
 
+// The first occurrence at from or later. Without case a candidate is first found by its first
+// character alone, which a plain loop does far faster than comparing folded cases everywhere.
+static qsizetype IndexOf(QStringView text, QStringView pattern, qsizetype from,
+                         Qt::CaseSensitivity cs)
+{
+    const QChar first = pattern.front();
+    if (cs == Qt::CaseSensitive || first.unicode() >= 128)
+        return text.indexOf(pattern, from, cs);
+    const char16_t folded = first.toCaseFolded().unicode();
+    const char16_t lower = first.toLower().unicode();
+    const char16_t upper = first.toUpper().unicode();
+    const char16_t *chars = text.utf16();
+    const qsizetype last = text.size() - pattern.size();
+    for (qsizetype i = std::max<qsizetype>(from, 0); i <= last; ++i) {
+        const char16_t c = chars[i];
+        if (c != lower && c != upper && (c < 128 || QChar(c).toCaseFolded() != folded))
+            continue;
+        if (text.mid(i, pattern.size()).compare(pattern, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+// The text that the searches read: the document's own characters, in which a line break is
+// one paragraph separator at the same position, unless the pattern itself holds a line break.
+static QString SearchedText(const TextBox &textBox, QStringView pattern)
+{
+    return pattern.contains(u'\n') ? textBox.Text() : textBox.document()->toRawText();
+}
+
 qsizetype LocateOccurrence(QStringView text, QStringView pattern, qsizetype caret, int step,
                            bool down, Qt::CaseSensitivity cs)
 {
@@ -95,7 +128,7 @@ qsizetype LocateOccurrence(QStringView text, QStringView pattern, qsizetype care
         return -1;
     if (down) {
         const qsizetype from = caret + step;
-        return from > text.size() ? -1 : text.indexOf(pattern, from, cs);
+        return from > text.size() ? -1 : IndexOf(text, pattern, from, cs);
     }
     return caret <= 0 ? -1 : text.lastIndexOf(pattern, caret - 1, cs);
 }
@@ -108,7 +141,7 @@ void FindTextInDocument(TextBox &textBox)
     const QString pattern = FindPattern(state.gFindText, state.gFindWholeWord == 1);
     const Qt::CaseSensitivity cs =
         state.gFindMatchCase == 1 ? Qt::CaseSensitive : Qt::CaseInsensitive;
-    const qsizetype hit = LocateOccurrence(textBox.Text(), pattern, caret, step,
+    const qsizetype hit = LocateOccurrence(SearchedText(textBox, pattern), pattern, caret, step,
                                            state.gFindDirection == 1, cs);
     if (hit >= 0) {
         textBox.setSelStart(int(hit));
@@ -133,16 +166,15 @@ static bool IsWordCharacter(QChar c)
     return c.isLetterOrNumber();
 }
 
-ReplaceAllChange ReplaceAllOccurrences(QStringView text, QStringView what, QStringView with,
-                                       bool matchCase, bool wholeWord)
+ReplaceAllChange ReplaceAllOccurrences(QStringView text, QStringView what, bool matchCase,
+                                       bool wholeWord)
 {
     ReplaceAllChange change;
     if (what.isEmpty())
         return change;
     const Qt::CaseSensitivity cs = matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
-    qsizetype kept = 0; // the text up to here is in the replacement already
     for (qsizetype from = 0;;) {
-        const qsizetype at = text.indexOf(what, from, cs);
+        const qsizetype at = IndexOf(text, what, from, cs);
         if (at < 0)
             break;
         const qsizetype end = at + what.size();
@@ -151,18 +183,28 @@ ReplaceAllChange ReplaceAllOccurrences(QStringView text, QStringView what, QStri
             from = at + 1;
             continue;
         }
-        if (change.count == 0) {
-            change.from = at;
-            kept = at;
-        }
-        change.replacement += text.mid(kept, at - kept);
-        change.replacement += with;
-        kept = end;
-        change.to = end;
+        change.positions << at;
         ++change.count;
         from = end;
     }
     return change;
+}
+
+// Each hit is replaced where it stands, from the last to the first so that the positions still
+// hold, all in one edit block: the document takes them as one change and lays its text out once,
+// while only the replaced characters move.
+static void ApplyReplacements(TextBox &textBox, const QList<qsizetype> &positions,
+                              qsizetype length, const QString &with)
+{
+    const QString replacement = NormaliseLineBreaks(with);
+    QTextCursor cursor(textBox.document());
+    cursor.beginEditBlock();
+    for (auto at = positions.crbegin(); at != positions.crend(); ++at) {
+        cursor.setPosition(int(*at));
+        cursor.setPosition(int(*at + length), QTextCursor::KeepAnchor);
+        cursor.insertText(replacement);
+    }
+    cursor.endEditBlock();
 }
 
 void ReplaceAllInText(TextBox &textBox)
@@ -179,10 +221,11 @@ void ReplaceAllInText(TextBox &textBox)
         // The whole search runs on the text, and the document takes the result as one change:
         // the same text, count and caret as replacing hit by hit, at the cost of one edit.
         const ReplaceAllChange change =
-            ReplaceAllOccurrences(textBox.Text(), state.gFindText, state.gReplaceText,
-                                  state.gFindMatchCase == 1, state.gFindWholeWord == 1);
+            ReplaceAllOccurrences(SearchedText(textBox, state.gFindText), state.gFindText, state.gFindMatchCase == 1,
+                                  state.gFindWholeWord == 1);
         if (change.count > 0)
-            textBox.ReplaceRange(int(change.from), int(change.to), change.replacement);
+            ApplyReplacements(textBox, change.positions, state.gFindText.size(),
+                              state.gReplaceText);
         state.gReplaceCount += change.count;
         state.gLoopRunning = false;
         if (bar) {

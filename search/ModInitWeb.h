@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringView>
 #include <QtGlobal>
@@ -39,18 +40,15 @@ QString FindPattern(const QString &findText, bool wholeWord);
 qsizetype LocateOccurrence(QStringView text, QStringView pattern, qsizetype caret, int step,
                            bool down, Qt::CaseSensitivity cs);
 
-// The change that a replace-all makes: the characters from..to of the text become replacement.
+// The occurrences that a replace-all replaces, left to right, each searched behind the
+// previous one (so a replacement holding the search text is not searched again). A whole word
+// has no letter or digit right before or after it.
 struct ReplaceAllChange
 {
     int count = 0;
-    qsizetype from = 0;
-    qsizetype to = 0;
-    QString replacement;
+    QList<qsizetype> positions;
 };
-// Every occurrence of what, left to right, each searched behind the previous replacement (so a
-// replacement holding the search text is not searched again). A whole word has no letter or
-// digit right before or after it.
-ReplaceAllChange ReplaceAllOccurrences(QStringView text, QStringView what, QStringView with,
-                                       bool matchCase, bool wholeWord);
+ReplaceAllChange ReplaceAllOccurrences(QStringView text, QStringView what, bool matchCase,
+                                       bool wholeWord);
 
 } // namespace tav

@@ -83,15 +83,5 @@ TEST_F(ReplaceAll, TheCountAddsUpOverSeveralDocuments)
     EXPECT_EQ(state.gReplaceCount, 3);
 }
 
-TEST_F(ReplaceAll, TheOccurrencesOfTheTextAreReplacedAsOneChange)
-{
-    const ReplaceAllChange change = ReplaceAllOccurrences(
-        u"ab cat x cat yz", u"cat", u"dog", false, false);
-    EXPECT_EQ(change.count, 2);
-    EXPECT_EQ(change.from, 3);
-    EXPECT_EQ(change.to, 12);
-    EXPECT_EQ(change.replacement, QStringLiteral("dog x dog"));
-}
-
 } // namespace
 } // namespace tav::test

@@ -64,6 +64,10 @@ TEST_F(FindText, FindsDownAndUpWithTheOptionsOfTheState)
          0, 1, 5, 4},
         {"a backslash and a caret", QStringLiteral("a\\d^b"), 0, QStringLiteral("\\d^"), 0, 0,
          1, 1, 3},
+        {"case off folds a sign into its letter", QStringLiteral("the \u212Aelvin"), 0,
+         QStringLiteral("kelvin"), 0, 0, 1, 4, 6},
+        {"case off with an accented first letter", QStringLiteral("x \u00C9lan"), 0,
+         QStringLiteral("\u00E9lan"), 0, 0, 1, 2, 4},
         {"across a line break", QStringLiteral("ab\ncd"), 0, QStringLiteral("b\nc"), 0, 0, 1,
          1, 3},
     };

@@ -42,6 +42,8 @@ TEST_F(ReplaceAll, ReplacesEveryOccurrenceAndCountsThem)
          QStringLiteral("abc"), 2},
         {"a replacement with a line break", QStringLiteral("a;b"), QStringLiteral(";"),
          QStringLiteral("\n"), 0, 0, QStringLiteral("a\nb"), 1},
+        {"a search text with a line break", QStringLiteral("a\nb a\nb"), QStringLiteral("A\nB"),
+         QStringLiteral("x"), 0, 0, QStringLiteral("x x"), 2},
         {"nothing to replace", QStringLiteral("abc"), QStringLiteral("x"), QStringLiteral("y"),
          0, 0, QStringLiteral("abc"), 0},
     };

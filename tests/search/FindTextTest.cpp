@@ -41,6 +41,8 @@ TEST_F(FindText, FindsDownAndUpWithTheOptionsOfTheState)
         {"upward from 5", xxxxa, 5, QStringLiteral("a"), 0, 0, 0, 4, 1},
         {"upward from 0 finds nothing", xxxxa, 0, QStringLiteral("a"), 0, 0, 0, -1, 0},
         {"upward from the middle", QStringLiteral("a cat, the cat"), 10, cat, 0, 0, 0, 2, 3},
+        {"upward passes over the occurrence at the caret", QStringLiteral("cat cat"), 4, cat, 0,
+         0, 0, 0, 3},
         {"an occurrence that crosses the caret counts upward", QStringLiteral("xcat"), 2, cat,
          0, 0, 0, 1, 3},
         {"direction 0 searches up", QStringLiteral("cat cat"), 7, cat, 0, 0, 0, 4, 3},

@@ -23,6 +23,8 @@ TEST_F(ReplaceAll, ReplacesEveryOccurrenceAndCountsThem)
     const Case cases[] = {
         {"a replacement holding the search text", QStringLiteral("aaa"), QStringLiteral("a"),
          QStringLiteral("aa"), 0, 0, QStringLiteral("aaaaaa"), 3},
+        {"occurrences never overlap", QStringLiteral("aaaaa"), QStringLiteral("aa"),
+         QStringLiteral("b"), 0, 0, QStringLiteral("bba"), 2},
         {"case off", QStringLiteral("Cat cat CAT"), QStringLiteral("cat"), QStringLiteral("dog"),
          0, 0, QStringLiteral("dog dog dog"), 3},
         {"match case", QStringLiteral("Cat cat CAT"), QStringLiteral("cat"),

@@ -67,13 +67,7 @@ frmTavFind::frmTavFind(QWidget *parent)
 
     connect(CFind, &QComboBox::editTextChanged, this, [this] { FindTextChanged(); });
     connect(CFind, &QComboBox::activated, this, [this] { FindTextChanged(); });
-    connect(chkCase, &QCheckBox::clicked, this,
-            [this] { App().find.gFindMatchCase = chkCase->isChecked() ? 1 : 0; });
-    connect(chkWholeWord, &QCheckBox::clicked, this,
-            [this] { App().find.gFindWholeWord = chkWholeWord->isChecked() ? 1 : 0; });
-    for (int index = 0; index < 2; ++index)
-        connect(optDirection[index], &QRadioButton::clicked, this,
-                [index] { App().find.gFindDirection = index; });
+    ConnectSearchOptions(*this, *chkCase, *chkWholeWord, optDirection);
     connect(cmdFind, &QPushButton::clicked, this, [this] { cmdFindClick(); });
     connect(cmdReplace, &QPushButton::clicked, this, [this] {
         m_replaceChosen = true;
@@ -95,30 +89,22 @@ frmTavFind *frmTavFind::Loaded()
 
 void frmTavFind::SetCaptions()
 {
-    const TextProvider &texts = Texts();
-    const int language = App().gLangue;
-    setWindowTitle(texts.TextIn(u"FindDialogCaption", language));
-    Frame3->setTitle(texts.TextIn(u"FindFindWhat", language));
-    chkCase->setText(texts.TextIn(u"FindMatchCase", language));
-    chkWholeWord->setText(texts.TextIn(u"FindWholeWord", language));
-    Frame1->setTitle(texts.TextIn(u"SearchDirection", language));
-    optDirection[0]->setText(texts.TextIn(u"FindUp", language));
-    optDirection[1]->setText(texts.TextIn(u"FindDown", language));
-    cmdFind->setText(texts.TextIn(u"FindFindButton", language));
-    cmdReplace->setText(texts.TextIn(u"FindReplaceButton", language));
-    cmdCancel->setText(texts.TextIn(u"FindCancelButton", language));
+    SetSearchCaptions({{this, u"FindDialogCaption"},
+                       {Frame3, u"FindFindWhat"},
+                       {chkCase, u"FindMatchCase"},
+                       {chkWholeWord, u"FindWholeWord"},
+                       {Frame1, u"SearchDirection"},
+                       {optDirection[0], u"FindUp"},
+                       {optDirection[1], u"FindDown"},
+                       {cmdFind, u"FindFindButton"},
+                       {cmdReplace, u"FindReplaceButton"},
+                       {cmdCancel, u"FindCancelButton"}});
 }
 
 void frmTavFind::BuildLayout()
 {
-    auto *findLayout = new QVBoxLayout(Frame3);
-    findLayout->setContentsMargins(6, 4, 6, 4);
-    findLayout->addWidget(CFind);
-
-    auto *directionLayout = new QHBoxLayout(Frame1);
-    directionLayout->setContentsMargins(6, 4, 6, 4);
-    directionLayout->addWidget(optDirection[0]);
-    directionLayout->addWidget(optDirection[1]);
+    FillFrame(*Frame3, {CFind}, false);
+    FillFrame(*Frame1, {optDirection[0], optDirection[1]}, true);
 
     auto *options = new QVBoxLayout;
     options->addWidget(chkCase);
@@ -167,8 +153,7 @@ void frmTavFind::cmdFindClick()
 
 void frmTavFind::cmdCancelClick()
 {
-    App().find.gFindText = CFind->currentText();
-    App().find.gFindMatchCase = chkCase->isChecked() ? 1 : 0;
+    KeepSearchTextAndCase(*CFind, *chkCase);
     reject();
 }
 

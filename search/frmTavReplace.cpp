@@ -101,13 +101,7 @@ frmTavReplace::frmTavReplace(QWidget *parent)
     connect(CFind, &QComboBox::activated, this, findTextChanged);
     for (QRadioButton *scope : SearchDoc)
         connect(scope, &QRadioButton::clicked, this, [this] { UpdateReplaceButtons(); });
-    connect(chkCase, &QCheckBox::clicked, this,
-            [this] { App().find.gFindMatchCase = chkCase->isChecked() ? 1 : 0; });
-    connect(chkWholeWord, &QCheckBox::clicked, this,
-            [this] { App().find.gFindWholeWord = chkWholeWord->isChecked() ? 1 : 0; });
-    for (int index = 0; index < 2; ++index)
-        connect(optDirection[index], &QRadioButton::clicked, this,
-                [index] { App().find.gFindDirection = index; });
+    ConnectSearchOptions(*this, *chkCase, *chkWholeWord, optDirection);
     connect(cmdFind, &QPushButton::clicked, this, [this] { cmdFindClick(); });
     connect(cmdReplace, &QPushButton::clicked, this, [this] { cmdReplaceClick(); });
     connect(cmdReplaceAll, &QPushButton::clicked, this, [this] { cmdReplaceAllClick(); });
@@ -128,47 +122,35 @@ frmTavReplace *frmTavReplace::Loaded()
 
 void frmTavReplace::SetCaptions()
 {
-    const TextProvider &texts = Texts();
-    const int language = App().gLangue;
-    setWindowTitle(texts.TextIn(u"ReplaceDialogCaption", language));
-    Frame3->setTitle(texts.TextIn(u"ReplaceFindWhat", language));
-    Frame4->setTitle(texts.TextIn(u"ReplaceReplaceWith", language));
-    chkCase->setText(texts.TextIn(u"ReplaceMatchCase", language));
-    chkWholeWord->setText(texts.TextIn(u"ReplaceWholeWord", language));
-    Frame1->setTitle(texts.TextIn(u"SearchDirection", language));
-    optDirection[0]->setText(texts.TextIn(u"ReplaceUp", language));
-    optDirection[1]->setText(texts.TextIn(u"ReplaceDown", language));
-    Frame5->setTitle(texts.TextIn(u"ReplaceScope", language));
-    SearchDoc[0]->setText(texts.TextIn(u"ReplaceActiveDocument", language));
-    SearchDoc[1]->setText(texts.TextIn(u"ReplaceAllDocuments", language));
-    cmdFind->setText(texts.TextIn(u"ReplaceFindButton", language));
-    cmdReplace->setText(texts.TextIn(u"ReplaceReplaceButton", language));
-    cmdReplaceAll->setText(texts.TextIn(u"ReplaceAllButton", language));
-    cmdCancel->setText(texts.TextIn(u"ReplaceCancelButton", language));
+    SetSearchCaptions({{this, u"ReplaceDialogCaption"},
+                       {Frame3, u"ReplaceFindWhat"},
+                       {Frame4, u"ReplaceReplaceWith"},
+                       {chkCase, u"ReplaceMatchCase"},
+                       {chkWholeWord, u"ReplaceWholeWord"},
+                       {Frame1, u"SearchDirection"},
+                       {optDirection[0], u"ReplaceUp"},
+                       {optDirection[1], u"ReplaceDown"},
+                       {Frame5, u"ReplaceScope"},
+                       {SearchDoc[0], u"ReplaceActiveDocument"},
+                       {SearchDoc[1], u"ReplaceAllDocuments"},
+                       {cmdFind, u"ReplaceFindButton"},
+                       {cmdReplace, u"ReplaceReplaceButton"},
+                       {cmdReplaceAll, u"ReplaceAllButton"},
+                       {cmdCancel, u"ReplaceCancelButton"}});
 }
 
 void frmTavReplace::BuildLayout()
 {
-    auto *findLayout = new QVBoxLayout(Frame3);
-    findLayout->setContentsMargins(6, 4, 6, 4);
-    findLayout->addWidget(CFind);
-    auto *replaceLayout = new QVBoxLayout(Frame4);
-    replaceLayout->setContentsMargins(6, 4, 6, 4);
-    replaceLayout->addWidget(CReplace);
+    FillFrame(*Frame3, {CFind}, false);
+    FillFrame(*Frame4, {CReplace}, false);
 
     auto *options = new QHBoxLayout;
     options->addWidget(chkCase);
     options->addWidget(chkWholeWord);
     options->addStretch();
 
-    auto *directionLayout = new QHBoxLayout(Frame1);
-    directionLayout->setContentsMargins(6, 4, 6, 4);
-    directionLayout->addWidget(optDirection[0]);
-    directionLayout->addWidget(optDirection[1]);
-    auto *scopeLayout = new QHBoxLayout(Frame5);
-    scopeLayout->setContentsMargins(6, 4, 6, 4);
-    scopeLayout->addWidget(SearchDoc[0]);
-    scopeLayout->addWidget(SearchDoc[1]);
+    FillFrame(*Frame1, {optDirection[0], optDirection[1]}, true);
+    FillFrame(*Frame5, {SearchDoc[0], SearchDoc[1]}, true);
     auto *frames = new QHBoxLayout;
     frames->addWidget(Frame1);
     frames->addWidget(Frame5);
@@ -307,8 +289,7 @@ void frmTavReplace::cmdReplaceAllClick()
 
 void frmTavReplace::cmdCancelClick()
 {
-    App().find.gFindText = CFind->currentText();
-    App().find.gFindMatchCase = chkCase->isChecked() ? 1 : 0;
+    KeepSearchTextAndCase(*CFind, *chkCase);
     reject();
 }
 

@@ -26,15 +26,7 @@ protected:
     // Opens the Find dialog through Edit > Find and drives it from inside.
     void WithFindDialog(std::function<void(frmTavFind &)> drive)
     {
-        bool driven = false;
-        OnNextModal<frmTavFind>([&](frmTavFind &dialog) {
-            driven = true;
-            drive(dialog);
-            if (dialog.isVisible())
-                dialog.cmdCancel->click();
-        });
-        editor->mnuEditionItemClick(9);
-        EXPECT_TRUE(driven);
+        WithDialog<frmTavFind>(9, std::move(drive));
     }
     static QStringList ListOf(const QComboBox &combo)
     {

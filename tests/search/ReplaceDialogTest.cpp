@@ -25,15 +25,7 @@ protected:
     // Opens the Replace dialog through Edit > Replace and drives it from inside.
     void WithReplaceDialog(std::function<void(frmTavReplace &)> drive)
     {
-        bool driven = false;
-        OnNextModal<frmTavReplace>([&](frmTavReplace &dialog) {
-            driven = true;
-            drive(dialog);
-            if (dialog.isVisible())
-                dialog.cmdCancel->click();
-        });
-        editor->mnuEditionItemClick(11);
-        EXPECT_TRUE(driven);
+        WithDialog<frmTavReplace>(11, std::move(drive));
         EXPECT_EQ(App().find.gReplaceActive, 0) << "the dialog is unloaded";
     }
     struct Buttons

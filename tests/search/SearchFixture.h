@@ -2,10 +2,14 @@
 
 #include "tests/mainwindow/CommandsFixture.h"
 
+#include "tests/support/ModalDriver.h"
+
 #include <QApplication>
+#include <QPushButton>
 #include <QDialog>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 namespace tav::test {
@@ -18,6 +22,22 @@ protected:
     {
         CommandsFixture::SetUp();
         App().settings.gDataFiles = HomePath(QStringLiteral("Data/"));
+    }
+
+    // Opens a search dialog through its Edit menu item and drives it from inside; the dialog is
+    // cancelled afterwards when the drive left it open.
+    template <typename Dialog>
+    void WithDialog(int editItem, std::function<void(Dialog &)> drive)
+    {
+        bool driven = false;
+        OnNextModal<Dialog>([&](Dialog &dialog) {
+            driven = true;
+            drive(dialog);
+            if (dialog.isVisible())
+                dialog.cmdCancel->click();
+        });
+        editor->mnuEditionItemClick(editItem);
+        EXPECT_TRUE(driven);
     }
 
     // Whether Find Next (Edit item 10) is enabled.

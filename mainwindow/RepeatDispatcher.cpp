@@ -5,6 +5,7 @@
 #include "documents/RepeatableCodes.h"
 #include "documents/frmTavDocument.h"
 #include "mainwindow/ToolEntryPoints.h"
+#include "search/ModInitWeb.h"
 
 #include <array>
 

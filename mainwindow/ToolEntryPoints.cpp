@@ -11,8 +11,6 @@ namespace tav {
 static QStringView ToolNameEntry(UnavailableTool tool)
 {
     switch (tool) {
-    case UnavailableTool::FindReplace:
-        return u"ToolNameFindReplace";
     case UnavailableTool::ReplaceOnDisk:
         return u"ToolNameReplaceOnDisk";
     case UnavailableTool::OpenFolder:
@@ -55,21 +53,6 @@ QString ToolNotAvailableText(UnavailableTool tool)
 void ShowToolNotAvailable(UnavailableTool tool)
 {
     Utility().ShowMessage(ApplicationTitle(), ToolNotAvailableText(tool), vbInformation);
-}
-
-void ShowFindDialog()
-{
-    ShowToolNotAvailable(UnavailableTool::FindReplace);
-}
-
-void FindNextOrAsk()
-{
-    ShowToolNotAvailable(UnavailableTool::FindReplace);
-}
-
-void ShowReplaceDialog()
-{
-    ShowToolNotAvailable(UnavailableTool::FindReplace);
 }
 
 void ShowReplaceOnDiskDialog()

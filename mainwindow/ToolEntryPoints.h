@@ -13,7 +13,6 @@ namespace tav {
 
 // The tools, each named by its own text in the message.
 enum class UnavailableTool {
-    FindReplace,
     ReplaceOnDisk,
     OpenFolder,
     FilesManager,
@@ -35,10 +34,7 @@ enum class UnavailableTool {
 QString ToolNotAvailableText(UnavailableTool tool);
 void ShowToolNotAvailable(UnavailableTool tool);
 
-// Find, replace and the files on disk.
-void ShowFindDialog();
-void FindNextOrAsk();
-void ShowReplaceDialog();
+// Replace on disk and the files on disk.
 void ShowReplaceOnDiskDialog();
 void ShowOpenFolderDialog(); // the file-selection window
 void ShowFilesManager();     // the Data Files Manager

@@ -30,6 +30,7 @@
 #include "platform/Platform.h"
 #include "platform/TextProvider.h"
 #include "platform/UtilityLibrary.h"
+#include "search/ModInitWeb.h"
 
 #include <QAbstractButton>
 #include <QAction>

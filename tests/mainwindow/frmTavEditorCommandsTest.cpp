@@ -6,6 +6,7 @@
 #include "mainwindow/ToolEntryPoints.h"
 #include "platform/Platform.h"
 #include "platform/TextProvider.h"
+#include "search/frmTavReplace.h"
 #include "tests/support/ModalDriver.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QStatusBar>
+#include <QPushButton>
 #include <QTest>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -187,10 +189,14 @@ TEST_F(MainWindowCommands, ReplaceButtonBeepsOnlyForOneEmptyDocument)
 {
     OpenDocument(QStringLiteral("text"));
     OpenDocument(); // the active one, empty
+    bool opened = false;
+    OnNextModal<frmTavReplace>([&opened](frmTavReplace &dialog) {
+        opened = true;
+        dialog.cmdCancel->click();
+    });
     editor->StandardToolbarButtonClick(20);
     EXPECT_EQ(utility->beeps, 0);
-    ASSERT_EQ(utility->messages.size(), 1);
-    EXPECT_EQ(utility->messages[0].text, ToolNotAvailableText(UnavailableTool::FindReplace));
+    EXPECT_TRUE(opened);
 }
 
 TEST_F(MainWindowCommands, ToolsOfLaterVersionsSayTheyAreNotAvailableInBothLanguages)

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QStringView>
+
+#include <array>
+#include <initializer_list>
+#include <utility>
+
+class QCheckBox;
+class QComboBox;
+class QDialog;
+class QGroupBox;
+class QObject;
+class QRadioButton;
+class QWidget;
+
+namespace tav {
+
+// What the Find and Replace dialogs share.
+
+// The window of a search dialog: a fixed dialog border without minimise and maximise buttons,
+// at least the given client size (in twips) and as large as its controls need.
+void FixSearchDialogSize(QDialog &dialog, int widthTwips, int heightTwips);
+// Gives each control the text of its entry in the interface language: the caption of a window,
+// the title of a frame, the text of a button or box.
+void SetSearchCaptions(std::initializer_list<std::pair<QWidget *, QStringView>> captions);
+// Lays the controls out in the frame, side by side or one under the other.
+void FillFrame(QGroupBox &frame, std::initializer_list<QWidget *> controls, bool sideBySide);
+// The match-case and whole-word boxes and the direction buttons write the search state.
+void ConnectSearchOptions(QObject &context, QCheckBox &chkCase, QCheckBox &chkWholeWord,
+                          const std::array<QRadioButton *, 2> &optDirection);
+// Cancel and Escape keep the search text and the match-case box as the search state.
+void KeepSearchTextAndCase(const QComboBox &CFind, const QCheckBox &chkCase);
+
+} // namespace tav

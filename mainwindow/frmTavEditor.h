@@ -4,6 +4,7 @@
 #include "core/EditorWindow.h"
 #include "core/StepRunner.h"
 #include "mainwindow/CommandIndexes.h"
+#include "mainwindow/EngineIndexMaps.h"
 #include "platform/AspEngine.h"
 #include "platform/AttributeEngine.h"
 #include "platform/ColdFusionEngine.h"
@@ -250,6 +251,13 @@ public:
     // Points the engines at the active document (or at nothing while none is open).
     void BindEnginesToActiveDocument() override;
     void SetEnginesFontName() override;
+    // An engine's insertion event: the text and selection from before it become the active
+    // document's undo snapshot, the item's code its last change, with Undo and Repeat as the
+    // item allows. Ignored while no document is active.
+    void RecordEngineInsertion(EngineEvent event, int index, const QString &oldText,
+                               int oldSelStart, int oldSelLength);
+    // The script pad's event, which always records the script pad command.
+    void RecordScriptPadInsertion(const QString &oldText, int oldSelStart, int oldSelLength);
 
     // ---- What the document windows reach ----
     void ShowUndoCommand(const QString &caption, const QString &toolTip, bool enabled) override;
@@ -307,6 +315,7 @@ private:
     void RefreshWindowList();
     void ConnectCommands();
     void ConnectBars();
+    void ConnectEngineEvents();
     void RefreshGoUrlStates();
 
     // Load steps.

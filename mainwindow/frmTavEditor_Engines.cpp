@@ -1,0 +1,92 @@
+#include "mainwindow/frmTavEditor.h"
+
+#include "core/AppState.h"
+#include "documents/UndoRecord.h"
+#include "documents/frmTavDocument.h"
+#include "mainwindow/EngineIndexMaps.h"
+
+namespace tav {
+
+namespace {
+
+// The document an engine has just inserted into: the active one (the engines are bound to it).
+frmTavDocument *InsertedDocument(const frmTavEditor &editor)
+{
+    return qobject_cast<frmTavDocument *>(editor.ActiveForm());
+}
+
+void StoreSnapshot(frmTavDocument &document, const QString &oldText, int oldSelStart,
+                   int oldSelLength)
+{
+    document.UndoText = oldText;
+    document.UndoStart = oldSelStart;
+    document.SelLong = oldSelLength;
+}
+
+} // namespace
+
+void frmTavEditor::RecordEngineInsertion(EngineEvent event, int index, const QString &oldText,
+                                         int oldSelStart, int oldSelLength)
+{
+    // the project-properties dialog uses the HTML engine's style editor for itself
+    if (event == EngineEvent::HtmlTag && !App().project.gEngineOwner.isEmpty())
+        return;
+    frmTavDocument *document = InsertedDocument(*this);
+    if (!document)
+        return;
+    StoreSnapshot(*document, oldText, oldSelStart, oldSelLength);
+    bool repeat = RepeatOfUnmappedItem(event);
+    if (const std::optional<EngineRecord> record = RecordOfEngineItem(event, index)) {
+        document->UndoValue = record->code;
+        repeat = record->repeat;
+    }
+    SetUndoRedoFlags(*document, true, repeat);
+    RefreshUndoRedoCommands(*document);
+}
+
+void frmTavEditor::RecordScriptPadInsertion(const QString &oldText, int oldSelStart,
+                                            int oldSelLength)
+{
+    if (!App().project.gEngineOwner.isEmpty())
+        return;
+    frmTavDocument *document = InsertedDocument(*this);
+    if (!document)
+        return;
+    StoreSnapshot(*document, oldText, oldSelStart, oldSelLength);
+    document->UndoValue = ScriptPadCode;
+    SetUndoRedoFlags(*document, true, true);
+    RefreshUndoRedoCommands(*document);
+}
+
+void frmTavEditor::ConnectEngineEvents()
+{
+    auto record = [this](EngineEvent event) {
+        return [this, event](int index, const QString &oldText, int start, int length) {
+            RecordEngineInsertion(event, index, oldText, start, length);
+        };
+    };
+    if (HtmlCtl)
+        connect(HtmlCtl, &HtmlEngine::htmTagInsert, this, record(EngineEvent::HtmlTag));
+    if (AttrsCtl)
+        connect(AttrsCtl, &AttributeEngine::htmAttrInsert, this, record(EngineEvent::Attribute));
+    if (JsCtl)
+        connect(JsCtl, &JavaScriptEngine::jscTagInsert, this, record(EngineEvent::JavaScriptTag));
+    if (VbsCtl)
+        connect(VbsCtl, &VbScriptEngine::vbsTagInsert, this, record(EngineEvent::VbScriptTag));
+    if (AspCtl)
+        connect(AspCtl, &AspEngine::aspTagInsert, this, record(EngineEvent::AspTag));
+    if (SsiCtl)
+        connect(SsiCtl, &SsiEngine::ssiTagInsert, this, record(EngineEvent::SsiTag));
+    if (CfmCtl)
+        connect(CfmCtl, &ColdFusionEngine::cfnTagInsert, this, record(EngineEvent::ColdFusionTag));
+    if (NetNavCtl)
+        connect(NetNavCtl, &NetscapeEngine::navTagInsert, this, record(EngineEvent::NetscapeTag));
+    if (HomCtl)
+        connect(HomCtl, &ObjectModelEngine::homTagInsert, this,
+                record(EngineEvent::ObjectModelTag));
+    if (ScrCtl)
+        connect(ScrCtl, &ScriptPadEngine::scrTagInsert, this,
+                &frmTavEditor::RecordScriptPadInsertion);
+}
+
+} // namespace tav

@@ -4,6 +4,9 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 namespace tav {
 
@@ -32,9 +35,17 @@ public:
     void setFontName(const QString &fontName) { m_fontName = fontName; }
 
     // Inserts the markup of `item` at the target's selection (wrapping the selection
-    // where the item says so) and raises the insertion signal. False, with nothing
-    // inserted and nothing raised, when there is no target or the engine has no such item.
-    bool InsertItem(int item);
+    // where the item says so, else after it) and raises the insertion signal. values fill the
+    // item's places \1 to \9 as they stand (a missing one stays empty); a replacement takes
+    // the selection's place first. False, with nothing inserted and nothing raised, when
+    // there is no target or the engine has no such item.
+    bool InsertItem(int item, const QStringList &values = {},
+                    const std::optional<QString> &replacement = std::nullopt);
+    // The same for the item of that operation.
+    bool InsertOperation(const QString &operation, const QStringList &values = {},
+                         const std::optional<QString> &replacement = std::nullopt);
+    // The target's selected text, line breaks as '\n'; empty without a target.
+    QString SelectedText() const;
 
     const EngineCatalogue &Catalogue() const { return *m_catalogue; }
     // The item's label in the engine's language; empty for an unknown item.

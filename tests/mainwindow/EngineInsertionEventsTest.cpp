@@ -86,12 +86,12 @@ TEST(EngineIndexMaps, EveryMapCoversItsSpanWithEachCodeOnce)
         int last;
         int gaps;
     };
-    for (const Span s : {Span{EngineEvent::HtmlTag, 169, 0}, Span{EngineEvent::Attribute, 176, 0},
-                         Span{EngineEvent::JavaScriptTag, 226, 0},
-                         Span{EngineEvent::VbScriptTag, 168, 0}, Span{EngineEvent::AspTag, 56, 4},
-                         Span{EngineEvent::SsiTag, 23, 0}, Span{EngineEvent::ColdFusionTag, 50, 0},
-                         Span{EngineEvent::NetscapeTag, 180, 0},
-                         Span{EngineEvent::ObjectModelTag, 238, 0}}) {
+    for (const Span s :
+         {Span{EngineEvent::HtmlTag, 169, 0}, Span{EngineEvent::Attribute, 176, 0},
+          Span{EngineEvent::JavaScriptTag, 226, 0}, Span{EngineEvent::VbScriptTag, 168, 0},
+          Span{EngineEvent::AspTag, 56, 4}, Span{EngineEvent::SsiTag, 23, 0},
+          Span{EngineEvent::ColdFusionTag, 50, 0}, Span{EngineEvent::NetscapeTag, 180, 0},
+          Span{EngineEvent::ObjectModelTag, 238, 0}}) {
         std::set<int> codes;
         int gaps = 0;
         for (int index = 0; index <= s.last; ++index) {

@@ -275,6 +275,7 @@ public:
     void StartClipboardTimer() override;
     QProgressBar *ProgressBarControl() override { return ProgressBar; }
     UZRfc *RfcControl() override { return UZRfc1; }
+    HtmlEngine *HtmlEngineControl() override { return HtmlCtl.data(); }
     CommonDialog *CommonDialogControl() override { return &CmDialog1; }
     QStringList *ItemList() override { return &iList; }
 

@@ -3,6 +3,8 @@
 // and time captions.
 
 #include "mainwindow/frmTavEditor.h"
+#include "mainwindow/MarkupHandlers.h"
+#include "commands/markup/ModHtmlTags.h"
 
 #include "core/AppState.h"
 #include "core/ApplicationTitle.h"
@@ -456,6 +458,8 @@ const HandlerRow kHandlers[] = {
 
 CommandHandler FindCommandHandler(const QString &array, int index)
 {
+    if (CommandHandler markup = FindMarkupHandler(array, index))
+        return markup;
     CommandHandler family = nullptr;
     for (const HandlerRow &row : kHandlers) {
         if (array != QLatin1String(row.key.array))
@@ -470,12 +474,13 @@ CommandHandler FindCommandHandler(const QString &array, int index)
 
 int CommandHandlerCount()
 {
-    return int(std::size(kHandlers));
+    return int(std::size(kHandlers)) + MarkupHandlerCount();
 }
 
 CommandKey CommandHandlerKey(int at)
 {
-    return kHandlers[at].key;
+    const int own = int(std::size(kHandlers));
+    return at < own ? kHandlers[at].key : MarkupHandlerKey(at - own);
 }
 
 // ---- Dispatch ---------------------------------------------------------------------------------

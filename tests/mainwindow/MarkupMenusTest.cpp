@@ -6,7 +6,9 @@
 #include "mainwindow/RepeatDispatcher.h"
 #include "platform/EngineCatalogue.h"
 
+#include <QApplication>
 #include <QSignalSpy>
+#include <QTest>
 
 namespace tav::test {
 namespace {
@@ -166,6 +168,38 @@ TEST_F(MarkupMenusOnAPage, EveryItemOfTheEngineIsRepeatedAsTheSameItem)
         ++repeated;
     }
     EXPECT_GT(repeated, 150);
+}
+
+} // namespace
+} // namespace tav::test
+
+namespace tav::test {
+namespace {
+
+TEST_F(MarkupMenusOnAPage, TheMenusShortcutsInsertFromThePage)
+{
+    frmTavDocument &page = Page();
+    editor->activateWindow();
+    QApplication::setActiveWindow(editor);
+    page.Texte->setFocus();
+    struct Case
+    {
+        QKeySequence keys;
+        int code;
+    };
+    for (const Case &c : {Case{QKeySequence(QStringLiteral("Ctrl+H")), 99},
+                          Case{QKeySequence(QStringLiteral("Ctrl+E")), 91},
+                          Case{QKeySequence(QStringLiteral("Ctrl+B")), 43},
+                          Case{QKeySequence(QStringLiteral("Ctrl+K")), 50},
+                          Case{QKeySequence(QStringLiteral("Shift+F1")), 92},
+                          Case{QKeySequence(QStringLiteral("Ctrl+W")), 137},
+                          Case{QKeySequence(QStringLiteral("Ctrl+L")), 101},
+                          Case{QKeySequence(QStringLiteral("Ctrl+F7")), 155}}) {
+        SCOPED_TRACE(c.keys.toString().toStdString());
+        page.UndoValue = CommandCode::Nothing;
+        QTest::keySequence(page.Texte, c.keys);
+        EXPECT_EQ(CodeValue(page.UndoValue), c.code);
+    }
 }
 
 } // namespace

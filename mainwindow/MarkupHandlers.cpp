@@ -6,17 +6,10 @@
 #include "documents/EditCommands.h"
 #include "documents/frmTavDocument.h"
 
-#include <iterator>
 
 namespace tav {
 
 namespace {
-
-struct MarkupHandlerRow
-{
-    CommandKey key;
-    CommandHandler run;
-};
 
 template <void (*Command)()> void Markup(frmTavEditor &, int)
 {
@@ -31,7 +24,7 @@ template <void (*Command)(frmTavDocument &)> void OnActive(frmTavEditor &editor,
 
 // The items of the Html and Math menus, of their pop-up twins (which run what their twin
 // runs) and of the styles pop-up of the page.
-const MarkupHandlerRow kMarkupHandlers[] = {
+const HandlerRow kMarkupHandlers[] = {
     {{"mnuDocuments", 0}, &Markup<InsertTagDocType>},
     {{"mnuDocuments", 1}, &Markup<InsertTagHtml>},
     {{"mnuDocuments", 3}, &Markup<InsertTagHead>},
@@ -223,28 +216,9 @@ const MarkupHandlerRow kMarkupHandlers[] = {
 
 } // namespace
 
-CommandHandler FindMarkupHandler(const QString &array, int index)
+std::span<const HandlerRow> MarkupHandlerRows()
 {
-    CommandHandler family = nullptr;
-    for (const MarkupHandlerRow &row : kMarkupHandlers) {
-        if (array != QLatin1String(row.key.array))
-            continue;
-        if (row.key.index == index)
-            return row.run;
-        if (row.key.index == AnyIndex)
-            family = row.run;
-    }
-    return family;
-}
-
-int MarkupHandlerCount()
-{
-    return int(std::size(kMarkupHandlers));
-}
-
-CommandKey MarkupHandlerKey(int at)
-{
-    return kMarkupHandlers[at].key;
+    return kMarkupHandlers;
 }
 
 } // namespace tav

@@ -2,11 +2,18 @@
 
 #include "mainwindow/frmTavEditor.h"
 
+#include <span>
+
 namespace tav {
 
-// The handlers of the markup insertion items, looked up as the other command handlers are.
-CommandHandler FindMarkupHandler(const QString &array, int index);
-int MarkupHandlerCount();
-CommandKey MarkupHandlerKey(int at);
+// A handler of the command table: the item it runs for (AnyIndex: every item of its array).
+struct HandlerRow
+{
+    CommandKey key;
+    CommandHandler run;
+};
+
+// The handlers of the markup insertion items.
+std::span<const HandlerRow> MarkupHandlerRows();
 
 } // namespace tav

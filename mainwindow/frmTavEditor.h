@@ -317,6 +317,9 @@ private:
     void ConnectCommands();
     void ConnectBars();
     void ConnectEngineEvents();
+    // An engine starts an insertion into the box: the active page's undo record starts there.
+    void TrackEngineInsertion(InsertionEngine *engine, QPlainTextEdit *box, bool *textKept);
+    bool m_engineTracked = false;
     void RefreshGoUrlStates();
 
     // Load steps.

@@ -206,12 +206,6 @@ static void ShowTechnicalSupport()
 
 namespace {
 
-struct HandlerRow
-{
-    CommandKey key;
-    CommandHandler run;
-};
-
 // Each runs with the active document when it needs one, and does nothing without it.
 template <void (*Command)(frmTavDocument &)> void OnActive(frmTavEditor &, int)
 {
@@ -456,12 +450,11 @@ const HandlerRow kHandlers[] = {
 
 } // namespace
 
-CommandHandler FindCommandHandler(const QString &array, int index)
+// The row of the item in one table, or of its array; null when the table has neither.
+static CommandHandler FindIn(std::span<const HandlerRow> rows, const QString &array, int index)
 {
-    if (CommandHandler markup = FindMarkupHandler(array, index))
-        return markup;
     CommandHandler family = nullptr;
-    for (const HandlerRow &row : kHandlers) {
+    for (const HandlerRow &row : rows) {
         if (array != QLatin1String(row.key.array))
             continue;
         if (row.key.index == index)
@@ -472,15 +465,22 @@ CommandHandler FindCommandHandler(const QString &array, int index)
     return family;
 }
 
+CommandHandler FindCommandHandler(const QString &array, int index)
+{
+    if (CommandHandler markup = FindIn(MarkupHandlerRows(), array, index))
+        return markup;
+    return FindIn(kHandlers, array, index);
+}
+
 int CommandHandlerCount()
 {
-    return int(std::size(kHandlers)) + MarkupHandlerCount();
+    return int(std::size(kHandlers) + MarkupHandlerRows().size());
 }
 
 CommandKey CommandHandlerKey(int at)
 {
     const int own = int(std::size(kHandlers));
-    return at < own ? kHandlers[at].key : MarkupHandlerKey(at - own);
+    return at < own ? kHandlers[at].key : MarkupHandlerRows()[std::size_t(at - own)].key;
 }
 
 // ---- Dispatch ---------------------------------------------------------------------------------

@@ -5,6 +5,8 @@
 #include "documents/frmTavDocument.h"
 #include "mainwindow/EngineIndexMaps.h"
 
+#include <utility>
+
 namespace tav {
 
 namespace {
@@ -16,9 +18,12 @@ frmTavDocument *InsertedDocument(const frmTavEditor &editor)
 }
 
 void StoreSnapshot(frmTavDocument &document, const QString &oldText, int oldSelStart,
-                   int oldSelLength)
+                   int oldSelLength, bool tracked)
 {
-    document.UndoText = oldText;
+    // the record started just before the insertion holds that text already, at the cost of the
+    // change alone (the engine then sends no copy of the page)
+    if (!tracked || !document.UndoText.TracksChanges() || !oldText.isNull())
+        document.UndoText = oldText;
     document.UndoStart = oldSelStart;
     document.SelLong = oldSelLength;
 }
@@ -34,7 +39,8 @@ void frmTavEditor::RecordEngineInsertion(EngineEvent event, int index, const QSt
     frmTavDocument *document = InsertedDocument(*this);
     if (!document)
         return;
-    StoreSnapshot(*document, oldText, oldSelStart, oldSelLength);
+    StoreSnapshot(*document, oldText, oldSelStart, oldSelLength,
+                  std::exchange(m_engineTracked, false));
     bool repeat = RepeatOfUnmappedItem(event);
     if (const std::optional<EngineRecord> record = RecordOfEngineItem(event, index)) {
         document->UndoValue = record->code;
@@ -52,14 +58,37 @@ void frmTavEditor::RecordScriptPadInsertion(const QString &oldText, int oldSelSt
     frmTavDocument *document = InsertedDocument(*this);
     if (!document)
         return;
-    StoreSnapshot(*document, oldText, oldSelStart, oldSelLength);
+    StoreSnapshot(*document, oldText, oldSelStart, oldSelLength,
+                  std::exchange(m_engineTracked, false));
     document->UndoValue = ScriptPadCode;
     SetUndoRedoFlags(*document, true, true);
     RefreshUndoRedoCommands(*document);
 }
 
+void frmTavEditor::TrackEngineInsertion(InsertionEngine *engine, QPlainTextEdit *box,
+                                        bool *textKept)
+{
+    m_engineTracked = false;
+    const bool unrecorded = (engine == HtmlCtl.data() || engine == ScrCtl.data()) &&
+                            !App().project.gEngineOwner.isEmpty();
+    frmTavDocument *document = InsertedDocument(*this);
+    if (unrecorded || !document || document->Texte != box)
+        return;
+    document->UndoText.Track();
+    m_engineTracked = true;
+    *textKept = true;
+}
+
 void frmTavEditor::ConnectEngineEvents()
 {
+    for (InsertionEngine *engine : std::initializer_list<InsertionEngine *>{
+             HtmlCtl, AttrsCtl, JsCtl, VbsCtl, AspCtl, SsiCtl, CfmCtl, NetNavCtl, HomCtl, ScrCtl}) {
+        if (engine)
+            connect(engine, &InsertionEngine::insertionStarting, this,
+                    [this, engine](QPlainTextEdit *box, bool *textKept) {
+                        TrackEngineInsertion(engine, box, textKept);
+                    });
+    }
     auto record = [this](EngineEvent event) {
         return [this, event](int index, const QString &oldText, int start, int length) {
             RecordEngineInsertion(event, index, oldText, start, length);

@@ -72,10 +72,12 @@ bool InsertionEngine::InsertItem(int item, const QStringList &values,
     if (!box || !entry)
         return false;
 
+    bool textKept = false;
+    emit insertionStarting(box, &textKept);
     QTextCursor cursor = box->textCursor();
     const int selStart = cursor.selectionStart();
     int selEnd = cursor.selectionEnd();
-    const QString oldText = TextOf(*box->document());
+    const QString oldText = textKept ? QString() : TextOf(*box->document());
     const int oldSelLength = selEnd - selStart;
 
     // The selected text stays where it is: the markup goes in around it (or after it), so a

@@ -51,6 +51,12 @@ public:
     // The item's label in the engine's language; empty for an unknown item.
     QString ItemLabel(int item) const;
 
+signals:
+    // The engine is about to change the box. A receiver that keeps the box's text before the
+    // change itself (its undo record) sets *textKept; the insertion signal then carries a null
+    // text instead of a copy of the whole page.
+    void insertionStarting(QPlainTextEdit *box, bool *textKept);
+
 protected:
     // Emits the engine's own signal.
     virtual void raiseInserted(int item, const QString &oldText, int oldSelStart,

@@ -204,3 +204,30 @@ TEST_F(MarkupMenusOnAPage, TheMenusShortcutsInsertFromThePage)
 
 } // namespace
 } // namespace tav::test
+
+namespace tav::test {
+namespace {
+
+TEST_F(MarkupMenusOnAPage, TheSnapshotOfAnInsertionIsThePageBeforeIt)
+{
+    frmTavDocument &page = Page(QStringLiteral("one\ntwo"));
+    Select(page, 4, 3);
+    Click("mnuStylesItem", 2); // Italic around "two"
+    EXPECT_EQ(page.Texte->Text(), u"one\n<i>two</i>");
+    EXPECT_EQ(page.UndoText.text(), u"one\ntwo");
+    EXPECT_EQ(page.UndoStart, 4);
+    EXPECT_EQ(page.SelLong, 3);
+
+    // the project dialog's own use of the engine leaves the page's record as it was
+    App().project.gEngineOwner = QStringLiteral("EditProject");
+    Click("mnuStylesItem", 1);
+    EXPECT_EQ(page.UndoText.text(), u"one\ntwo");
+    EXPECT_EQ(CodeValue(page.UndoValue), 107);
+    App().project.gEngineOwner.clear();
+
+    UndoLastChange(page);
+    EXPECT_EQ(page.Texte->Text(), u"one\ntwo");
+}
+
+} // namespace
+} // namespace tav::test

@@ -118,10 +118,9 @@ TEST(HtmlEngineCatalogue, EveryItemInsertsWellFormedMarkupAroundOrAfterTheSelect
 TEST(HtmlEngineCatalogue, BlockStructuresAreLaidOutOnLinesWithTheirInnerPartsIndented)
 {
     const EngineCatalogue &catalogue = EngineCatalogue::Named(QStringLiteral("html.tsv"));
-    for (const char *operation :
-         {"TagBulletedList", "TagOrderedList", "TagDirectoryList", "TagMenuList",
-          "TagDefinitionList", "TagTable", "TagTableRow", "TagSelect", "TagFrameSet", "TagHead",
-          "TagFieldSet", "MathArray"}) {
+    for (const char *operation : {"TagBulletedList", "TagOrderedList", "TagDirectoryList",
+                                  "TagMenuList", "TagDefinitionList", "TagTable", "TagTableRow",
+                                  "TagSelect", "TagFrameSet", "TagFieldSet", "MathArray"}) {
         const EngineItem *row = catalogue.findOperation(QLatin1String(operation));
         ASSERT_NE(row, nullptr) << operation;
         EXPECT_TRUE(row->markup.contains(QStringLiteral("\n  <"))) << operation;

@@ -48,6 +48,23 @@ static QString Filled(QStringView markup, const QStringList &values)
     return out;
 }
 
+// The blanks that open the line.
+static QString IndentOfLine(const QString &line)
+{
+    qsizetype n = 0;
+    while (n < line.size() && (line[n] == u' ' || line[n] == u'\t'))
+        ++n;
+    return line.left(n);
+}
+
+// Markup of several lines keeps the indentation of the line it goes into.
+static QString Indented(QString markup, const QString &indent)
+{
+    if (!indent.isEmpty())
+        markup.replace(u'\n', u'\n' + indent);
+    return markup;
+}
+
 bool InsertionEngine::InsertOperation(const QString &operation, const QStringList &values,
                                       const std::optional<QString> &replacement)
 {
@@ -82,8 +99,11 @@ bool InsertionEngine::InsertItem(int item, const QStringList &values,
 
     // The selected text stays where it is: the markup goes in around it (or after it), so a
     // large selection costs no more than a small one.
-    const QString before = Filled(QStringView(entry->markup).left(entry->selectionAt), values);
-    const QString after = Filled(QStringView(entry->markup).mid(entry->selectionAt), values);
+    const QString indent = IndentOfLine(cursor.block().text());
+    const QString before =
+        Indented(Filled(QStringView(entry->markup).left(entry->selectionAt), values), indent);
+    const QString after =
+        Indented(Filled(QStringView(entry->markup).mid(entry->selectionAt), values), indent);
     cursor.beginEditBlock();
     if (replacement) {
         cursor.insertText(*replacement);

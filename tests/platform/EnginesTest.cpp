@@ -108,6 +108,8 @@ TEST(InsertionEngines, InsertTheItemsMarkupAndRaiseTheBeforeValues)
          QStringLiteral("<b>a\nb</b>\nc"), QStringLiteral("10+0")},
         {"markup of several lines", kList, QStringLiteral("x"), 1, 1,
          QStringLiteral("x<ol>\n  <li></li>\n</ol>"), QStringLiteral("12+0")},
+        {"markup of several lines in an indented line", kList, QStringLiteral("  <li>"), 6, 6,
+         QStringLiteral("  <li><ol>\n    <li></li>\n  </ol>"), QStringLiteral("19+0")},
         {"an empty document", kBold, QString(), 0, 0, QStringLiteral("<b></b>"),
          QStringLiteral("3+0")},
     };

@@ -89,30 +89,24 @@ void frmTavEditor::ConnectEngineEvents()
                         TrackEngineInsertion(engine, box, textKept);
                     });
     }
-    auto record = [this](EngineEvent event) {
-        return [this, event](int index, const QString &oldText, int start, int length) {
-            RecordEngineInsertion(event, index, oldText, start, length);
-        };
+    // an engine that does not exist records nothing
+    auto record = [this](auto *engine, auto signal, EngineEvent event) {
+        if (!engine)
+            return;
+        connect(engine, signal, this,
+                [this, event](int index, const QString &oldText, int start, int length) {
+                    RecordEngineInsertion(event, index, oldText, start, length);
+                });
     };
-    if (HtmlCtl)
-        connect(HtmlCtl, &HtmlEngine::htmTagInsert, this, record(EngineEvent::HtmlTag));
-    if (AttrsCtl)
-        connect(AttrsCtl, &AttributeEngine::htmAttrInsert, this, record(EngineEvent::Attribute));
-    if (JsCtl)
-        connect(JsCtl, &JavaScriptEngine::jscTagInsert, this, record(EngineEvent::JavaScriptTag));
-    if (VbsCtl)
-        connect(VbsCtl, &VbScriptEngine::vbsTagInsert, this, record(EngineEvent::VbScriptTag));
-    if (AspCtl)
-        connect(AspCtl, &AspEngine::aspTagInsert, this, record(EngineEvent::AspTag));
-    if (SsiCtl)
-        connect(SsiCtl, &SsiEngine::ssiTagInsert, this, record(EngineEvent::SsiTag));
-    if (CfmCtl)
-        connect(CfmCtl, &ColdFusionEngine::cfnTagInsert, this, record(EngineEvent::ColdFusionTag));
-    if (NetNavCtl)
-        connect(NetNavCtl, &NetscapeEngine::navTagInsert, this, record(EngineEvent::NetscapeTag));
-    if (HomCtl)
-        connect(HomCtl, &ObjectModelEngine::homTagInsert, this,
-                record(EngineEvent::ObjectModelTag));
+    record(HtmlCtl.data(), &HtmlEngine::htmTagInsert, EngineEvent::HtmlTag);
+    record(AttrsCtl.data(), &AttributeEngine::htmAttrInsert, EngineEvent::Attribute);
+    record(JsCtl.data(), &JavaScriptEngine::jscTagInsert, EngineEvent::JavaScriptTag);
+    record(VbsCtl.data(), &VbScriptEngine::vbsTagInsert, EngineEvent::VbScriptTag);
+    record(AspCtl.data(), &AspEngine::aspTagInsert, EngineEvent::AspTag);
+    record(SsiCtl.data(), &SsiEngine::ssiTagInsert, EngineEvent::SsiTag);
+    record(CfmCtl.data(), &ColdFusionEngine::cfnTagInsert, EngineEvent::ColdFusionTag);
+    record(NetNavCtl.data(), &NetscapeEngine::navTagInsert, EngineEvent::NetscapeTag);
+    record(HomCtl.data(), &ObjectModelEngine::homTagInsert, EngineEvent::ObjectModelTag);
     if (ScrCtl)
         connect(ScrCtl, &ScriptPadEngine::scrTagInsert, this,
                 &frmTavEditor::RecordScriptPadInsertion);

@@ -1,5 +1,11 @@
 #include "platform/HtmlEngine.h"
 
+#include "platform/frmHtmlTable.h"
+
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+
 namespace tav {
 
 const std::array<const char *, HtmlHistoryListCount> HtmlHistoryListFiles = {
@@ -122,6 +128,48 @@ void HtmlEngine::TagBody(const OptionalText &backColor, const OptionalText &text
     if (watermark && watermark->trimmed() == u"1" && background && !background->isEmpty())
         attributes += QStringLiteral(" bgproperties=\"fixed\"");
     InsertOperation(QStringLiteral("TagBody"), {attributes});
+}
+
+QStringList HtmlEngine::HistoryEntries(HtmlHistoryList list) const
+{
+    const QString path = HistoryListPath(list);
+    return m_history.load && !path.isEmpty() ? m_history.load(path) : QStringList();
+}
+
+void HtmlEngine::AddToHistory(HtmlHistoryList list, const QString &value)
+{
+    const QString path = HistoryListPath(list);
+    if (value.isEmpty() || !m_history.save || path.isEmpty())
+        return;
+    QStringList entries = HistoryEntries(list);
+    if (entries.contains(value))
+        return;
+    entries.prepend(value);
+    m_history.save(path, entries);
+}
+
+void HtmlEngine::TagTable()
+{
+    QPlainTextEdit *box = TargetTextBox();
+    if (!box)
+        return;
+    frmHtmlTable dialog(box->window(), Language());
+    dialog.TableWidth->addItems(HistoryEntries(HtmlHistoryList::TableData));
+    dialog.TableWidth->setCurrentText(QString());
+    dialog.exec();
+    if (!dialog.HitOk)
+        return;
+    const QString width = dialog.TableWidth->currentText().trimmed();
+    AddToHistory(HtmlHistoryList::TableData, width);
+
+    const QString attributes = QStringLiteral(" border=\"%1\"").arg(dialog.TableBorder->value()) +
+                               OptionalAttribute("width", width);
+    const QString cell = QStringLiteral("\n    <td></td>");
+    const QString firstRowRest = cell.repeated(dialog.Columns->value() - 1);
+    const QString row = QStringLiteral("\n  <tr>") + cell.repeated(dialog.Columns->value()) +
+                        QStringLiteral("\n  </tr>");
+    InsertOperation(QStringLiteral("TagTable"),
+                    {attributes, firstRowRest, row.repeated(dialog.Rows->value() - 1)});
 }
 
 void HtmlEngine::EditStyleSheet()
@@ -615,10 +663,6 @@ void HtmlEngine::TagSpot()
 void HtmlEngine::TagTab()
 {
     InsertOperation(QStringLiteral("TagTab"));
-}
-void HtmlEngine::TagTable()
-{
-    InsertOperation(QStringLiteral("TagTable"));
 }
 void HtmlEngine::TagTableRow()
 {

@@ -3,6 +3,7 @@
 #include "platform/InsertionEngine.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 
 namespace tav {
@@ -40,6 +41,14 @@ constexpr int HtmlHistoryListCount = 24;
 // File name of each list in the data-files folder, indexed by HtmlHistoryList.
 extern const std::array<const char *, HtmlHistoryListCount> HtmlHistoryListFiles;
 
+// How the engine reads and writes the history lists of its dialogs (the program's list
+// files); without it the dialogs offer nothing and keep nothing.
+struct HistoryAccess
+{
+    std::function<QStringList(const QString &path)> load;
+    std::function<bool(const QString &path, const QStringList &entries)> save;
+};
+
 class HtmlEngine final : public ProjectInsertionEngine
 {
     Q_OBJECT
@@ -55,6 +64,12 @@ public:
     {
         m_historyLists[static_cast<int>(list)] = path;
     }
+    void setHistoryAccess(HistoryAccess access) { m_history = std::move(access); }
+    // The entries of a history list; empty without access.
+    QStringList HistoryEntries(HtmlHistoryList list) const;
+    // Puts a typed value first in its list, once.
+    void AddToHistory(HtmlHistoryList list, const QString &value);
+
     // Line ends of the markup the engine writes: 1 CR LF, 2 LF, 3 CR.
     int TargetPlatform() const { return m_targetPlatform; }
     void setTargetPlatform(int platform) { m_targetPlatform = platform; }
@@ -175,6 +190,7 @@ public:
     void TagSpan();
     void TagSpot();
     void TagTab();
+    // Asks for the rows, columns, border and width; Cancel inserts nothing.
     void TagTable();
     void TagTableRow();
     void TagColGroup();
@@ -279,6 +295,7 @@ private:
     void InsertInput(const QString &exact, const QString &first, bool variant);
 
     std::array<QString, HtmlHistoryListCount> m_historyLists;
+    HistoryAccess m_history;
     int m_targetPlatform = 1;
 };
 

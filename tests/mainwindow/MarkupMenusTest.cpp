@@ -5,6 +5,10 @@
 #include "mainwindow/EngineIndexMaps.h"
 #include "mainwindow/RepeatDispatcher.h"
 #include "platform/EngineCatalogue.h"
+#include "platform/frmHtmlTable.h"
+#include "tests/support/ModalDriver.h"
+
+#include <QPushButton>
 
 #include <QApplication>
 #include <QSignalSpy>
@@ -157,6 +161,8 @@ TEST_F(MarkupMenusOnAPage, EveryItemOfTheEngineIsRepeatedAsTheSameItem)
         page.Texte->LoadText(QStringLiteral("<frameset></frameset>"));
         page.UndoValue = record->code;
         spy.clear();
+        if (item.operation == u"TagTable")
+            OnNextModal<frmHtmlTable>([](frmHtmlTable &d) { d.cmdOk->click(); });
         RepeatLastCommand(page);
         if (CodeValue(record->code) == 183) { // Repeat runs the HTML bold for the maths bold
             ASSERT_EQ(spy.size(), 1);
@@ -197,6 +203,8 @@ TEST_F(MarkupMenusOnAPage, TheMenusShortcutsInsertFromThePage)
                           Case{QKeySequence(QStringLiteral("Ctrl+F7")), 155}}) {
         SCOPED_TRACE(c.keys.toString().toStdString());
         page.UndoValue = CommandCode::Nothing;
+        if (c.code == 155)
+            OnNextModal<frmHtmlTable>([](frmHtmlTable &d) { d.cmdOk->click(); });
         QTest::keySequence(page.Texte, c.keys);
         EXPECT_EQ(CodeValue(page.UndoValue), c.code);
     }

@@ -3,6 +3,12 @@
 #include "commands/markup/MarkupEngine.h"
 #include "commands/markup/ModHtmlMath.h"
 #include "commands/markup/ModHtmlTags.h"
+#include "platform/frmHtmlTable.h"
+#include "tests/support/ModalDriver.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QSpinBox>
 
 namespace tav::test {
 namespace {
@@ -159,14 +165,56 @@ TEST_F(MarkupFixture, EachCommandDrivesItsOwnOperationWithItsFolderAndGivesTheFo
         SCOPED_TRACE(c.operation);
         editor.engine.setDefaultFolder(QStringLiteral("/before/"));
         SetPage(QStringLiteral("ab"), 1, 1);
+        QApplication::setActiveWindow(page.get()); // a dialog before may have taken it
         page->StatusDocBar->setFocus();
+        if (QLatin1String(c.operation) == u"TagTable")
+            OnNextModal<frmHtmlTable>([](frmHtmlTable &d) { d.cmdOk->click(); });
         c.command();
         EXPECT_EQ(LastOperation(), QLatin1String(c.operation));
         EXPECT_EQ(editor.engine.DefaultFolder(),
                   c.folder ? settings.*c.folder : QStringLiteral("/before/"));
         EXPECT_NE(Text(), u"ab");
-        EXPECT_TRUE(page->Texte->hasFocus());
+        // the page's text box has the focus, or gets it as its window comes back after a dialog
+        EXPECT_EQ(page->focusWidget(), page->Texte);
     }
+}
+
+TEST_F(MarkupFixture, TheTableDialogBuildsTheTableAndKeepsTheWidthAndCancelInsertsNothing)
+{
+    QStringList widths = {QStringLiteral("80%")};
+    QStringList saved;
+    editor.engine.setHistoryListPath(HtmlHistoryList::TableData, QStringLiteral("/lists/t.Tav"));
+    editor.engine.setHistoryAccess({[&](const QString &) { return widths; },
+                                    [&](const QString &path, const QStringList &entries) {
+                                        saved << path;
+                                        widths = entries;
+                                        return true;
+                                    }});
+    SetPage(QStringLiteral("  x"), 2, 2);
+    OnNextModal<frmHtmlTable>([](frmHtmlTable &d) {
+        EXPECT_EQ(d.TableWidth->count(), 1); // the widths used before
+        d.Rows->setValue(2);
+        d.Columns->setValue(3);
+        d.TableBorder->setValue(0);
+        d.TableWidth->setCurrentText(QStringLiteral("50%\"><b>&"));
+        d.cmdOk->click();
+    });
+    InsertTagTable();
+    EXPECT_EQ(Text(),
+              QStringLiteral("  <table border=\"0\" width=\"50%&quot;&gt;&lt;b&gt;&amp;\">\n"
+                             "    <tr>\n      <td></td>\n      <td></td>\n      <td></td>\n"
+                             "    </tr>\n    <tr>\n      <td></td>\n      <td></td>\n"
+                             "      <td></td>\n    </tr>\n  </table>x"));
+    EXPECT_EQ(page->Texte->SelStart(), Text().indexOf(u"<td>") + 4); // in the first cell
+    EXPECT_EQ(widths.value(0), u"50%\"><b>&");
+    EXPECT_EQ(saved, QStringList{QStringLiteral("/lists/t.Tav")});
+
+    spy->clear();
+    SetPage(QStringLiteral("x"), 0, 0);
+    OnNextModal<frmHtmlTable>([](frmHtmlTable &d) { d.cmdCancel->click(); });
+    InsertTagTable();
+    EXPECT_EQ(Text(), u"x");
+    EXPECT_TRUE(spy->isEmpty());
 }
 
 TEST_F(MarkupFixture, WithoutAPageOrAnEngineNothingHappens)

@@ -1,6 +1,11 @@
 #include "platform/HtmlEngine.h"
 
+#include "platform/UZUrlBdr.h"
+#include "platform/frmHtmlImage.h"
 #include "platform/frmHtmlTable.h"
+
+#include <QFileInfo>
+#include <QLineEdit>
 
 #include <QComboBox>
 #include <QPlainTextEdit>
@@ -170,6 +175,37 @@ void HtmlEngine::TagTable()
                         QStringLiteral("\n  </tr>");
     InsertOperation(QStringLiteral("TagTable"),
                     {attributes, firstRowRest, row.repeated(dialog.Rows->value() - 1)});
+}
+
+void HtmlEngine::TagImage()
+{
+    QPlainTextEdit *box = TargetTextBox();
+    if (!box)
+        return;
+    frmHtmlImage dialog(box->window(), Language(), DefaultFolder());
+    dialog.ImageSource->addItems(HistoryEntries(HtmlHistoryList::Image));
+    dialog.ImageSource->setCurrentText(QString());
+    dialog.exec();
+    if (!dialog.HitOk)
+        return;
+    const QString source = dialog.ImageSource->currentText().trimmed();
+    AddToHistory(HtmlHistoryList::Image, source);
+    // a picture chosen on disk is referred to from the page
+    const QString reference = DocumentPath().isEmpty() || !QFileInfo(source).isAbsolute()
+                                  ? source
+                                  : UZUrlBdr::RelativeUrl(DocumentPath(), source);
+    auto number = [](const char *name, int value) {
+        return OptionalAttribute(name, value > 0 ? QString::number(value) : QString());
+    };
+    QString attributes =
+        number("width", dialog.ImageWidth->value()) + number("height", dialog.ImageHeight->value());
+    if (dialog.ImageBorder->value() >= 0)
+        attributes += QStringLiteral(" border=\"%1\"").arg(dialog.ImageBorder->value());
+    if (dialog.ImageAlign->currentIndex() > 0)
+        attributes += OptionalAttribute("align", dialog.ImageAlign->currentText());
+    InsertOperation(
+        QStringLiteral("TagImage"),
+        {AttributeValue(reference), AttributeValue(dialog.AltText->text()), attributes});
 }
 
 void HtmlEngine::EditStyleSheet()
@@ -567,10 +603,6 @@ void HtmlEngine::TagHorizontalRule()
 void HtmlEngine::TagHtml()
 {
     InsertOperation(QStringLiteral("TagHtml"));
-}
-void HtmlEngine::TagImage()
-{
-    InsertOperation(QStringLiteral("TagImage"));
 }
 void HtmlEngine::TagLabel()
 {

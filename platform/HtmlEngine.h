@@ -166,6 +166,8 @@ public:
     void TagHead();
     void TagHorizontalRule();
     void TagHtml();
+    // Asks for the picture (browsing starts in DefaultFolder), its alternative text, size,
+    // border and alignment; Cancel inserts nothing.
     void TagImage();
     void TagLabel();
     void TagLegend();

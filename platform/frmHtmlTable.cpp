@@ -1,11 +1,11 @@
 #include "platform/frmHtmlTable.h"
 
+#include "platform/HtmlItemDialog.h"
+
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QVBoxLayout>
 
 namespace tav {
 
@@ -36,23 +36,7 @@ frmHtmlTable::frmHtmlTable(QWidget *parent, int language)
     form->addRow(french ? QStringLiteral("&Bordure :") : QStringLiteral("&Border:"), TableBorder);
     form->addRow(french ? QStringLiteral("La&rgeur :") : QStringLiteral("&Width:"), TableWidth);
 
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    cmdOk->setText(QStringLiteral("OK"));
-    cmdOk->setDefault(true);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setText(french ? QStringLiteral("Annuler") : QStringLiteral("Cancel"));
-    auto *buttons = new QDialogButtonBox(this);
-    buttons->addButton(cmdOk, QDialogButtonBox::AcceptRole);
-    buttons->addButton(cmdCancel, QDialogButtonBox::RejectRole);
-    connect(cmdOk, &QPushButton::clicked, this, [this] {
-        HitOk = true;
-        accept();
-    });
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addWidget(buttons);
+    LayOutItemDialog(*this, form, cmdOk, cmdCancel, &HitOk, language);
 }
 
 } // namespace tav

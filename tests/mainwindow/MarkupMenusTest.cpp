@@ -5,6 +5,7 @@
 #include "mainwindow/EngineIndexMaps.h"
 #include "mainwindow/RepeatDispatcher.h"
 #include "platform/EngineCatalogue.h"
+#include "platform/frmHtmlImage.h"
 #include "platform/frmHtmlTable.h"
 #include "tests/support/ModalDriver.h"
 
@@ -163,6 +164,8 @@ TEST_F(MarkupMenusOnAPage, EveryItemOfTheEngineIsRepeatedAsTheSameItem)
         spy.clear();
         if (item.operation == u"TagTable")
             OnNextModal<frmHtmlTable>([](frmHtmlTable &d) { d.cmdOk->click(); });
+        if (item.operation == u"TagImage")
+            OnNextModal<frmHtmlImage>([](frmHtmlImage &d) { d.cmdOk->click(); });
         RepeatLastCommand(page);
         if (CodeValue(record->code) == 183) { // Repeat runs the HTML bold for the maths bold
             ASSERT_EQ(spy.size(), 1);

@@ -3,10 +3,12 @@
 #include "commands/markup/MarkupEngine.h"
 #include "commands/markup/ModHtmlMath.h"
 #include "commands/markup/ModHtmlTags.h"
+#include "platform/frmHtmlImage.h"
 #include "platform/frmHtmlTable.h"
 #include "tests/support/ModalDriver.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 
@@ -169,6 +171,8 @@ TEST_F(MarkupFixture, EachCommandDrivesItsOwnOperationWithItsFolderAndGivesTheFo
         page->StatusDocBar->setFocus();
         if (QLatin1String(c.operation) == u"TagTable")
             OnNextModal<frmHtmlTable>([](frmHtmlTable &d) { d.cmdOk->click(); });
+        if (QLatin1String(c.operation) == u"TagImage")
+            OnNextModal<frmHtmlImage>([](frmHtmlImage &d) { d.cmdOk->click(); });
         c.command();
         EXPECT_EQ(LastOperation(), QLatin1String(c.operation));
         EXPECT_EQ(editor.engine.DefaultFolder(),
@@ -214,6 +218,35 @@ TEST_F(MarkupFixture, TheTableDialogBuildsTheTableAndKeepsTheWidthAndCancelInser
     OnNextModal<frmHtmlTable>([](frmHtmlTable &d) { d.cmdCancel->click(); });
     InsertTagTable();
     EXPECT_EQ(Text(), u"x");
+    EXPECT_TRUE(spy->isEmpty());
+}
+
+TEST_F(MarkupFixture, TheImageDialogBrowsesFromThePicturesFolderAndEscapesItsValues)
+{
+    App().settings.gPictureFiles = QStringLiteral("/site/img/");
+    page->CompletePath = QStringLiteral("/site/index.htm");
+    editor.engine.setDocumentPath(page->CompletePath);
+    dialogs->queueFile(FakeCommonDialogs::Kind::Open, QStringLiteral("/site/img/logo.png"));
+    SetPage(QString(), 0, 0);
+    OnNextModal<frmHtmlImage>([](frmHtmlImage &d) {
+        d.cmdBrowse->click();
+        d.AltText->setText(QStringLiteral("\"Logo\" & <b>"));
+        d.ImageWidth->setValue(120);
+        d.ImageBorder->setValue(0);
+        d.ImageAlign->setCurrentIndex(1);
+        d.cmdOk->click();
+    });
+    InsertTagImage();
+    ASSERT_EQ(dialogs->requests.size(), 1);
+    EXPECT_EQ(dialogs->requests[0].dialog.InitDir, u"/site/img/");
+    EXPECT_EQ(Text(), QStringLiteral("<img src=\"img/logo.png\" alt=\"&quot;Logo&quot; &amp; "
+                                     "&lt;b&gt;\" width=\"120\" border=\"0\" align=\"left\">"));
+
+    spy->clear();
+    SetPage(QString(), 0, 0);
+    OnNextModal<frmHtmlImage>([](frmHtmlImage &d) { d.cmdCancel->click(); });
+    InsertTagImage();
+    EXPECT_EQ(Text(), QString());
     EXPECT_TRUE(spy->isEmpty());
 }
 

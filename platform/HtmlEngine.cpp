@@ -2,6 +2,7 @@
 
 #include "platform/UZUrlBdr.h"
 #include "platform/frmHtmlImage.h"
+#include "platform/frmHtmlMeta.h"
 #include "platform/frmHtmlTable.h"
 
 #include <QFileInfo>
@@ -117,7 +118,24 @@ void HtmlEngine::TagForm(const OptionalText &action, int methodOption, int encod
 
 void HtmlEngine::TagMeta(const OptionalText &name, const OptionalText &content)
 {
-    InsertOperation(QStringLiteral("TagMeta"), {ValueOf(name), ValueOf(content)});
+    QPlainTextEdit *box = TargetTextBox();
+    if (!box)
+        return;
+    frmHtmlMeta dialog(box->window(), Language());
+    dialog.MetaName->addItems(HistoryEntries(HtmlHistoryList::MetaName));
+    dialog.MetaName->setCurrentText(name.value_or(QString()));
+    dialog.MetaContent->addItems(HistoryEntries(HtmlHistoryList::MetaContent));
+    dialog.MetaContent->setCurrentText(content.value_or(QString()));
+    dialog.exec();
+    if (!dialog.HitOk)
+        return;
+    const QString chosenName = dialog.MetaName->currentText().trimmed();
+    const QString chosenContent = dialog.MetaContent->currentText().trimmed();
+    AddToHistory(HtmlHistoryList::MetaName, chosenName);
+    AddToHistory(HtmlHistoryList::MetaContent, chosenContent);
+    const char *kind = dialog.MetaKind->currentIndex() == 1 ? "http-equiv" : "name";
+    InsertOperation(QStringLiteral("TagMeta"),
+                    {OptionalAttribute(kind, chosenName), AttributeValue(chosenContent)});
 }
 
 void HtmlEngine::TagBody(const OptionalText &backColor, const OptionalText &textColor,

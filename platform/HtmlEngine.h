@@ -256,6 +256,7 @@ public:
     // action).
     void TagForm(const OptionalText &action = std::nullopt, int methodOption = 0,
                  int encodingOption = 0);
+    // Asks for a name or HTTP header and its content, offered as given; Cancel inserts nothing.
     void TagMeta(const OptionalText &name = std::nullopt,
                  const OptionalText &content = std::nullopt);
     // The page colours and background of the current project; watermark " 1" keeps the

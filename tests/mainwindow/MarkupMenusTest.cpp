@@ -6,6 +6,7 @@
 #include "mainwindow/RepeatDispatcher.h"
 #include "platform/EngineCatalogue.h"
 #include "platform/frmHtmlImage.h"
+#include "platform/frmHtmlMeta.h"
 #include "platform/frmHtmlTable.h"
 #include "tests/support/ModalDriver.h"
 
@@ -166,6 +167,8 @@ TEST_F(MarkupMenusOnAPage, EveryItemOfTheEngineIsRepeatedAsTheSameItem)
             OnNextModal<frmHtmlTable>([](frmHtmlTable &d) { d.cmdOk->click(); });
         if (item.operation == u"TagImage")
             OnNextModal<frmHtmlImage>([](frmHtmlImage &d) { d.cmdOk->click(); });
+        if (item.operation == u"TagMeta")
+            OnNextModal<frmHtmlMeta>([](frmHtmlMeta &d) { d.cmdOk->click(); });
         RepeatLastCommand(page);
         if (CodeValue(record->code) == 183) { // Repeat runs the HTML bold for the maths bold
             ASSERT_EQ(spy.size(), 1);

@@ -1,9 +1,12 @@
 #include "platform/EngineCatalogue.h"
 #include "platform/HtmlEngine.h"
+#include "platform/frmHtmlMeta.h"
+#include "tests/support/ModalDriver.h"
 
 #include <gtest/gtest.h>
 
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSignalSpy>
@@ -166,7 +169,12 @@ TEST(HtmlEngine, ValuesAreEscapedAndAGivenTextTakesTheSelectionsPlace)
     };
     const QString hostile = QStringLiteral("a\"b&c<d>");
     const Case cases[] = {
-        {"meta values", [&](HtmlEngine &e) { e.TagMeta(hostile, hostile); }, QString(), 0, 0,
+        {"meta values given to its dialog",
+         [&](HtmlEngine &e) {
+             test::OnNextModal<frmHtmlMeta>([](frmHtmlMeta &d) { d.cmdOk->click(); });
+             e.TagMeta(hostile, hostile);
+         },
+         QString(), 0, 0,
          QStringLiteral("<meta name=\"a&quot;b&amp;c&lt;d&gt;\" "
                         "content=\"a&quot;b&amp;c&lt;d&gt;\">")},
         {"link text given",

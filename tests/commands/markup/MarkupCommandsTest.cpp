@@ -3,7 +3,9 @@
 #include "commands/markup/MarkupEngine.h"
 #include "commands/markup/ModHtmlMath.h"
 #include "commands/markup/ModHtmlTags.h"
+#include "platform/HtmlEngine.h"
 #include "platform/frmHtmlImage.h"
+#include "platform/frmHtmlMeta.h"
 #include "platform/frmHtmlTable.h"
 #include "tests/support/ModalDriver.h"
 
@@ -246,6 +248,39 @@ TEST_F(MarkupFixture, TheImageDialogBrowsesFromThePicturesFolderAndEscapesItsVal
     SetPage(QString(), 0, 0);
     OnNextModal<frmHtmlImage>([](frmHtmlImage &d) { d.cmdCancel->click(); });
     InsertTagImage();
+    EXPECT_EQ(Text(), QString());
+    EXPECT_TRUE(spy->isEmpty());
+}
+
+TEST_F(MarkupFixture, TheMetaDialogOffersTheNamesUsedBeforeAndKeepsTheNewOnes)
+{
+    QHash<QString, QStringList> lists = {{QStringLiteral("/n"), {QStringLiteral("author")}}};
+    editor.engine.setHistoryListPath(HtmlHistoryList::MetaName, QStringLiteral("/n"));
+    editor.engine.setHistoryListPath(HtmlHistoryList::MetaContent, QStringLiteral("/c"));
+    editor.engine.setHistoryAccess({[&](const QString &path) { return lists.value(path); },
+                                    [&](const QString &path, const QStringList &entries) {
+                                        lists[path] = entries;
+                                        return true;
+                                    }});
+    SetPage(QString(), 0, 0);
+    OnNextModal<frmHtmlMeta>([](frmHtmlMeta &d) {
+        EXPECT_EQ(d.MetaName->itemText(0), u"author");
+        d.MetaKind->setCurrentIndex(1);
+        d.MetaName->setCurrentText(QStringLiteral("refresh"));
+        d.MetaContent->setCurrentText(QStringLiteral("5; url=a.htm?x=1&y=2"));
+        d.cmdOk->click();
+    });
+    InsertTagMeta();
+    EXPECT_EQ(Text(), u"<meta http-equiv=\"refresh\" content=\"5; url=a.htm?x=1&amp;y=2\">");
+    EXPECT_EQ(lists.value(QStringLiteral("/n")),
+              (QStringList{QStringLiteral("refresh"), QStringLiteral("author")}));
+    EXPECT_EQ(lists.value(QStringLiteral("/c")),
+              QStringList{QStringLiteral("5; url=a.htm?x=1&y=2")});
+
+    spy->clear();
+    SetPage(QString(), 0, 0);
+    OnNextModal<frmHtmlMeta>([](frmHtmlMeta &d) { d.cmdCancel->click(); });
+    InsertTagMeta();
     EXPECT_EQ(Text(), QString());
     EXPECT_TRUE(spy->isEmpty());
 }

@@ -3,6 +3,11 @@
 #include "commands/markup/ModHtmlTags.h"
 #include "platform/Platform.h"
 #include "platform/TextProvider.h"
+#include "platform/frmHtmlMeta.h"
+#include "tests/support/ModalDriver.h"
+
+#include <QComboBox>
+#include <QPushButton>
 
 namespace tav::test {
 namespace {
@@ -161,7 +166,7 @@ TEST_F(MarkupFixture, DefaultsComeFromTheSiteTheUserAndTheProjectUnlessTextIsSel
         {"FORM without defaults", &InsertTagForm, true, false, false, false,
          QStringLiteral("[<form action=\"\" method=\"get\">\n\n</form>]")},
         {"META only with the site", &InsertTagMeta, false, true, false, false,
-         QStringLiteral("[<meta name=\"\" content=\"\">]")},
+         QStringLiteral("[<meta content=\"\">]")},
         {"BODY without a project", &InsertTagBody, true, true, false, false,
          QStringLiteral("[<body>\n\n</body>]")},
         {"BODY of a project", &InsertTagBody, false, false, true, false,
@@ -186,12 +191,18 @@ TEST_F(MarkupFixture, DefaultsComeFromTheSiteTheUserAndTheProjectUnlessTextIsSel
         project.gProjectBackgroundWatermark = 1;
         page->CompletePath = QStringLiteral("/site/index.htm");
         SetPage(c.select ? QStringLiteral("[sel]") : QStringLiteral("[]"), 1, c.select ? 4 : 1);
+        if (c.command == &InsertTagMeta)
+            OnNextModal<frmHtmlMeta>([](frmHtmlMeta &d) { d.cmdOk->click(); });
         c.command();
         EXPECT_EQ(Text(), c.after);
     }
 
     App().settings.gHTTPDefault = true;
     SetPage(QString(), 0, 0);
+    OnNextModal<frmHtmlMeta>([](frmHtmlMeta &d) {
+        EXPECT_EQ(d.MetaName->currentText(), u"Generator"); // the defaults are offered
+        d.cmdOk->click();
+    });
     InsertTagMeta();
     EXPECT_EQ(Text(), QStringLiteral("<meta name=\"Generator\" content=\"Uvo.Z Tavelo ") +
                           Texts().VersionText() + QStringLiteral("\">"));

@@ -17,6 +17,7 @@ class QWidget;
 namespace tav {
 
 struct CommonDialog;
+class HtmlEngine;
 class UZRfc;
 
 // What the layers below the main window reach of it. frmTavEditor implements it; core and the
@@ -116,6 +117,8 @@ public:
     // (CmDialog1) and the field names of the current database table (iList).
     virtual QProgressBar *ProgressBarControl() { return nullptr; }
     virtual UZRfc *RfcControl() { return nullptr; }
+    // The HTML engine (HtmlCtl); null while it does not exist.
+    virtual HtmlEngine *HtmlEngineControl() { return nullptr; }
     virtual CommonDialog *CommonDialogControl() { return nullptr; }
     virtual QStringList *ItemList() { return nullptr; }
 

@@ -23,6 +23,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 
 #include <algorithm>
 
@@ -173,6 +174,14 @@ static void ShowDocumentWindow(frmTavDocument &doc)
     }
     QMdiSubWindow *sub = area->addSubWindow(&doc);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    // Ctrl+W inserts a paragraph: the window's own menu closes with Ctrl+F4 alone
+    if (QMenu *menu = sub->systemMenu()) {
+        for (QAction *action : menu->actions()) {
+            QList<QKeySequence> keys = action->shortcuts();
+            if (keys.removeAll(QKeySequence(Qt::CTRL | Qt::Key_W)) > 0)
+                action->setShortcuts(keys);
+        }
+    }
     sub->show();
     area->setActiveSubWindow(sub);
 }

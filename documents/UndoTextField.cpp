@@ -23,6 +23,11 @@ void UndoTextField::Track()
     m_box.BeginChangeRecord();
 }
 
+bool UndoTextField::TracksChanges() const
+{
+    return m_tracked && m_box.ChangeRecordIntact();
+}
+
 bool UndoTextField::Restore()
 {
     if (m_tracked)

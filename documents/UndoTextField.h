@@ -27,6 +27,8 @@ public:
 
     // Called by the snapshot: the text as it is now, kept as the changes that follow.
     void Track();
+    // True while the text is kept as the changes since Track and the box could follow them all.
+    bool TracksChanges() const;
     // Puts the text box back to this text; false when the text box already held it or the
     // text could not be known any more (the box is then left as it is).
     bool Restore();

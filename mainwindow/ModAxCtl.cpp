@@ -1,6 +1,7 @@
 #include "mainwindow/ModAxCtl.h"
 
 #include "core/AppState.h"
+#include "core/HistoryLists.h"
 #include "platform/AspEngine.h"
 #include "platform/AttributeEngine.h"
 #include "platform/ColdFusionEngine.h"
@@ -31,6 +32,8 @@ EngineSet CreateEngines(QObject *owner)
     e.VbsCtl = new VbScriptEngine(owner);
     e.ScrCtl = new ScriptPadEngine(owner);
     e.HtmlCtl = new HtmlEngine(owner);
+    // its dialogs keep the values typed in the program's history lists
+    e.HtmlCtl->setHistoryAccess({&LoadHistoryFile, &SaveHistoryFile});
     e.AttrsCtl = new AttributeEngine(owner);
     e.CfmCtl = new ColdFusionEngine(owner);
     e.NetNavCtl = new NetscapeEngine(owner);

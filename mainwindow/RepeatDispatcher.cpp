@@ -4,6 +4,7 @@
 #include "documents/EditCommands.h"
 #include "documents/RepeatableCodes.h"
 #include "documents/frmTavDocument.h"
+#include "commands/markup/MarkupCommands.h"
 #include "mainwindow/ToolEntryPoints.h"
 #include "search/ModInitWeb.h"
 
@@ -23,14 +24,27 @@ public:
         add(CommandCode::InsertTextFile, [](frmTavDocument &) { InsertTextFile(); });
         add(CommandCode::Paste, [](frmTavDocument &document) { PasteFromClipboard(document); });
         add(CommandCode::Replace, [](frmTavDocument &) { ShowReplaceDialog(); });
+        // the markup commands work on the active document themselves
+        for (const MarkupCommand &command : MarkupRepeatCommands()) {
+            Q_ASSERT(!m_procs[std::size_t(command.code)] && !m_markup[std::size_t(command.code)]);
+            m_markup[std::size_t(command.code)] = command.run;
+        }
     }
 
-    RepeatProc find(CommandCode code) const
+    bool has(CommandCode code) const
     {
         const std::int32_t value = CodeValue(code);
-        if (value <= 0 || value > LastCommandCode)
-            return nullptr;
-        return m_procs[std::size_t(value)];
+        return value > 0 && value <= LastCommandCode &&
+               (m_procs[std::size_t(value)] || m_markup[std::size_t(value)]);
+    }
+
+    void run(CommandCode code, frmTavDocument &document) const
+    {
+        const std::size_t value = std::size_t(CodeValue(code));
+        if (m_procs[value])
+            m_procs[value](document);
+        else
+            m_markup[value]();
     }
 
 private:
@@ -42,6 +56,7 @@ private:
     }
 
     std::array<RepeatProc, LastCommandCode + 1> m_procs{};
+    std::array<void (*)(), LastCommandCode + 1> m_markup{};
 };
 
 const RepeatTable &Table()
@@ -56,14 +71,14 @@ bool HasRepeatRow(CommandCode code)
 {
     // A row of the table must also be one the full list allows: the two never disagree on a
     // code that has a command.
-    return Table().find(code) != nullptr && IsInRepeatList(code);
+    return Table().has(code) && IsInRepeatList(code);
 }
 
 void RepeatLastCommand(frmTavDocument &document)
 {
     if (!HasRepeatRow(document.UndoValue))
         return;
-    Table().find(document.UndoValue)(document);
+    Table().run(document.UndoValue, document);
 }
 
 void InstallRepeatDispatcher()

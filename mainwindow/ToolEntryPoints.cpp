@@ -146,144 +146,32 @@ void InsertHtmlCharacters()
     ShowToolNotAvailable(UnavailableTool::HtmlCharacters);
 }
 
-static void TagCommandNotAvailable()
-{
-    ShowToolNotAvailable(UnavailableTool::HtmlTags);
-}
 
-void InsertTagHtml()
-{
-    TagCommandNotAvailable();
-}
 
-void InsertTagHead()
-{
-    TagCommandNotAvailable();
-}
 
-void InsertTagTitle()
-{
-    TagCommandNotAvailable();
-}
 
-void InsertTagBody()
-{
-    TagCommandNotAvailable();
-}
 
-void InsertTagFrameSet()
-{
-    TagCommandNotAvailable();
-}
 
-void InsertTagFrame()
-{
-    TagCommandNotAvailable();
-}
 
-void InsertTagFloatingFrame()
-{
-    TagCommandNotAvailable();
-}
 
-void InsertTagAddress()
-{
-    TagCommandNotAvailable();
-}
 
-void InsertTagComment()
-{
-    TagCommandNotAvailable();
-}
 
-void InsertTagAnchorName()
-{
-    TagCommandNotAvailable();
-}
 
-void InsertTagHyperlink()
-{
-    TagCommandNotAvailable();
-}
 
-void InsertTagMailTo()
-{
-    TagCommandNotAvailable();
-}
 
-void InsertTagBold()
-{
-    TagCommandNotAvailable();
-}
 
-void InsertTagItalic()
-{
-    TagCommandNotAvailable();
-}
 
-void InsertTagUnderline()
-{
-    TagCommandNotAvailable();
-}
 
-void InsertTagStrike()
-{
-    TagCommandNotAvailable();
-}
 
-void InsertTagCenter()
-{
-    TagCommandNotAvailable();
-}
 
-void InsertTagBaseFont()
-{
-    TagCommandNotAvailable();
-}
 
-void InsertTagFont()
-{
-    TagCommandNotAvailable();
-}
 
-void InsertTagImage()
-{
-    TagCommandNotAvailable();
-}
 
-void InsertTagAviVideo()
-{
-    TagCommandNotAvailable();
-}
 
-void InsertTagBgSound()
-{
-    TagCommandNotAvailable();
-}
 
-void InsertTagMarquee()
-{
-    TagCommandNotAvailable();
-}
 
-void InsertTagStyleSheet()
-{
-    TagCommandNotAvailable();
-}
 
-void InsertTagApplet()
-{
-    TagCommandNotAvailable();
-}
 
-void InsertTagObject()
-{
-    TagCommandNotAvailable();
-}
 
-void InsertTagObjectParam()
-{
-    TagCommandNotAvailable();
-}
 
 } // namespace tav

@@ -62,34 +62,7 @@ void OpenDatabaseForTablePages(bool fromCommandLine = false);
 void ViewInBuiltInBrowser(const QString &pathOrUrl);
 void ViewInExternalBrowser(const QString &viewerPath, QWidget *document);
 
-// The HTML tag commands of the two tag toolbars.
+// The HTML characters picker.
 void InsertHtmlCharacters();
-void InsertTagHtml();
-void InsertTagHead();
-void InsertTagTitle();
-void InsertTagBody();
-void InsertTagFrameSet();
-void InsertTagFrame();
-void InsertTagFloatingFrame();
-void InsertTagAddress();
-void InsertTagComment();
-void InsertTagAnchorName();
-void InsertTagHyperlink();
-void InsertTagMailTo();
-void InsertTagBold();
-void InsertTagItalic();
-void InsertTagUnderline();
-void InsertTagStrike();
-void InsertTagCenter();
-void InsertTagBaseFont();
-void InsertTagFont();
-void InsertTagImage();
-void InsertTagAviVideo();
-void InsertTagBgSound();
-void InsertTagMarquee();
-void InsertTagStyleSheet();
-void InsertTagApplet();
-void InsertTagObject();
-void InsertTagObjectParam();
 
 } // namespace tav

@@ -141,6 +141,7 @@ void frmTavEditor::Load()
         VbsCtl = created.VbsCtl;
         CfmCtl = created.CfmCtl;
         AttrsCtl = created.AttrsCtl;
+        ConnectEngineEvents();
     });
     steps.Run("LayOutLeftPanel", [this] { ResizeLists(); });
     steps.Run("FlattenToolbar", [this] {

@@ -4,6 +4,7 @@
 #include "core/EditorWindow.h"
 #include "core/StepRunner.h"
 #include "mainwindow/CommandIndexes.h"
+#include "mainwindow/EngineIndexMaps.h"
 #include "platform/AspEngine.h"
 #include "platform/AttributeEngine.h"
 #include "platform/ColdFusionEngine.h"
@@ -272,6 +273,13 @@ public:
     // Points the engines at the active document (or at nothing while none is open).
     void BindEnginesToActiveDocument() override;
     void SetEnginesFontName() override;
+    // An engine's insertion event: the text and selection from before it become the active
+    // document's undo snapshot, the item's code its last change, with Undo and Repeat as the
+    // item allows. Ignored while no document is active.
+    void RecordEngineInsertion(EngineEvent event, int index, const QString &oldText,
+                               int oldSelStart, int oldSelLength);
+    // The script pad's event, which always records the script pad command.
+    void RecordScriptPadInsertion(const QString &oldText, int oldSelStart, int oldSelLength);
 
     // ---- What the document windows reach ----
     void ShowUndoCommand(const QString &caption, const QString &toolTip, bool enabled) override;
@@ -289,6 +297,7 @@ public:
     void StartClipboardTimer() override;
     QProgressBar *ProgressBarControl() override { return ProgressBar; }
     UZRfc *RfcControl() override { return UZRfc1; }
+    HtmlEngine *HtmlEngineControl() override { return HtmlCtl.data(); }
     CommonDialog *CommonDialogControl() override { return &CmDialog1; }
     QStringList *ItemList() override { return &iList; }
 
@@ -328,6 +337,10 @@ private:
     void RefreshWindowList();
     void ConnectCommands();
     void ConnectBars();
+    void ConnectEngineEvents();
+    // An engine starts an insertion into the box: the active page's undo record starts there.
+    void TrackEngineInsertion(InsertionEngine *engine, QPlainTextEdit *box, bool *textKept);
+    bool m_engineTracked = false;
     void RefreshGoUrlStates();
 
     // The caption table walked in one language; the Undo and Repeat rule among its rows.

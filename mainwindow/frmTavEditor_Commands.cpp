@@ -3,6 +3,8 @@
 // and time captions.
 
 #include "mainwindow/frmTavEditor.h"
+#include "mainwindow/MarkupHandlers.h"
+#include "commands/markup/ModHtmlTags.h"
 
 #include "core/AppState.h"
 #include "core/ApplicationTitle.h"
@@ -205,12 +207,6 @@ static void ShowTechnicalSupport()
 // ---- The handlers, one per command ------------------------------------------------------------
 
 namespace {
-
-struct HandlerRow
-{
-    CommandKey key;
-    CommandHandler run;
-};
 
 // Each runs with the active document when it needs one, and does nothing without it.
 template <void (*Command)(frmTavDocument &)> void OnActive(frmTavEditor &, int)
@@ -456,10 +452,11 @@ const HandlerRow kHandlers[] = {
 
 } // namespace
 
-CommandHandler FindCommandHandler(const QString &array, int index)
+// The row of the item in one table, or of its array; null when the table has neither.
+static CommandHandler FindIn(std::span<const HandlerRow> rows, const QString &array, int index)
 {
     CommandHandler family = nullptr;
-    for (const HandlerRow &row : kHandlers) {
+    for (const HandlerRow &row : rows) {
         if (array != QLatin1String(row.key.array))
             continue;
         if (row.key.index == index)
@@ -470,14 +467,22 @@ CommandHandler FindCommandHandler(const QString &array, int index)
     return family;
 }
 
+CommandHandler FindCommandHandler(const QString &array, int index)
+{
+    if (CommandHandler markup = FindIn(MarkupHandlerRows(), array, index))
+        return markup;
+    return FindIn(kHandlers, array, index);
+}
+
 int CommandHandlerCount()
 {
-    return int(std::size(kHandlers));
+    return int(std::size(kHandlers) + MarkupHandlerRows().size());
 }
 
 CommandKey CommandHandlerKey(int at)
 {
-    return kHandlers[at].key;
+    const int own = int(std::size(kHandlers));
+    return at < own ? kHandlers[at].key : MarkupHandlerRows()[std::size_t(at - own)].key;
 }
 
 // ---- Dispatch ---------------------------------------------------------------------------------

@@ -26,6 +26,8 @@ static QString UnescapeMarkup(QStringView field, qsizetype *selectionAt)
             out += u'\t';
         else if (n == u's')
             *selectionAt = out.size();
+        else if (n >= u'1' && n <= u'9')
+            out += QChar(char16_t(FirstValueMark + (n.unicode() - u'1')));
         else
             out += n;
     }
@@ -51,19 +53,20 @@ EngineCatalogue EngineCatalogue::FromFile(const QString &path, QStringList *erro
                                                 const QList<QStringView> &fields) {
         bool numeric = false;
         const int index = fields.value(0).toInt(&numeric);
-        if (fields.size() != 5 || !numeric || index < 0) {
+        if (fields.size() != 6 || !numeric || index < 0 || fields[1].isEmpty()) {
             report(QStringLiteral("malformed line: ") + line.toString());
             return;
         }
         EngineItem item;
         item.item = index;
-        item.french = UnescapeLabel(fields[1]);
-        item.english = UnescapeLabel(fields[2]);
+        item.operation = fields[1].toString();
+        item.french = UnescapeLabel(fields[2]);
+        item.english = UnescapeLabel(fields[3]);
         qsizetype selectionAt = -1;
-        item.markup = UnescapeMarkup(fields[3], &selectionAt);
-        if (fields[4] == u"selection") {
+        item.markup = UnescapeMarkup(fields[4], &selectionAt);
+        if (fields[5] == u"selection") {
             item.asks = ItemAsks::Selection;
-        } else if (fields[4] != u"nothing") {
+        } else if (fields[5] != u"nothing") {
             report(QStringLiteral("unknown request of item %1").arg(index));
             return;
         }
@@ -82,7 +85,12 @@ EngineCatalogue EngineCatalogue::FromFile(const QString &path, QStringList *erro
             report(QStringLiteral("item %1 is given twice").arg(index));
             return;
         }
+        if (catalogue.m_byOperation.contains(item.operation)) {
+            report(QStringLiteral("operation %1 is given twice").arg(item.operation));
+            return;
+        }
         catalogue.m_byItem.insert(index, catalogue.m_items.size());
+        catalogue.m_byOperation.insert(item.operation, catalogue.m_items.size());
         catalogue.m_items.append(std::move(item));
     });
     if (!read)
@@ -105,6 +113,12 @@ const EngineItem *EngineCatalogue::find(int item) const
 {
     const auto it = m_byItem.constFind(item);
     return it == m_byItem.constEnd() ? nullptr : &m_items[*it];
+}
+
+const EngineItem *EngineCatalogue::findOperation(const QString &operation) const
+{
+    const auto it = m_byOperation.constFind(operation);
+    return it == m_byOperation.constEnd() ? nullptr : &m_items[*it];
 }
 
 } // namespace tav

@@ -8,17 +8,24 @@ namespace tav {
 
 // What an item needs before it can be inserted.
 enum class ItemAsks {
-    Nothing,   // inserted as it stands; a selection is kept in front of it
+    Nothing,   // inserted after the selection, which stays in front of it
     Selection, // wraps the selection (or leaves the caret where the selection would go)
 };
+
+// The first of the nine characters that stand in a markup for the operation's values
+// (\1 to \9 in the file): control characters that no page text holds.
+constexpr char16_t FirstValueMark = 1;
+constexpr int ValueMarkCount = 9;
 
 struct EngineItem
 {
     int item = -1;
+    QString operation; // the engine's operation that inserts the item
     QString french;
     QString english;
-    // The markup, line breaks as '\n'. selectionAt: where the selected text goes
-    // (0 when the markup has no place for it: the selection is kept in front).
+    // The markup, line breaks as '\n', the values as FirstValueMark + n - 1. selectionAt:
+    // where the selected text goes, or the caret when nothing is selected (0 when the markup
+    // has no place for it).
     QString markup;
     qsizetype selectionAt = 0;
     bool hasSelectionPlace = false;
@@ -26,9 +33,9 @@ struct EngineItem
 };
 
 // One engine's items, read once from :/engines/<name>. Lines:
-//   item<TAB>French label<TAB>English label<TAB>markup<TAB>asks
-// where markup uses the escapes \n, \t, \\ and \s (the place of the selection), and asks
-// is "nothing" or "selection". "#" starts a comment line.
+//   item<TAB>operation<TAB>French label<TAB>English label<TAB>markup<TAB>asks
+// where markup uses the escapes \n, \t, \\, \s (the place of the selection) and \1 to \9
+// (the operation's values), and asks is "nothing" or "selection". "#" starts a comment line.
 class EngineCatalogue
 {
 public:
@@ -38,11 +45,13 @@ public:
     static EngineCatalogue FromFile(const QString &path, QStringList *errors = nullptr);
 
     const EngineItem *find(int item) const;
+    const EngineItem *findOperation(const QString &operation) const;
     const QList<EngineItem> &items() const { return m_items; }
 
 private:
     QList<EngineItem> m_items;
     QHash<int, qsizetype> m_byItem;
+    QHash<QString, qsizetype> m_byOperation;
 };
 
 } // namespace tav

@@ -1,5 +1,17 @@
 #include "platform/HtmlEngine.h"
 
+#include "platform/UZUrlBdr.h"
+#include "platform/frmHtmlImage.h"
+#include "platform/frmHtmlMeta.h"
+#include "platform/frmHtmlTable.h"
+
+#include <QFileInfo>
+#include <QLineEdit>
+
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+
 namespace tav {
 
 const std::array<const char *, HtmlHistoryListCount> HtmlHistoryListFiles = {
@@ -19,6 +31,824 @@ const std::array<const char *, HtmlHistoryListCount> HtmlHistoryListFiles = {
 
 HtmlEngine::HtmlEngine(QObject *parent) : ProjectInsertionEngine(QStringLiteral("html.tsv"), parent)
 {
+}
+
+QString HtmlEngine::AttributeValue(const QString &value)
+{
+    QString out = value.toHtmlEscaped(); // &, <, > and "
+    out.replace(u'\n', u' ');
+    return out;
+}
+
+QString HtmlEngine::ContentText(const QString &text)
+{
+    QString out = text;
+    out.replace(u'&', QStringLiteral("&amp;"));
+    out.replace(u'<', QStringLiteral("&lt;"));
+    return out;
+}
+
+void HtmlEngine::InsertWithText(const QString &operation, const OptionalText &text,
+                                const QStringList &values)
+{
+    // the commands pass the selection itself, which then stays where it is
+    if (text && *text != SelectedText())
+        InsertOperation(operation, values, ContentText(*text));
+    else
+        InsertOperation(operation, values);
+}
+
+void HtmlEngine::InsertInput(const QString &exact, const QString &first, bool variant)
+{
+    InsertOperation(variant ? exact : first);
+}
+
+// A value given and not empty, as an attribute: ` name="value"`.
+static QString OptionalAttribute(const char *name, const HtmlEngine::OptionalText &value)
+{
+    if (!value || value->isEmpty())
+        return {};
+    return u' ' + QLatin1String(name) + QStringLiteral("=\"") + HtmlEngine::AttributeValue(*value) +
+           u'"';
+}
+
+static QString ValueOf(const HtmlEngine::OptionalText &value)
+{
+    return value ? HtmlEngine::AttributeValue(*value) : QString();
+}
+
+void HtmlEngine::TagBase(const OptionalText &address)
+{
+    InsertOperation(QStringLiteral("TagBase"), {ValueOf(address)});
+}
+
+void HtmlEngine::TagIsIndex(const OptionalText &address)
+{
+    InsertOperation(QStringLiteral("TagIsIndex"), {OptionalAttribute("action", address)});
+}
+
+void HtmlEngine::TagLink(const OptionalText &address)
+{
+    const bool fromSelection = address && !address->isEmpty() && *address == SelectedText();
+    InsertOperation(QStringLiteral("TagLink"), {ValueOf(address)},
+                    fromSelection ? std::optional<QString>(QString()) : std::nullopt);
+}
+
+void HtmlEngine::TagHyperlink(const OptionalText &address, const OptionalText &linkText)
+{
+    const bool wraps = !linkText || *linkText == SelectedText();
+    InsertOperation(QStringLiteral("TagHyperlink"),
+                    {ValueOf(address), wraps ? QString() : ContentText(*linkText)});
+}
+
+void HtmlEngine::TagMailTo(const OptionalText &linkText, const OptionalText &address)
+{
+    const bool wraps = !linkText || *linkText == SelectedText();
+    InsertOperation(QStringLiteral("TagMailTo"),
+                    {wraps ? QString() : ContentText(*linkText), ValueOf(address)});
+}
+
+void HtmlEngine::TagForm(const OptionalText &action, int methodOption, int encodingOption)
+{
+    InsertOperation(QStringLiteral("TagForm"),
+                    {ValueOf(action),
+                     methodOption == 1 ? QStringLiteral("post") : QStringLiteral("get"),
+                     encodingOption == 2 ? QStringLiteral(" enctype=\"text/plain\"") : QString()});
+}
+
+void HtmlEngine::TagMeta(const OptionalText &name, const OptionalText &content)
+{
+    QPlainTextEdit *box = TargetTextBox();
+    if (!box)
+        return;
+    frmHtmlMeta dialog(box->window(), Language());
+    dialog.MetaName->addItems(HistoryEntries(HtmlHistoryList::MetaName));
+    dialog.MetaName->setCurrentText(name.value_or(QString()));
+    dialog.MetaContent->addItems(HistoryEntries(HtmlHistoryList::MetaContent));
+    dialog.MetaContent->setCurrentText(content.value_or(QString()));
+    dialog.exec();
+    if (!dialog.HitOk)
+        return;
+    const QString chosenName = dialog.MetaName->currentText().trimmed();
+    const QString chosenContent = dialog.MetaContent->currentText().trimmed();
+    AddToHistory(HtmlHistoryList::MetaName, chosenName);
+    AddToHistory(HtmlHistoryList::MetaContent, chosenContent);
+    const char *kind = dialog.MetaKind->currentIndex() == 1 ? "http-equiv" : "name";
+    InsertOperation(QStringLiteral("TagMeta"),
+                    {OptionalAttribute(kind, chosenName), AttributeValue(chosenContent)});
+}
+
+void HtmlEngine::TagBody(const OptionalText &backColor, const OptionalText &textColor,
+                         const OptionalText &linkColor, const OptionalText &activeLinkColor,
+                         const OptionalText &visitedLinkColor, const OptionalText &background,
+                         const OptionalText &watermark, const OptionalText &, const OptionalText &,
+                         const OptionalText &)
+{
+    QString attributes =
+        OptionalAttribute("bgcolor", backColor) + OptionalAttribute("text", textColor) +
+        OptionalAttribute("link", linkColor) + OptionalAttribute("alink", activeLinkColor) +
+        OptionalAttribute("vlink", visitedLinkColor) + OptionalAttribute("background", background);
+    if (watermark && watermark->trimmed() == u"1" && background && !background->isEmpty())
+        attributes += QStringLiteral(" bgproperties=\"fixed\"");
+    InsertOperation(QStringLiteral("TagBody"), {attributes});
+}
+
+QStringList HtmlEngine::HistoryEntries(HtmlHistoryList list) const
+{
+    const QString path = HistoryListPath(list);
+    return m_history.load && !path.isEmpty() ? m_history.load(path) : QStringList();
+}
+
+void HtmlEngine::AddToHistory(HtmlHistoryList list, const QString &value)
+{
+    const QString path = HistoryListPath(list);
+    if (value.isEmpty() || !m_history.save || path.isEmpty())
+        return;
+    QStringList entries = HistoryEntries(list);
+    if (entries.contains(value))
+        return;
+    entries.prepend(value);
+    m_history.save(path, entries);
+}
+
+void HtmlEngine::TagTable()
+{
+    QPlainTextEdit *box = TargetTextBox();
+    if (!box)
+        return;
+    frmHtmlTable dialog(box->window(), Language());
+    dialog.TableWidth->addItems(HistoryEntries(HtmlHistoryList::TableData));
+    dialog.TableWidth->setCurrentText(QString());
+    dialog.exec();
+    if (!dialog.HitOk)
+        return;
+    const QString width = dialog.TableWidth->currentText().trimmed();
+    AddToHistory(HtmlHistoryList::TableData, width);
+
+    const QString attributes = QStringLiteral(" border=\"%1\"").arg(dialog.TableBorder->value()) +
+                               OptionalAttribute("width", width);
+    const QString cell = QStringLiteral("\n    <td></td>");
+    const QString firstRowRest = cell.repeated(dialog.Columns->value() - 1);
+    const QString row = QStringLiteral("\n  <tr>") + cell.repeated(dialog.Columns->value()) +
+                        QStringLiteral("\n  </tr>");
+    InsertOperation(QStringLiteral("TagTable"),
+                    {attributes, firstRowRest, row.repeated(dialog.Rows->value() - 1)});
+}
+
+void HtmlEngine::TagImage()
+{
+    QPlainTextEdit *box = TargetTextBox();
+    if (!box)
+        return;
+    frmHtmlImage dialog(box->window(), Language(), DefaultFolder());
+    dialog.ImageSource->addItems(HistoryEntries(HtmlHistoryList::Image));
+    dialog.ImageSource->setCurrentText(QString());
+    dialog.exec();
+    if (!dialog.HitOk)
+        return;
+    const QString source = dialog.ImageSource->currentText().trimmed();
+    AddToHistory(HtmlHistoryList::Image, source);
+    // a picture chosen on disk is referred to from the page
+    const QString reference = DocumentPath().isEmpty() || !QFileInfo(source).isAbsolute()
+                                  ? source
+                                  : UZUrlBdr::RelativeUrl(DocumentPath(), source);
+    auto number = [](const char *name, int value) {
+        return OptionalAttribute(name, value > 0 ? QString::number(value) : QString());
+    };
+    QString attributes =
+        number("width", dialog.ImageWidth->value()) + number("height", dialog.ImageHeight->value());
+    if (dialog.ImageBorder->value() >= 0)
+        attributes += QStringLiteral(" border=\"%1\"").arg(dialog.ImageBorder->value());
+    if (dialog.ImageAlign->currentIndex() > 0)
+        attributes += OptionalAttribute("align", dialog.ImageAlign->currentText());
+    InsertOperation(
+        QStringLiteral("TagImage"),
+        {AttributeValue(reference), AttributeValue(dialog.AltText->text()), attributes});
+}
+
+void HtmlEngine::EditStyleSheet()
+{
+    InsertOperation(QStringLiteral("EditStyleSheet"));
+}
+
+void HtmlEngine::MathBold(const OptionalText &text)
+{
+    InsertWithText(QStringLiteral("MathBold"), text);
+}
+
+void HtmlEngine::TagInputText(bool variant)
+{
+    InsertInput(QStringLiteral("TagInputText"), QStringLiteral("TagInputText"), variant);
+}
+void HtmlEngine::TagInputPassword(bool variant)
+{
+    InsertInput(QStringLiteral("TagInputPassword"), QStringLiteral("TagInputText"), variant);
+}
+void HtmlEngine::TagInputCheckBox(bool variant)
+{
+    InsertInput(QStringLiteral("TagInputCheckBox"), QStringLiteral("TagInputCheckBox"), variant);
+}
+void HtmlEngine::TagInputRadio(bool variant)
+{
+    InsertInput(QStringLiteral("TagInputRadio"), QStringLiteral("TagInputCheckBox"), variant);
+}
+void HtmlEngine::TagInputAudio(bool variant)
+{
+    InsertInput(QStringLiteral("TagInputAudio"), QStringLiteral("TagInputAudio"), variant);
+}
+void HtmlEngine::TagInputDate(bool variant)
+{
+    InsertInput(QStringLiteral("TagInputDate"), QStringLiteral("TagInputAudio"), variant);
+}
+void HtmlEngine::TagInputFloat(bool variant)
+{
+    InsertInput(QStringLiteral("TagInputFloat"), QStringLiteral("TagInputAudio"), variant);
+}
+void HtmlEngine::TagInputHidden(bool variant)
+{
+    InsertInput(QStringLiteral("TagInputHidden"), QStringLiteral("TagInputAudio"), variant);
+}
+void HtmlEngine::TagInputInt(bool variant)
+{
+    InsertInput(QStringLiteral("TagInputInt"), QStringLiteral("TagInputAudio"), variant);
+}
+void HtmlEngine::TagInputReset(bool variant)
+{
+    InsertInput(QStringLiteral("TagInputReset"), QStringLiteral("TagInputReset"), variant);
+}
+void HtmlEngine::TagInputSubmit(bool variant)
+{
+    InsertInput(QStringLiteral("TagInputSubmit"), QStringLiteral("TagInputReset"), variant);
+}
+
+// The items that need nothing but their own markup.
+void HtmlEngine::TagAbbreviation(const OptionalText &t)
+{
+    InsertWithText(QStringLiteral("TagAbbreviation"), t);
+}
+void HtmlEngine::TagAcronym(const OptionalText &t)
+{
+    InsertWithText(QStringLiteral("TagAcronym"), t);
+}
+void HtmlEngine::TagObjectParam(const OptionalText &t)
+{
+    InsertWithText(QStringLiteral("TagObjectParam"), t);
+}
+void HtmlEngine::TagAddress(const OptionalText &t)
+{
+    InsertWithText(QStringLiteral("TagAddress"), t);
+}
+void HtmlEngine::TagAnchorName(const OptionalText &t)
+{
+    InsertWithText(QStringLiteral("TagAnchorName"), t);
+}
+void HtmlEngine::TagAppletParam(const OptionalText &t)
+{
+    InsertWithText(QStringLiteral("TagAppletParam"), t);
+}
+void HtmlEngine::TagArgument(const OptionalText &t)
+{
+    InsertWithText(QStringLiteral("TagArgument"), t);
+}
+void HtmlEngine::TagAuthor(const OptionalText &t)
+{
+    InsertWithText(QStringLiteral("TagAuthor"), t);
+}
+void HtmlEngine::TagBanner(const OptionalText &t)
+{
+    InsertWithText(QStringLiteral("TagBanner"), t);
+}
+void HtmlEngine::TagBig(const OptionalText &t)
+{
+    InsertWithText(QStringLiteral("TagBig"), t);
+}
+void HtmlEngine::TagBlockQuote(const OptionalText &t)
+{
+    InsertWithText(QStringLiteral("TagBlockQuote"), t);
+}
+void HtmlEngine::TagBold(const OptionalText &t)
+{
+    InsertWithText(QStringLiteral("TagBold"), t);
+}
+void HtmlEngine::TagCenter(const OptionalText &t)
+{
+    InsertWithText(QStringLiteral("TagCenter"), t);
+}
+void HtmlEngine::TagCitation(const OptionalText &t)
+{
+    InsertWithText(QStringLiteral("TagCitation"), t);
+}
+void HtmlEngine::TagCode(const OptionalText &t)
+{
+    InsertWithText(QStringLiteral("TagCode"), t);
+}
+void HtmlEngine::TagComment(const OptionalText &t)
+{
+    InsertWithText(QStringLiteral("TagComment"), t);
+}
+void HtmlEngine::TagDefinition(const OptionalText &t)
+{
+    InsertWithText(QStringLiteral("TagDefinition"), t);
+}
+void HtmlEngine::TagDefinitionData(const OptionalText &t)
+{
+    InsertWithText(QStringLiteral("TagDefinitionData"), t);
+}
+void HtmlEngine::TagDefinitionTerm(const OptionalText &t)
+{
+    InsertWithText(QStringLiteral("TagDefinitionTerm"), t);
+}
+void HtmlEngine::TagDeleted(const OptionalText &t)
+{
+    InsertWithText(QStringLiteral("TagDeleted"), t);
+}
+void HtmlEngine::TagEmphasis(const OptionalText &t)
+{
+    InsertWithText(QStringLiteral("TagEmphasis"), t);
+}
+void HtmlEngine::TagExample(const OptionalText &t)
+{
+    InsertWithText(QStringLiteral("TagExample"), t);
+}
+void HtmlEngine::TagFig(const OptionalText &t)
+{
+    InsertWithText(QStringLiteral("TagFig"), t);
+}
+void HtmlEngine::TagFigCaption(const OptionalText &t)
+{
+    InsertWithText(QStringLiteral("TagFigCaption"), t);
+}
+void HtmlEngine::TagOption(const OptionalText &t)
+{
+    InsertWithText(QStringLiteral("TagOption"), t);
+}
+void HtmlEngine::TagFootnote(const OptionalText &t)
+{
+    InsertWithText(QStringLiteral("TagFootnote"), t);
+}
+void HtmlEngine::TagHeading1(const OptionalText &t)
+{
+    InsertWithText(QStringLiteral("TagHeading1"), t);
+}
+void HtmlEngine::TagHeading2(const OptionalText &t)
+{
+    InsertWithText(QStringLiteral("TagHeading2"), t);
+}
+void HtmlEngine::TagHeading3(const OptionalText &t)
+{
+    InsertWithText(QStringLiteral("TagHeading3"), t);
+}
+void HtmlEngine::TagHeading4(const OptionalText &t)
+{
+    InsertWithText(QStringLiteral("TagHeading4"), t);
+}
+void HtmlEngine::TagHeading5(const OptionalText &t)
+{
+    InsertWithText(QStringLiteral("TagHeading5"), t);
+}
+void HtmlEngine::TagHeading6(const OptionalText &t)
+{
+    InsertWithText(QStringLiteral("TagHeading6"), t);
+}
+void HtmlEngine::TagInlineQuote(const OptionalText &t)
+{
+    InsertWithText(QStringLiteral("TagInlineQuote"), t);
+}
+void HtmlEngine::TagInserted(const OptionalText &t)
+{
+    InsertWithText(QStringLiteral("TagInserted"), t);
+}
+void HtmlEngine::TagItalic(const OptionalText &t)
+{
+    InsertWithText(QStringLiteral("TagItalic"), t);
+}
+void HtmlEngine::TagKeyboard(const OptionalText &t)
+{
+    InsertWithText(QStringLiteral("TagKeyboard"), t);
+}
+void HtmlEngine::TagLineBreak(const OptionalText &t)
+{
+    InsertWithText(QStringLiteral("TagLineBreak"), t);
+}
+void HtmlEngine::TagListing(const OptionalText &t)
+{
+    InsertWithText(QStringLiteral("TagListing"), t);
+}
+void HtmlEngine::TagListItem(const OptionalText &t)
+{
+    InsertWithText(QStringLiteral("TagListItem"), t);
+}
+void HtmlEngine::TagMarquee(const OptionalText &t)
+{
+    InsertWithText(QStringLiteral("TagMarquee"), t);
+}
+void HtmlEngine::TagNote(const OptionalText &t)
+{
+    InsertWithText(QStringLiteral("TagNote"), t);
+}
+void HtmlEngine::TagPerson(const OptionalText &t)
+{
+    InsertWithText(QStringLiteral("TagPerson"), t);
+}
+void HtmlEngine::TagPlainText(const OptionalText &t)
+{
+    InsertWithText(QStringLiteral("TagPlainText"), t);
+}
+void HtmlEngine::TagSample(const OptionalText &t)
+{
+    InsertWithText(QStringLiteral("TagSample"), t);
+}
+void HtmlEngine::TagSmall(const OptionalText &t)
+{
+    InsertWithText(QStringLiteral("TagSmall"), t);
+}
+void HtmlEngine::TagStrike(const OptionalText &t)
+{
+    InsertWithText(QStringLiteral("TagStrike"), t);
+}
+void HtmlEngine::TagStrong(const OptionalText &t)
+{
+    InsertWithText(QStringLiteral("TagStrong"), t);
+}
+void HtmlEngine::TagSubscript(const OptionalText &t)
+{
+    InsertWithText(QStringLiteral("TagSubscript"), t);
+}
+void HtmlEngine::TagSuperscript(const OptionalText &t)
+{
+    InsertWithText(QStringLiteral("TagSuperscript"), t);
+}
+void HtmlEngine::TagTableCaption(const OptionalText &t)
+{
+    InsertWithText(QStringLiteral("TagTableCaption"), t);
+}
+void HtmlEngine::TagTableData(const OptionalText &t)
+{
+    InsertWithText(QStringLiteral("TagTableData"), t);
+}
+void HtmlEngine::TagTableHeader(const OptionalText &t)
+{
+    InsertWithText(QStringLiteral("TagTableHeader"), t);
+}
+void HtmlEngine::TagTypewriter(const OptionalText &t)
+{
+    InsertWithText(QStringLiteral("TagTypewriter"), t);
+}
+void HtmlEngine::TagUnderline(const OptionalText &t)
+{
+    InsertWithText(QStringLiteral("TagUnderline"), t);
+}
+void HtmlEngine::TagVariable(const OptionalText &t)
+{
+    InsertWithText(QStringLiteral("TagVariable"), t);
+}
+void HtmlEngine::TagObject()
+{
+    InsertOperation(QStringLiteral("TagObject"));
+}
+void HtmlEngine::TagApplet()
+{
+    InsertOperation(QStringLiteral("TagApplet"));
+}
+void HtmlEngine::TagBaseFont()
+{
+    InsertOperation(QStringLiteral("TagBaseFont"));
+}
+void HtmlEngine::TagBdo()
+{
+    InsertOperation(QStringLiteral("TagBdo"));
+}
+void HtmlEngine::TagBgSound()
+{
+    InsertOperation(QStringLiteral("TagBgSound"));
+}
+void HtmlEngine::TagBlink()
+{
+    InsertOperation(QStringLiteral("TagBlink"));
+}
+void HtmlEngine::TagBulletedList()
+{
+    InsertOperation(QStringLiteral("TagBulletedList"));
+}
+void HtmlEngine::TagButton()
+{
+    InsertOperation(QStringLiteral("TagButton"));
+}
+void HtmlEngine::TagByLine()
+{
+    InsertOperation(QStringLiteral("TagByLine"));
+}
+void HtmlEngine::TagCredit()
+{
+    InsertOperation(QStringLiteral("TagCredit"));
+}
+void HtmlEngine::TagDefinitionList()
+{
+    InsertOperation(QStringLiteral("TagDefinitionList"));
+}
+void HtmlEngine::TagDirectoryList()
+{
+    InsertOperation(QStringLiteral("TagDirectoryList"));
+}
+void HtmlEngine::TagDiv()
+{
+    InsertOperation(QStringLiteral("TagDiv"));
+}
+void HtmlEngine::TagDocType()
+{
+    InsertOperation(QStringLiteral("TagDocType"));
+}
+void HtmlEngine::TagEmbed()
+{
+    InsertOperation(QStringLiteral("TagEmbed"));
+}
+void HtmlEngine::TagFieldSet()
+{
+    InsertOperation(QStringLiteral("TagFieldSet"));
+}
+void HtmlEngine::TagFloatingFrame()
+{
+    InsertOperation(QStringLiteral("TagFloatingFrame"));
+}
+void HtmlEngine::TagFont()
+{
+    InsertOperation(QStringLiteral("TagFont"));
+}
+void HtmlEngine::TagInputFile()
+{
+    InsertOperation(QStringLiteral("TagInputFile"));
+}
+void HtmlEngine::TagInputImage()
+{
+    InsertOperation(QStringLiteral("TagInputImage"));
+}
+void HtmlEngine::TagInputRange()
+{
+    InsertOperation(QStringLiteral("TagInputRange"));
+}
+void HtmlEngine::TagInputScribble()
+{
+    InsertOperation(QStringLiteral("TagInputScribble"));
+}
+void HtmlEngine::TagInputUrl()
+{
+    InsertOperation(QStringLiteral("TagInputUrl"));
+}
+void HtmlEngine::TagSelect()
+{
+    InsertOperation(QStringLiteral("TagSelect"));
+}
+void HtmlEngine::TagTextArea()
+{
+    InsertOperation(QStringLiteral("TagTextArea"));
+}
+void HtmlEngine::TagFrame()
+{
+    InsertOperation(QStringLiteral("TagFrame"));
+}
+void HtmlEngine::TagFrameSet()
+{
+    InsertOperation(QStringLiteral("TagFrameSet"));
+}
+void HtmlEngine::TagHead()
+{
+    InsertOperation(QStringLiteral("TagHead"));
+}
+void HtmlEngine::TagHorizontalRule()
+{
+    InsertOperation(QStringLiteral("TagHorizontalRule"));
+}
+void HtmlEngine::TagHtml()
+{
+    InsertOperation(QStringLiteral("TagHtml"));
+}
+void HtmlEngine::TagLabel()
+{
+    InsertOperation(QStringLiteral("TagLabel"));
+}
+void HtmlEngine::TagLegend()
+{
+    InsertOperation(QStringLiteral("TagLegend"));
+}
+void HtmlEngine::TagLiteral()
+{
+    InsertOperation(QStringLiteral("TagLiteral"));
+}
+void HtmlEngine::TagArea()
+{
+    InsertOperation(QStringLiteral("TagArea"));
+}
+void HtmlEngine::TagMap()
+{
+    InsertOperation(QStringLiteral("TagMap"));
+}
+void HtmlEngine::TagMenuList()
+{
+    InsertOperation(QStringLiteral("TagMenuList"));
+}
+void HtmlEngine::TagAviVideo()
+{
+    InsertOperation(QStringLiteral("TagAviVideo"));
+}
+void HtmlEngine::TagMultiCol()
+{
+    InsertOperation(QStringLiteral("TagMultiCol"));
+}
+void HtmlEngine::TagNextId()
+{
+    InsertOperation(QStringLiteral("TagNextId"));
+}
+void HtmlEngine::TagNoBr()
+{
+    InsertOperation(QStringLiteral("TagNoBr"));
+}
+void HtmlEngine::TagNoEmbed()
+{
+    InsertOperation(QStringLiteral("TagNoEmbed"));
+}
+void HtmlEngine::TagNoFrames()
+{
+    InsertOperation(QStringLiteral("TagNoFrames"));
+}
+void HtmlEngine::TagCmd131()
+{
+    InsertOperation(QStringLiteral("TagCmd131"));
+}
+void HtmlEngine::TagOrderedList()
+{
+    InsertOperation(QStringLiteral("TagOrderedList"));
+}
+void HtmlEngine::TagOverlay()
+{
+    InsertOperation(QStringLiteral("TagOverlay"));
+}
+void HtmlEngine::TagParagraph()
+{
+    InsertOperation(QStringLiteral("TagParagraph"));
+}
+void HtmlEngine::TagPreformatted()
+{
+    InsertOperation(QStringLiteral("TagPreformatted"));
+}
+void HtmlEngine::TagRange()
+{
+    InsertOperation(QStringLiteral("TagRange"));
+}
+void HtmlEngine::TagCmd143()
+{
+    InsertOperation(QStringLiteral("TagCmd143"));
+}
+void HtmlEngine::TagSpacer()
+{
+    InsertOperation(QStringLiteral("TagSpacer"));
+}
+void HtmlEngine::TagSpan()
+{
+    InsertOperation(QStringLiteral("TagSpan"));
+}
+void HtmlEngine::TagSpot()
+{
+    InsertOperation(QStringLiteral("TagSpot"));
+}
+void HtmlEngine::TagTab()
+{
+    InsertOperation(QStringLiteral("TagTab"));
+}
+void HtmlEngine::TagTableRow()
+{
+    InsertOperation(QStringLiteral("TagTableRow"));
+}
+void HtmlEngine::TagColGroup()
+{
+    InsertOperation(QStringLiteral("TagColGroup"));
+}
+void HtmlEngine::TagColumn()
+{
+    InsertOperation(QStringLiteral("TagColumn"));
+}
+void HtmlEngine::TagTableHead()
+{
+    InsertOperation(QStringLiteral("TagTableHead"));
+}
+void HtmlEngine::TagTableBody()
+{
+    InsertOperation(QStringLiteral("TagTableBody"));
+}
+void HtmlEngine::TagTableFoot()
+{
+    InsertOperation(QStringLiteral("TagTableFoot"));
+}
+void HtmlEngine::TagTitle()
+{
+    InsertOperation(QStringLiteral("TagTitle"));
+}
+void HtmlEngine::TagWordBreak()
+{
+    InsertOperation(QStringLiteral("TagWordBreak"));
+}
+void HtmlEngine::MathAbove()
+{
+    InsertOperation(QStringLiteral("MathAbove"));
+}
+void HtmlEngine::MathArray()
+{
+    InsertOperation(QStringLiteral("MathArray"));
+}
+void HtmlEngine::MathAtop()
+{
+    InsertOperation(QStringLiteral("MathAtop"));
+}
+void HtmlEngine::MathBar()
+{
+    InsertOperation(QStringLiteral("MathBar"));
+}
+void HtmlEngine::MathBelow()
+{
+    InsertOperation(QStringLiteral("MathBelow"));
+}
+void HtmlEngine::MathBox()
+{
+    InsertOperation(QStringLiteral("MathBox"));
+}
+void HtmlEngine::MathChoose()
+{
+    InsertOperation(QStringLiteral("MathChoose"));
+}
+void HtmlEngine::MathDot()
+{
+    InsertOperation(QStringLiteral("MathDot"));
+}
+void HtmlEngine::MathDdot()
+{
+    InsertOperation(QStringLiteral("MathDdot"));
+}
+void HtmlEngine::MathHat()
+{
+    InsertOperation(QStringLiteral("MathHat"));
+}
+void HtmlEngine::MathItem()
+{
+    InsertOperation(QStringLiteral("MathItem"));
+}
+void HtmlEngine::MathOver()
+{
+    InsertOperation(QStringLiteral("MathOver"));
+}
+void HtmlEngine::MathElement()
+{
+    InsertOperation(QStringLiteral("MathElement"));
+}
+void HtmlEngine::MathSubscript()
+{
+    InsertOperation(QStringLiteral("MathSubscript"));
+}
+void HtmlEngine::MathSuperscript()
+{
+    InsertOperation(QStringLiteral("MathSuperscript"));
+}
+void HtmlEngine::MathSymbolsSet()
+{
+    InsertOperation(QStringLiteral("MathSymbolsSet"));
+}
+void HtmlEngine::MathRootOf()
+{
+    InsertOperation(QStringLiteral("MathRootOf"));
+}
+void HtmlEngine::MathLeft()
+{
+    InsertOperation(QStringLiteral("MathLeft"));
+}
+void HtmlEngine::MathRight()
+{
+    InsertOperation(QStringLiteral("MathRight"));
+}
+void HtmlEngine::MathRoot()
+{
+    InsertOperation(QStringLiteral("MathRoot"));
+}
+void HtmlEngine::MathRow()
+{
+    InsertOperation(QStringLiteral("MathRow"));
+}
+void HtmlEngine::MathSquareRoot()
+{
+    InsertOperation(QStringLiteral("MathSquareRoot"));
+}
+void HtmlEngine::MathTilde()
+{
+    InsertOperation(QStringLiteral("MathTilde"));
+}
+void HtmlEngine::MathUprightBold()
+{
+    InsertOperation(QStringLiteral("MathUprightBold"));
+}
+void HtmlEngine::MathUpright()
+{
+    InsertOperation(QStringLiteral("MathUpright"));
+}
+void HtmlEngine::MathVec()
+{
+    InsertOperation(QStringLiteral("MathVec"));
 }
 
 } // namespace tav

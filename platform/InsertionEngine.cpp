@@ -33,27 +33,90 @@ static QString TextOf(const QTextDocument &document)
     return text;
 }
 
-bool InsertionEngine::InsertItem(int item)
+// The markup with its value places filled.
+static QString Filled(QStringView markup, const QStringList &values)
+{
+    QString out;
+    out.reserve(markup.size());
+    for (const QChar c : markup) {
+        const int place = c.unicode() - FirstValueMark;
+        if (place >= 0 && place < ValueMarkCount)
+            out += values.value(place);
+        else
+            out += c;
+    }
+    return out;
+}
+
+// The blanks that open the line.
+static QString IndentOfLine(const QString &line)
+{
+    qsizetype n = 0;
+    while (n < line.size() && (line[n] == u' ' || line[n] == u'\t'))
+        ++n;
+    return line.left(n);
+}
+
+// Markup of several lines keeps the indentation of the line it goes into.
+static QString Indented(QString markup, const QString &indent)
+{
+    if (!indent.isEmpty())
+        markup.replace(u'\n', u'\n' + indent);
+    return markup;
+}
+
+bool InsertionEngine::InsertOperation(const QString &operation, const QStringList &values,
+                                      const std::optional<QString> &replacement)
+{
+    const EngineItem *entry = m_catalogue->findOperation(operation);
+    return entry && InsertItem(entry->item, values, replacement);
+}
+
+QString InsertionEngine::SelectedText() const
+{
+    if (!m_target)
+        return {};
+    QString text = m_target->textCursor().selectedText();
+    text.replace(QChar::ParagraphSeparator, u'\n');
+    return text;
+}
+
+bool InsertionEngine::InsertItem(int item, const QStringList &values,
+                                 const std::optional<QString> &replacement)
 {
     QPlainTextEdit *box = m_target.data();
     const EngineItem *entry = m_catalogue->find(item);
     if (!box || !entry)
         return false;
 
+    bool textKept = false;
+    emit insertionStarting(box, &textKept);
     QTextCursor cursor = box->textCursor();
     const int selStart = cursor.selectionStart();
-    const int selEnd = cursor.selectionEnd();
-    const QString oldText = TextOf(*box->document());
+    int selEnd = cursor.selectionEnd();
+    const QString oldText = textKept ? QString() : TextOf(*box->document());
+    const int oldSelLength = selEnd - selStart;
 
-    // The selected text stays where it is: the markup goes in around it, so a large
-    // selection costs no more than a small one.
-    const QStringView before = QStringView(entry->markup).left(entry->selectionAt);
-    const QStringView after = QStringView(entry->markup).mid(entry->selectionAt);
+    // The selected text stays where it is: the markup goes in around it (or after it), so a
+    // large selection costs no more than a small one.
+    const QString indent = IndentOfLine(cursor.block().text());
+    const QString before =
+        Indented(Filled(QStringView(entry->markup).left(entry->selectionAt), values), indent);
+    const QString after =
+        Indented(Filled(QStringView(entry->markup).mid(entry->selectionAt), values), indent);
     cursor.beginEditBlock();
+    if (replacement) {
+        cursor.insertText(*replacement);
+        selEnd = selStart + int(replacement->size());
+    }
     cursor.setPosition(selEnd);
-    cursor.insertText(after.toString());
-    cursor.setPosition(selStart);
-    cursor.insertText(before.toString());
+    if (entry->asks == ItemAsks::Selection) {
+        cursor.insertText(after);
+        cursor.setPosition(selStart);
+        cursor.insertText(before);
+    } else {
+        cursor.insertText(before + after);
+    }
     cursor.endEditBlock();
 
     // Nothing was selected around a place for the selection: leave the caret there, ready
@@ -64,7 +127,7 @@ bool InsertionEngine::InsertItem(int item)
     cursor.setPosition(caret);
     box->setTextCursor(cursor);
 
-    raiseInserted(item, oldText, selStart, selEnd - selStart);
+    raiseInserted(item, oldText, selStart, oldSelLength);
     return true;
 }
 

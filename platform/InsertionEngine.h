@@ -4,6 +4,9 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 namespace tav {
 
@@ -32,13 +35,27 @@ public:
     void setFontName(const QString &fontName) { m_fontName = fontName; }
 
     // Inserts the markup of `item` at the target's selection (wrapping the selection
-    // where the item says so) and raises the insertion signal. False, with nothing
-    // inserted and nothing raised, when there is no target or the engine has no such item.
-    bool InsertItem(int item);
+    // where the item says so, else after it) and raises the insertion signal. values fill the
+    // item's places \1 to \9 as they stand (a missing one stays empty); a replacement takes
+    // the selection's place first. False, with nothing inserted and nothing raised, when
+    // there is no target or the engine has no such item.
+    bool InsertItem(int item, const QStringList &values = {},
+                    const std::optional<QString> &replacement = std::nullopt);
+    // The same for the item of that operation.
+    bool InsertOperation(const QString &operation, const QStringList &values = {},
+                         const std::optional<QString> &replacement = std::nullopt);
+    // The target's selected text, line breaks as '\n'; empty without a target.
+    QString SelectedText() const;
 
     const EngineCatalogue &Catalogue() const { return *m_catalogue; }
     // The item's label in the engine's language; empty for an unknown item.
     QString ItemLabel(int item) const;
+
+signals:
+    // The engine is about to change the box. A receiver that keeps the box's text before the
+    // change itself (its undo record) sets *textKept; the insertion signal then carries a null
+    // text instead of a copy of the whole page.
+    void insertionStarting(QPlainTextEdit *box, bool *textKept);
 
 protected:
     // Emits the engine's own signal.

@@ -241,12 +241,6 @@ TEST_F(MainWindowCommands, ToolsOfLaterVersionsSayTheyAreNotAvailableInBothLangu
     editor->mnuOpenClick(3);
     EXPECT_EQ(utility->messages.size(), 1);
 
-    // an insertion button on a page that can be changed reaches its command
-    OpenDocument(QStringLiteral("text"));
-    utility->messages.clear();
-    editor->HtmlTagsToolbarButtonClick(18);
-    ASSERT_EQ(utility->messages.size(), 1);
-    EXPECT_EQ(utility->messages[0].text, ToolNotAvailableText(UnavailableTool::HtmlTags));
 }
 
 TEST_F(MainWindowCommands, ViewItemsBeepWithoutAViewerAndNeverAfterTheBuiltInOne)

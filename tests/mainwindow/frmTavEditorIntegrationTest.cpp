@@ -66,11 +66,12 @@ TEST_F(EditorWithDocuments, RepeatRunsThePasteAgainAndIsNeverOfferedForACommandI
 
     // Codes whose command is not in the program, and the ones that are never repeated.
     for (const CommandCode code : {CommandCode::Delete, CommandCode::TypedKey, CommandCode::Cut,
-                                   CommandCode::ColorValue, CodeFromValue(24), CodeFromValue(400),
+                                   CommandCode::ColorValue, CodeFromValue(35), CodeFromValue(400),
                                    CodeFromValue(5000)}) {
         EXPECT_FALSE(CanRepeatCode(code)) << CodeValue(code);
     }
     EXPECT_TRUE(CanRepeatCode(CommandCode::Paste));
+    EXPECT_TRUE(CanRepeatCode(CodeFromValue(24)));
 }
 
 TEST_F(EditorWithDocuments, DroppingAPageAndAPictureOpensOnlyThePage)

@@ -63,22 +63,24 @@ TEST(EngineCatalogues, RefusesMalformedLines)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("# comment\n"
-               "1\tGras\tBold\t<b>\\s</b>\tselection\n"
-               "1\tDouble\tTwice\t<i>\tnothing\n"
-               "2\tSans place\tNo place\t<b></b>\tselection\n"
-               "3\tInconnu\tUnknown\t<x>\tsomething\n"
-               "x\tNon\tNo\t<p>\tnothing\n"
-               "4\tVide\tEmpty\t\tnothing\n"
-               "5\tTrop court\tShort\n"
-               "6\tLigne\tLine\tA\\nB\\\\C\\tD\tnothing\r\n");
+               "1\tTagBold\tGras\tBold\t<b>\\s</b>\tselection\n"
+               "1\tTagTwice\tDouble\tTwice\t<i>\tnothing\n"
+               "2\tTagNoPlace\tSans place\tNo place\t<b></b>\tselection\n"
+               "3\tTagUnknown\tInconnu\tUnknown\t<x>\tsomething\n"
+               "x\tTagNo\tNon\tNo\t<p>\tnothing\n"
+               "4\tTagEmpty\tVide\tEmpty\t\tnothing\n"
+               "5\tTagShort\tTrop court\tShort\n"
+               "7\tTagBold\tEncore\tAgain\t<i>\tnothing\n"
+               "6\tTagLine\tLigne\tLine\tA\\nB\\\\C\\tD\\1\tnothing\r\n");
     file.close();
     QStringList errors;
     const EngineCatalogue catalogue = EngineCatalogue::FromFile(path, &errors);
-    EXPECT_EQ(errors.size(), 6) << errors.join(u'\n').toStdString();
+    EXPECT_EQ(errors.size(), 7) << errors.join(u'\n').toStdString();
     ASSERT_EQ(catalogue.items().size(), 2);
     EXPECT_EQ(catalogue.find(1)->markup, u"<b></b>");
     EXPECT_EQ(catalogue.find(1)->selectionAt, 3);
-    EXPECT_EQ(catalogue.find(6)->markup, u"A\nB\\C\tD");
+    EXPECT_EQ(catalogue.find(6)->markup, u"A\nB\\C\tD\u0001");
+    EXPECT_EQ(catalogue.findOperation(QStringLiteral("TagLine")), catalogue.find(6));
     EXPECT_EQ(catalogue.find(2), nullptr);
 }
 
@@ -105,7 +107,9 @@ TEST(InsertionEngines, InsertTheItemsMarkupAndRaiseTheBeforeValues)
         {"a selection over lines", kBold, QStringLiteral("a\nb\nc"), 0, 3,
          QStringLiteral("<b>a\nb</b>\nc"), QStringLiteral("10+0")},
         {"markup of several lines", kList, QStringLiteral("x"), 1, 1,
-         QStringLiteral("x<ol>\n<li></li>\n</ol>"), QStringLiteral("10+0")},
+         QStringLiteral("x<ol>\n  <li></li>\n</ol>"), QStringLiteral("12+0")},
+        {"markup of several lines in an indented line", kList, QStringLiteral("  <li>"), 6, 6,
+         QStringLiteral("  <li><ol>\n    <li></li>\n  </ol>"), QStringLiteral("19+0")},
         {"an empty document", kBold, QString(), 0, 0, QStringLiteral("<b></b>"),
          QStringLiteral("3+0")},
     };

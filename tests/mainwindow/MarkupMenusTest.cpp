@@ -1,0 +1,247 @@
+#include "tests/mainwindow/CommandsFixture.h"
+
+#include "documents/UndoRecord.h"
+#include "mainwindow/CommandTable.h"
+#include "mainwindow/EngineIndexMaps.h"
+#include "mainwindow/RepeatDispatcher.h"
+#include "platform/EngineCatalogue.h"
+#include "platform/frmHtmlImage.h"
+#include "platform/frmHtmlMeta.h"
+#include "platform/frmHtmlTable.h"
+#include "tests/support/ModalDriver.h"
+
+#include <QPushButton>
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace tav::test {
+namespace {
+
+// What a click on a read-only page does, array by array.
+TEST(MarkupMenus, EveryInsertionItemRunsAndIsGuardedAsItsMenuSays)
+{
+    const QStringList guarded = {
+        QStringLiteral("mnuDocuments"),
+        QStringLiteral("mnuMeta"),
+        QStringLiteral("mnuFrames"),
+        QStringLiteral("mnuParagraphes"),
+        QStringLiteral("mnuHeaders"),
+        QStringLiteral("mnuStylesItem"),
+        QStringLiteral("mnuAutres"),
+        QStringLiteral("mnuFormulaires"),
+        QStringLiteral("mnuListes"),
+        QStringLiteral("mnuTableaux"),
+        QStringLiteral("mnuInsertionItem"),
+        QStringLiteral("mnuClientSideItem"),
+        QStringLiteral("mnuFigure"),
+        QStringLiteral("mnuHotJava"),
+        QStringLiteral("mnuActiveX"),
+        QStringLiteral("mnuObjetOLE"),
+        QStringLiteral("mnuMath"),
+        QStringLiteral("mnuArray"),
+        QStringLiteral("mnuBox"),
+        QStringLiteral("mnuRoot"),
+        QStringLiteral("mnuSymbols"),
+        QStringLiteral("mnuMathFont"),
+        QStringLiteral("mnuFormPopupItem"),
+        QStringLiteral("mnuListPopupItem"),
+        QStringLiteral("mnuTablePopupItem"),
+    };
+    const QStringList beeping = {QStringLiteral("mnuFormInput"),
+                                 QStringLiteral("mnuFormInputPopup")};
+    int runs = 0;
+    for (const CommandRow &row : Commands().rows) {
+        const bool markup = guarded.contains(row.array) || beeping.contains(row.array) ||
+                            row.array == u"mnuStylesPhPopupItem";
+        if (!markup || row.action != CommandAction::Run)
+            continue;
+        SCOPED_TRACE(row.objectName().toStdString());
+        ++runs;
+        EXPECT_NE(FindCommandHandler(row.array, row.index), nullptr);
+        if (guarded.contains(row.array)) {
+            EXPECT_EQ(row.refusal, CommandRefusal::ReadOnlyGuard);
+        } else if (beeping.contains(row.array)) {
+            EXPECT_EQ(row.refusal, CommandRefusal::Beep);
+            EXPECT_EQ(row.clickNeeds, quint32(NeedWritable));
+        } else {
+            EXPECT_EQ(row.refusal, CommandRefusal::None);
+        }
+    }
+    // every tag and maths item of the menus and their pop-up twins
+    EXPECT_EQ(runs, 208);
+}
+
+class MarkupMenusOnAPage : public CommandsFixture
+{
+protected:
+    void SetUp() override
+    {
+        CommandsFixture::SetUp();
+        editor->Load();
+    }
+    frmTavDocument &Page(const QString &text = {})
+    {
+        frmTavDocument &page = OpenDocument(text);
+        editor->BindEnginesToActiveDocument();
+        return page;
+    }
+    void Click(const char *array, int index) { editor->RunCommand(QLatin1String(array), index); }
+};
+
+TEST_F(MarkupMenusOnAPage, AnElementFromTheMenuIsUndoneAndRepeatedAsOneChange)
+{
+    frmTavDocument &page = Page(QStringLiteral("<p>x</p>"));
+    Click("mnuStylesItem", 1); // Bold
+    EXPECT_EQ(page.Texte->Text(), u"<p>x</p><b></b>");
+    EXPECT_EQ(CodeValue(page.UndoValue), 43);
+    EXPECT_TRUE(page.HInitUndo);
+    EXPECT_TRUE(page.HInitRedo);
+    page.Texte->setSelStart(page.Texte->Length());
+    RepeatLastCommand(page);
+    EXPECT_EQ(page.Texte->Text(), u"<p>x</p><b></b><b></b>");
+    UndoLastChange(page);
+    EXPECT_EQ(page.Texte->Text(), u"<p>x</p><b></b>");
+
+    // a tag a page holds once is undone, never repeated
+    Click("mnuDocuments", 1); // Html
+    EXPECT_EQ(CodeValue(page.UndoValue), 99);
+    EXPECT_TRUE(page.HInitUndo);
+    EXPECT_FALSE(page.HInitRedo);
+
+    // the pop-up twins run what their menu runs; the tag buttons reach their commands
+    Click("mnuTablePopupItem", 8);
+    EXPECT_EQ(CodeValue(page.UndoValue), 157);
+    Click("HtmlTagsToolbar", 18);
+    EXPECT_EQ(CodeValue(page.UndoValue), 43);
+    Click("mnuFormInput", 0);
+    EXPECT_EQ(CodeValue(page.UndoValue), 69);
+    Click("mnuHeaders", 2);
+    EXPECT_EQ(CodeValue(page.UndoValue), 94);
+    Click("mnuMathFont", 0);
+    EXPECT_EQ(CodeValue(page.UndoValue), 183);
+    // the caret waited inside the heading
+    EXPECT_TRUE(page.Texte->Text().contains(QStringLiteral("<h3><b></b></h3>")))
+        << page.Texte->Text().toStdString();
+}
+
+TEST_F(MarkupMenusOnAPage, AReadOnlyPageTakesNoElementFromAnyMenu)
+{
+    frmTavDocument &page = Page(QStringLiteral("locked"));
+    Lock(page);
+    for (const auto &[array, index] :
+         std::initializer_list<std::pair<const char *, int>>{{"mnuStylesItem", 1},
+                                                             {"mnuObjetOLE", 0},
+                                                             {"mnuObjetOLE", 1},
+                                                             {"mnuMath", 0},
+                                                             {"mnuTablePopupItem", 0},
+                                                             {"mnuDocuments", 12}}) {
+        Click(array, index);
+        EXPECT_EQ(page.Texte->Text(), u"locked") << array << index;
+    }
+    EXPECT_EQ(utility->beeps, 0);
+    Click("mnuFormInput", 0);
+    EXPECT_EQ(page.Texte->Text(), u"locked");
+    EXPECT_EQ(utility->beeps, 1);
+}
+
+TEST_F(MarkupMenusOnAPage, EveryItemOfTheEngineIsRepeatedAsTheSameItem)
+{
+    frmTavDocument &page = Page();
+    QSignalSpy spy(editor->HtmlCtl.data(), &HtmlEngine::htmTagInsert);
+    const auto items = EngineCatalogue::Named(QStringLiteral("html.tsv")).items();
+    int repeated = 0;
+    for (const EngineItem &item : items) {
+        SCOPED_TRACE(item.operation.toStdString());
+        const std::optional<EngineRecord> record =
+            RecordOfEngineItem(EngineEvent::HtmlTag, item.item);
+        ASSERT_TRUE(record.has_value());
+        if (!record->repeat)
+            continue;
+        // a frame set lets the frames in
+        page.Texte->LoadText(QStringLiteral("<frameset></frameset>"));
+        page.UndoValue = record->code;
+        spy.clear();
+        if (item.operation == u"TagTable")
+            OnNextModal<frmHtmlTable>([](frmHtmlTable &d) { d.cmdOk->click(); });
+        if (item.operation == u"TagImage")
+            OnNextModal<frmHtmlImage>([](frmHtmlImage &d) { d.cmdOk->click(); });
+        if (item.operation == u"TagMeta")
+            OnNextModal<frmHtmlMeta>([](frmHtmlMeta &d) { d.cmdOk->click(); });
+        RepeatLastCommand(page);
+        if (CodeValue(record->code) == 183) { // Repeat runs the HTML bold for the maths bold
+            ASSERT_EQ(spy.size(), 1);
+            EXPECT_EQ(spy.first()[0].toInt(), 18);
+            continue;
+        }
+        ASSERT_EQ(spy.size(), 1) << CodeValue(record->code);
+        EXPECT_EQ(spy.first()[0].toInt(), item.item);
+        ++repeated;
+    }
+    EXPECT_GT(repeated, 150);
+}
+
+} // namespace
+} // namespace tav::test
+
+namespace tav::test {
+namespace {
+
+TEST_F(MarkupMenusOnAPage, TheMenusShortcutsInsertFromThePage)
+{
+    frmTavDocument &page = Page();
+    editor->activateWindow();
+    QApplication::setActiveWindow(editor);
+    page.Texte->setFocus();
+    struct Case
+    {
+        QKeySequence keys;
+        int code;
+    };
+    for (const Case &c : {Case{QKeySequence(QStringLiteral("Ctrl+H")), 99},
+                          Case{QKeySequence(QStringLiteral("Ctrl+E")), 91},
+                          Case{QKeySequence(QStringLiteral("Ctrl+B")), 43},
+                          Case{QKeySequence(QStringLiteral("Ctrl+K")), 50},
+                          Case{QKeySequence(QStringLiteral("Shift+F1")), 92},
+                          Case{QKeySequence(QStringLiteral("Ctrl+W")), 137},
+                          Case{QKeySequence(QStringLiteral("Ctrl+L")), 101},
+                          Case{QKeySequence(QStringLiteral("Ctrl+F7")), 155}}) {
+        SCOPED_TRACE(c.keys.toString().toStdString());
+        page.UndoValue = CommandCode::Nothing;
+        if (c.code == 155)
+            OnNextModal<frmHtmlTable>([](frmHtmlTable &d) { d.cmdOk->click(); });
+        QTest::keySequence(page.Texte, c.keys);
+        EXPECT_EQ(CodeValue(page.UndoValue), c.code);
+    }
+}
+
+} // namespace
+} // namespace tav::test
+
+namespace tav::test {
+namespace {
+
+TEST_F(MarkupMenusOnAPage, TheSnapshotOfAnInsertionIsThePageBeforeIt)
+{
+    frmTavDocument &page = Page(QStringLiteral("one\ntwo"));
+    Select(page, 4, 3);
+    Click("mnuStylesItem", 2); // Italic around "two"
+    EXPECT_EQ(page.Texte->Text(), u"one\n<i>two</i>");
+    EXPECT_EQ(page.UndoText.text(), u"one\ntwo");
+    EXPECT_EQ(page.UndoStart, 4);
+    EXPECT_EQ(page.SelLong, 3);
+
+    // the project dialog's own use of the engine leaves the page's record as it was
+    App().project.gEngineOwner = QStringLiteral("EditProject");
+    Click("mnuStylesItem", 1);
+    EXPECT_EQ(page.UndoText.text(), u"one\ntwo");
+    EXPECT_EQ(CodeValue(page.UndoValue), 107);
+    App().project.gEngineOwner.clear();
+
+    UndoLastChange(page);
+    EXPECT_EQ(page.Texte->Text(), u"one\ntwo");
+}
+
+} // namespace
+} // namespace tav::test

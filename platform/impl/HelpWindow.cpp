@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QSplitter>
 #include <QTextBrowser>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace tav {
@@ -47,6 +48,12 @@ HelpWindow::HelpWindow(QWidget *parent)
     fillContents({});
     connect(SearchText, &QLineEdit::textChanged, this,
             [this](const QString &text) { fillContents(text.trimmed()); });
+    // the pages' links name topics; they open here, not in a browser
+    Page->setOpenLinks(false);
+    connect(Page, &QTextBrowser::anchorClicked, this, [this](const QUrl &url) {
+        if (url.scheme() == u"topic")
+            ShowTopic(url.path().toInt());
+    });
     connect(Contents, &QListWidget::currentItemChanged, this, [this](QListWidgetItem *item) {
         if (item)
             ShowTopic(item->data(Qt::UserRole).toInt());
@@ -154,14 +161,27 @@ void HelpWindow::present()
     activateWindow();
 }
 
+// The contents page: a link to every topic, in the order of the table.
+static QString ContentsPage(const QString &title, const QList<std::pair<int, QString>> &topics)
+{
+    QString html = QStringLiteral("<h1>") + title.toHtmlEscaped() + QStringLiteral("</h1><ul>");
+    for (const auto &[number, name] : topics)
+        html += QStringLiteral("<li><a href=\"topic:%1\">%2</a></li>").arg(number).arg(name.toHtmlEscaped());
+    return html + QStringLiteral("</ul>");
+}
+
 void HelpWindow::ShowContents()
 {
     m_topic = 0;
-    if (m_topics.isEmpty())
+    if (m_topics.isEmpty()) {
         Page->setHtml(QStringLiteral("<p>") + Texts().Text(u"HelpNoPages").toHtmlEscaped()
                       + QStringLiteral("</p>"));
-    else
-        Page->clear();
+    } else {
+        QList<std::pair<int, QString>> topics;
+        for (const Topic &t : m_topics)
+            topics.append({t.number, t.title});
+        Page->setHtml(ContentsPage(Texts().Text(u"HelpContentsTitle"), topics));
+    }
     present();
 }
 

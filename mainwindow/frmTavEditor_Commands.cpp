@@ -28,6 +28,7 @@
 #include "mainwindow/ToolEntryPoints.h"
 #include "platform/Clipboard.h"
 #include "platform/DesktopShell.h"
+#include "platform/OptionalTools.h"
 #include "platform/Platform.h"
 #include "platform/TextProvider.h"
 #include "platform/UtilityLibrary.h"
@@ -184,6 +185,12 @@ static void ViewInViewer(int index)
     const frmTavDocument *doc = Active();
     if (doc && index >= 2 && index <= 10)
         ViewInExternalBrowser(*paths[index - 2], *doc);
+}
+
+void frmTavEditor::SetWebBrowserFontName(const QString &fontName)
+{
+    if (const std::shared_ptr<OptionalTool> &viewer = App().mainWindow.gWebBrowser)
+        viewer->setProperty("FontName", fontName);
 }
 
 // A viewers toolbar button previews the page with the viewer of its key.

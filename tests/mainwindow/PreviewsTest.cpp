@@ -240,6 +240,10 @@ TEST_F(Previews, TheBuiltInViewerIsCreatedOnceWithTheLanguageAndFont)
     EXPECT_EQ(RecordingViewer::created, 1);
     EXPECT_EQ(RecordingViewer::shown.size(), 2);
     EXPECT_TRUE(utility->messages.isEmpty());
+
+    // a font chosen later reaches the viewer
+    editor->SetWebBrowserFontName(QStringLiteral("DejaVu Sans Mono"));
+    EXPECT_EQ(App().mainWindow.gWebBrowser->FontName(), QStringLiteral("DejaVu Sans Mono"));
 }
 
 TEST_F(Previews, AMissingBuiltInViewerIsReportedInAWarning)

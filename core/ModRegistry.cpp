@@ -14,14 +14,18 @@ namespace tav {
 const QList<OwnFileType> &OwnFileTypes()
 {
     static const QList<OwnFileType> types = {
-        {QStringLiteral("TaveloDataFile"), QStringLiteral("application/x-tavelodatafile"), QStringLiteral("Uvo.Z Tavelo Data File"), QStringLiteral("tav"),
+        {QStringLiteral("TaveloDataFile"), QStringLiteral("application/x-tavelodatafile"),
+         QStringLiteral("Uvo.Z Tavelo Data File"), QStringLiteral("tav"),
          QStringLiteral("filetype-data.svg")},
-        {QStringLiteral("TaveloPaxData"), QStringLiteral("application/x-tavelopaxdata"), QStringLiteral("Uvo.Z Pax.Data File"), QStringLiteral("tdc"),
+        {QStringLiteral("TaveloPaxData"), QStringLiteral("application/x-tavelopaxdata"),
+         QStringLiteral("Uvo.Z Pax.Data File"), QStringLiteral("tdc"),
          QStringLiteral("filetype-paxdata.svg")},
-        {QStringLiteral("TaveloTemplate"), QStringLiteral("application/x-tavelotemplate"), QStringLiteral("Uvo.Z Tavelo Template"), QStringLiteral("ttp"),
+        {QStringLiteral("TaveloTemplate"), QStringLiteral("application/x-tavelotemplate"),
+         QStringLiteral("Uvo.Z Tavelo Template"), QStringLiteral("ttp"),
          QStringLiteral("filetype-template.svg")},
-        {QStringLiteral("TaveloPaxUrlMgr"), QStringLiteral("application/x-tavelopaxurlmgr"), QStringLiteral("Uvo.Z Pax.Url Manager File"),
-         QStringLiteral("tmn"), QStringLiteral("filetype-urlmanager.svg")},
+        {QStringLiteral("TaveloPaxUrlMgr"), QStringLiteral("application/x-tavelopaxurlmgr"),
+         QStringLiteral("Uvo.Z Pax.Url Manager File"), QStringLiteral("tmn"),
+         QStringLiteral("filetype-urlmanager.svg")},
     };
     return types;
 }
@@ -29,23 +33,34 @@ const QList<OwnFileType> &OwnFileTypes()
 const QList<FileAction> &FileActions()
 {
     // the desktop's types of HTML pages; the Netscape pages are HTML pages there too
-    const QStringList pages = {QStringLiteral("text/html"), QStringLiteral("application/xhtml+xml")};
+    const QStringList pages = {QStringLiteral("text/html"),
+                               QStringLiteral("application/xhtml+xml")};
     // the web files the editor opens: ASP pages, style sheets, scripts
     const QStringList webFiles =
-        pages
-        + QStringList{QStringLiteral("application/x-asp"), QStringLiteral("text/css"),
-                      QStringLiteral("application/javascript"), QStringLiteral("application/x-perl"),
-                      QStringLiteral("text/vbscript")};
+        pages + QStringList{QStringLiteral("application/x-asp"), QStringLiteral("text/css"),
+                            QStringLiteral("application/javascript"),
+                            QStringLiteral("application/x-perl"), QStringLiteral("text/vbscript")};
     static const QList<FileAction> actions = {
-        {QStringLiteral("&Recréer Document"), QStringLiteral("refresh"), QStringLiteral("/refresh"), true,
+        {QStringLiteral("&Recréer Document"),
+         QStringLiteral("refresh"),
+         QStringLiteral("/refresh"),
+         true,
          {QStringLiteral("application/x-tavelopaxdata")}},
-        {QStringLiteral("Nouveau &Document"), QStringLiteral("new"), QStringLiteral("/new"), true,
+        {QStringLiteral("Nouveau &Document"),
+         QStringLiteral("new"),
+         QStringLiteral("/new"),
+         true,
          {QStringLiteral("application/x-tavelotemplate")}},
-        {QStringLiteral("Edition"), QStringLiteral("edit"), QStringLiteral("/edit"), true, webFiles},
-        {QStringLiteral("Convertir en &Texte"), QStringLiteral("convert"), QStringLiteral("/convert"), true, pages},
-        {QStringLiteral("PaxPage &Wizard"), QStringLiteral("hpwiz"), QStringLiteral("/hpwiz"), false, pages},
-        {QStringLiteral("&Imprimer"), QStringLiteral("print"), QStringLiteral("/print"), true, pages},
-        {QStringLiteral("Importer les &Url"), QStringLiteral("url"), QStringLiteral("/url"), true, pages},
+        {QStringLiteral("Edition"), QStringLiteral("edit"), QStringLiteral("/edit"), true,
+         webFiles},
+        {QStringLiteral("Convertir en &Texte"), QStringLiteral("convert"),
+         QStringLiteral("/convert"), true, pages},
+        {QStringLiteral("PaxPage &Wizard"), QStringLiteral("hpwiz"), QStringLiteral("/hpwiz"),
+         false, pages},
+        {QStringLiteral("&Imprimer"), QStringLiteral("print"), QStringLiteral("/print"), true,
+         pages},
+        {QStringLiteral("Importer les &Url"), QStringLiteral("url"), QStringLiteral("/url"), true,
+         pages},
     };
     return actions;
 }
@@ -113,8 +128,7 @@ static QByteArray MimePackage()
                               "    <glob pattern=\"*.%4\"/>\n"
                               "  </mime-type>\n")
                    .arg(t.mimeType, t.description.toHtmlEscaped(),
-                        QString(t.mimeType).replace(u'/', u'-'),
-                        t.extension);
+                        QString(t.mimeType).replace(u'/', u'-'), t.extension);
     }
     xml += QStringLiteral("</mime-info>\n");
     return xml.toUtf8();
@@ -146,9 +160,8 @@ void RegisterFileTypesOf(const QString &program)
     QStringList ownTypes;
     for (const OwnFileType &t : OwnFileTypes()) {
         ownTypes << t.mimeType;
-        WriteWhenChanged(icons + QStringLiteral("/mimetypes/")
-                             + QString(t.mimeType).replace(u'/', u'-')
-                             + QStringLiteral(".svg"),
+        WriteWhenChanged(icons + QStringLiteral("/mimetypes/") +
+                             QString(t.mimeType).replace(u'/', u'-') + QStringLiteral(".svg"),
                          ReadPicture(t.icon));
     }
     WriteWhenChanged(icons + QStringLiteral("/apps/tavelo.svg"),

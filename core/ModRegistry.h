@@ -11,7 +11,8 @@ namespace tav {
 // on the types it applies to, and the types' icons in the hicolor theme. A file is written only
 // when its content changed, and the desktop's databases are updated only then.
 
-struct OwnFileType {
+struct OwnFileType
+{
     QString typeName;    // the type's own name
     QString mimeType;    // its name on the desktop
     QString description; // its description, the same in every language
@@ -20,12 +21,13 @@ struct OwnFileType {
 };
 const QList<OwnFileType> &OwnFileTypes();
 
-struct FileAction {
-    QString caption; // the menu text, "&" before the access key
-    QString name;    // the action's desktop entry: tavelo-<name>.desktop
-    QString option;  // the command-line option
-    bool withFile;           // whether the command holds the file's name
-    QStringList mimeTypes;   // the types it is offered on
+struct FileAction
+{
+    QString caption;       // the menu text, "&" before the access key
+    QString name;          // the action's desktop entry: tavelo-<name>.desktop
+    QString option;        // the command-line option
+    bool withFile;         // whether the command holds the file's name
+    QStringList mimeTypes; // the types it is offered on
 };
 const QList<FileAction> &FileActions();
 

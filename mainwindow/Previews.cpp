@@ -60,16 +60,16 @@ static bool IsInsideFolder(const QString &path, const QString &folder)
 QString MapToTestServer(const QString &path)
 {
     const CurrentProject &project = App().project;
-    if (!project.gProjectOpen || project.gProjectServerTest.isEmpty()
-        || project.gProjectUseServerTest != 1)
+    if (!project.gProjectOpen || project.gProjectServerTest.isEmpty() ||
+        project.gProjectUseServerTest != 1)
         return path;
     if (!IsInsideFolder(path, project.gProjectLocalFolder))
         return path;
     return LocalPathToSiteUrl(path);
 }
 
-static const char16_t *const kServerPageExtensions[] = {u".asp",  u".cfm",  u".cfml", u".stm",
-                                                         u".idc",  u".shtm", u".shtml"};
+static const char16_t *const kServerPageExtensions[] = {u".asp", u".cfm",  u".cfml", u".stm",
+                                                        u".idc", u".shtm", u".shtml"};
 
 static bool IsServerPage(const QString &pathOrUrl)
 {
@@ -152,7 +152,8 @@ void ViewInExternalBrowser(const QString &viewerPath, const frmTavDocument &docu
 void PreviewByViewerKey(const QString &key, const frmTavDocument &document)
 {
     const GeneralSettings &s = App().settings;
-    const struct {
+    const struct
+    {
         const char16_t *key;
         const QString *path;
     } viewers[] = {

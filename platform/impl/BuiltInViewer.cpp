@@ -67,8 +67,9 @@ void BuiltInViewer::ViewDocument(const QString &pathOrUrl)
         m_window->resize(900, 700);
         connect(m_view, &QWebEngineView::titleChanged, m_window, [this](const QString &title) {
             if (m_window)
-                m_window->setWindowTitle(title.isEmpty() ? QStringLiteral("Pax.Html Viewer")
-                                                         : title + QStringLiteral(" - Pax.Html Viewer"));
+                m_window->setWindowTitle(title.isEmpty()
+                                             ? QStringLiteral("Pax.Html Viewer")
+                                             : title + QStringLiteral(" - Pax.Html Viewer"));
         });
         applySettings();
     }

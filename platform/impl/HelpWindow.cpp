@@ -18,9 +18,7 @@
 namespace tav {
 
 HelpWindow::HelpWindow(QWidget *parent)
-    : QWidget(parent, Qt::Window),
-      Contents(new QListWidget(this)),
-      SearchText(new QLineEdit(this)),
+    : QWidget(parent, Qt::Window), Contents(new QListWidget(this)), SearchText(new QLineEdit(this)),
       Page(new QTextBrowser(this))
 {
     setObjectName(QStringLiteral("HelpWindow"));
@@ -90,8 +88,8 @@ void HelpWindow::fillContents(const QString &filter)
 {
     Contents->clear();
     for (const Topic &t : m_topics) {
-        if (!filter.isEmpty() && !t.title.contains(filter, Qt::CaseInsensitive)
-            && !pageOf(t.number).contains(filter, Qt::CaseInsensitive))
+        if (!filter.isEmpty() && !t.title.contains(filter, Qt::CaseInsensitive) &&
+            !pageOf(t.number).contains(filter, Qt::CaseInsensitive))
             continue;
         auto *item = new QListWidgetItem(t.title, Contents);
         item->setData(Qt::UserRole, t.number);
@@ -166,7 +164,9 @@ static QString ContentsPage(const QString &title, const QList<std::pair<int, QSt
 {
     QString html = QStringLiteral("<h1>") + title.toHtmlEscaped() + QStringLiteral("</h1><ul>");
     for (const auto &[number, name] : topics)
-        html += QStringLiteral("<li><a href=\"topic:%1\">%2</a></li>").arg(number).arg(name.toHtmlEscaped());
+        html += QStringLiteral("<li><a href=\"topic:%1\">%2</a></li>")
+                    .arg(number)
+                    .arg(name.toHtmlEscaped());
     return html + QStringLiteral("</ul>");
 }
 
@@ -174,8 +174,8 @@ void HelpWindow::ShowContents()
 {
     m_topic = 0;
     if (m_topics.isEmpty()) {
-        Page->setHtml(QStringLiteral("<p>") + Texts().Text(u"HelpNoPages").toHtmlEscaped()
-                      + QStringLiteral("</p>"));
+        Page->setHtml(QStringLiteral("<p>") + Texts().Text(u"HelpNoPages").toHtmlEscaped() +
+                      QStringLiteral("</p>"));
     } else {
         QList<std::pair<int, QString>> topics;
         for (const Topic &t : m_topics)
@@ -194,8 +194,8 @@ void HelpWindow::ShowSearch()
 void HelpWindow::ShowHelpOnHelp()
 {
     m_topic = 0;
-    Page->setHtml(QStringLiteral("<p>") + Texts().Text(u"HelpOnHelpText").toHtmlEscaped()
-                  + QStringLiteral("</p>"));
+    Page->setHtml(QStringLiteral("<p>") + Texts().Text(u"HelpOnHelpText").toHtmlEscaped() +
+                  QStringLiteral("</p>"));
     present();
 }
 

@@ -15,8 +15,8 @@ class ModRegistryTest : public PlatformFixture
 protected:
     static QString Data(const QString &relative)
     {
-        return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u'/'
-               + relative;
+        return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u'/' +
+               relative;
     }
     static QByteArray Read(const QString &path)
     {
@@ -46,14 +46,16 @@ TEST_F(ModRegistryTest, WritesTheTypesAndActionsAndUpdatesOnlyWhatChanged)
           "<comment>Uvo.Z Pax.Url Manager File</comment>"})
         EXPECT_TRUE(mime.contains(expected)) << expected;
     for (const OwnFileType &t : OwnFileTypes()) {
-        const QString icon = QStringLiteral("icons/hicolor/scalable/mimetypes/")
-                             + QString(t.mimeType).replace(u'/', u'-') + QStringLiteral(".svg");
+        const QString icon = QStringLiteral("icons/hicolor/scalable/mimetypes/") +
+                             QString(t.mimeType).replace(u'/', u'-') + QStringLiteral(".svg");
         EXPECT_TRUE(Read(Data(icon)).startsWith("<svg")) << icon.toStdString();
     }
-    EXPECT_TRUE(Read(Data(QStringLiteral("icons/hicolor/scalable/apps/tavelo.svg"))).startsWith("<svg"));
+    EXPECT_TRUE(
+        Read(Data(QStringLiteral("icons/hicolor/scalable/apps/tavelo.svg"))).startsWith("<svg"));
 
     // the program's entry opens its four types; each action is a hidden entry of its own
-    const struct {
+    const struct
+    {
         const char *file;
         const char *exec;
         const char *types;
@@ -114,7 +116,8 @@ TEST_F(ModRegistryTest, WritesTheTypesAndActionsAndUpdatesOnlyWhatChanged)
 
 TEST_F(ModRegistryTest, ExecLinesHandTheFileOverOnlyThroughTheFieldCode)
 {
-    const struct {
+    const struct
+    {
         const char *program;
         QStringList arguments;
         const char *line;

@@ -91,7 +91,8 @@ protected:
 
 TEST_F(Previews, ServerPagesAskForAQueryStringAndOtherPagesDoNot)
 {
-    struct Case {
+    struct Case
+    {
         const char *path;
         std::optional<QString> typed; // none: the user cancels
         const char *expected;         // "" when nothing is shown
@@ -124,7 +125,8 @@ TEST_F(Previews, ServerPagesAskForAQueryStringAndOtherPagesDoNot)
 
 TEST_F(Previews, OnlyPathsInsideTheProjectGoThroughItsTestServer)
 {
-    struct Case {
+    struct Case
+    {
         bool open;
         const char *server;
         int use;
@@ -133,7 +135,8 @@ TEST_F(Previews, OnlyPathsInsideTheProjectGoThroughItsTestServer)
         const char *expected;
     };
     const Case cases[] = {
-        {true, "localhost:8080/", 1, "/site/", "/site/a/page.htm", "http://localhost:8080/a/page.htm"},
+        {true, "localhost:8080/", 1, "/site/", "/site/a/page.htm",
+         "http://localhost:8080/a/page.htm"},
         {true, "http://test.local/", 1, "/site/", "/site/page.asp", "http://test.local/page.asp"},
         {true, "localhost", 1, "/site", "/site/page.htm", "http://localhost/page.htm"},
         {true, "localhost", 1, "/site", "/site2/page.htm", "/site2/page.htm"},

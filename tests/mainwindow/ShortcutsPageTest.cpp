@@ -22,8 +22,10 @@ TEST(ShortcutsPage, NamesEveryKeyOfTheShownMenuItems)
             if (row.shortcut.isEmpty() || row.hidden)
                 continue;
             ++keys;
-            EXPECT_TRUE(html.contains(QStringLiteral("<td>") + row.shortcut + QStringLiteral("</td>")))
-                << row.array.toStdString() << " " << row.index << ": " << row.shortcut.toStdString();
+            EXPECT_TRUE(
+                html.contains(QStringLiteral("<td>") + row.shortcut + QStringLiteral("</td>")))
+                << row.array.toStdString() << " " << row.index << ": "
+                << row.shortcut.toStdString();
         }
         EXPECT_GT(keys, 0);
     }

@@ -88,8 +88,8 @@ TAV_CHILD_PROCESS(BuiltInViewerShowsPages)
     CHECK(viewer->Window()->isVisible());
     CHECK(PageTextOnceItHolds(*viewer->View(), QStringLiteral("Bonjour")).contains(u"le monde"));
     CHECK(viewer->View()->url() == QUrl::fromLocalFile(page));
-    CHECK(viewer->View()->settings()->fontFamily(QWebEngineSettings::StandardFont)
-          == QStringLiteral("DejaVu Serif"));
+    CHECK(viewer->View()->settings()->fontFamily(QWebEngineSettings::StandardFont) ==
+          QStringLiteral("DejaVu Serif"));
     CHECK(viewer->View()->page()->profile()->httpAcceptLanguage().startsWith(u"fr"));
 
     // the same window shows the next page, in the language given later
@@ -121,8 +121,9 @@ TEST_F(BuiltInViewerTest, ShowsThePageItIsGivenOnADisplay)
     QByteArray output;
     // Another run may take the display number xvfb-run picked: it is tried again.
     for (int attempt = 0; attempt < 5; ++attempt) {
-        child.start(xvfbRun, QStringList{QStringLiteral("-a"), QCoreApplication::applicationFilePath()}
-                                 + ChildArguments("BuiltInViewerShowsPages"));
+        child.start(xvfbRun,
+                    QStringList{QStringLiteral("-a"), QCoreApplication::applicationFilePath()} +
+                        ChildArguments("BuiltInViewerShowsPages"));
         ASSERT_TRUE(child.waitForStarted());
         ASSERT_TRUE(child.waitForFinished(180000));
         output = child.readAll();
@@ -135,7 +136,8 @@ TEST_F(BuiltInViewerTest, ShowsThePageItIsGivenOnADisplay)
 
 TEST(BuiltInViewerUrls, PathsAndAddresses)
 {
-    const struct {
+    const struct
+    {
         const char *given;
         const char *url;
     } cases[] = {

@@ -117,19 +117,8 @@ TEST_F(BuiltInViewerTest, ShowsThePageItIsGivenOnADisplay)
     env.insert(QStringLiteral("TAVELO_VIEWER_TEST"), HomePath());
     QProcess child;
     child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::MergedChannels);
     QByteArray output;
-    // Another run may take the display number xvfb-run picked: it is tried again.
-    for (int attempt = 0; attempt < 5; ++attempt) {
-        child.start(xvfbRun,
-                    QStringList{QStringLiteral("-a"), QCoreApplication::applicationFilePath()} +
-                        ChildArguments("BuiltInViewerShowsPages"));
-        ASSERT_TRUE(child.waitForStarted());
-        ASSERT_TRUE(child.waitForFinished(180000));
-        output = child.readAll();
-        if (!output.contains("Xvfb failed to start"))
-            break;
-    }
+    ASSERT_TRUE(RunChildOnDisplay(child, xvfbRun, "BuiltInViewerShowsPages", 180000, output));
     EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
     EXPECT_TRUE(output.contains("viewer ok")) << output.toStdString();
 }

@@ -13,6 +13,8 @@
 int main(int argc, char **argv)
 {
     tav::KeepSessionBusFromStarting();
+    // the built-in viewer's engine draws with contexts shared with the program's
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavelo"));
     QApplication::setOrganizationName(QStringLiteral("UvoSoft"));

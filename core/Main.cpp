@@ -4,6 +4,7 @@
 #include "core/ApplicationTitle.h"
 #include "core/DataFolders.h"
 #include "core/EditorWindow.h"
+#include "core/ModRegistry.h"
 #include "core/Settings.h"
 #include "core/SingleInstance.h"
 #include "core/StepRunner.h"
@@ -89,6 +90,8 @@ bool Main()
         Texts().setSiteAddresses(ReadSetting(QStringLiteral("HomeSiteUrl"), QString(), version),
                                  ReadSetting(QStringLiteral("NewsPageUrl"), QString(), version));
     });
+
+    steps.Run("register the file types", [] { RegisterFileTypes(); });
 
     // The two refusals end the start at once: no window, no setting written.
     if (!InstanceLock().Acquire()) {

@@ -37,8 +37,6 @@ static QStringView ToolNameEntry(UnavailableTool tool)
         return u"ToolNameHomePageWizard";
     case UnavailableTool::TablePages:
         return u"ToolNameTablePages";
-    case UnavailableTool::Previews:
-        return u"ToolNamePreviews";
     case UnavailableTool::HtmlTags:
         return u"ToolNameHtmlTags";
     }
@@ -129,16 +127,6 @@ void OpenDatabaseForTablePages(bool fromCommandLine)
     if (fromCommandLine && !definition)
         return;
     ShowToolNotAvailable(UnavailableTool::TablePages);
-}
-
-void ViewInBuiltInBrowser(const QString &)
-{
-    ShowToolNotAvailable(UnavailableTool::Previews);
-}
-
-void ViewInExternalBrowser(const QString &, QWidget *)
-{
-    ShowToolNotAvailable(UnavailableTool::Previews);
 }
 
 void InsertHtmlCharacters()

@@ -26,7 +26,6 @@ enum class UnavailableTool {
     PageWizards,
     HomePageWizard,
     TablePages,
-    Previews,
     HtmlTags,
 };
 
@@ -57,10 +56,6 @@ void RunHomePageWizard();
 // file (gDefinitionFile); whatever it does, it consumes the definition file and mode that the
 // command line left for it.
 void OpenDatabaseForTablePages(bool fromCommandLine = false);
-
-// Previews.
-void ViewInBuiltInBrowser(const QString &pathOrUrl);
-void ViewInExternalBrowser(const QString &viewerPath, QWidget *document);
 
 // The HTML characters picker.
 void InsertHtmlCharacters();

@@ -108,6 +108,8 @@ public:
     void ApplyToolbarsAndMenus() override;
     // Forgets the viewers whose program is gone and names the other viewer's commands.
     void RefreshViewerCommands() override;
+    // The built-in viewer, when it was made, takes the new font.
+    void SetWebBrowserFontName(const QString &fontName) override;
     // What the Options dialog's OK applies.
     void ApplySettingsToEngines() override;
     void SetEnginesLanguage() override;

@@ -26,9 +26,11 @@
 #include "mainwindow/CommandIndexes.h"
 #include "mainwindow/CommandTable.h"
 #include "mainwindow/DateTimeCaptions.h"
+#include "mainwindow/Previews.h"
 #include "mainwindow/ToolEntryPoints.h"
 #include "platform/Clipboard.h"
 #include "platform/DesktopShell.h"
+#include "platform/OptionalTools.h"
 #include "platform/Platform.h"
 #include "platform/TextProvider.h"
 #include "platform/UtilityLibrary.h"
@@ -183,8 +185,24 @@ static void ViewInViewer(int index)
     const QString *paths[] = {&s.gViewerNetscape, &s.gViewerMicrosoft,  &s.gViewerNCSA,
                               &s.gViewerOracle,   &s.gViewerQuaterdeck, &s.gViewerNetManage,
                               &s.gViewerSun,      &s.gViewerCello,      &s.gViewerOther};
-    if (index >= 2 && index <= 10)
-        ViewInExternalBrowser(*paths[index - 2], Active());
+    const frmTavDocument *doc = Active();
+    if (doc && index >= 2 && index <= 10)
+        ViewInExternalBrowser(*paths[index - 2], *doc);
+}
+
+void frmTavEditor::SetWebBrowserFontName(const QString &fontName)
+{
+    if (const std::shared_ptr<OptionalTool> &viewer = App().mainWindow.gWebBrowser)
+        viewer->setProperty("FontName", fontName);
+}
+
+// A viewers toolbar button previews the page with the viewer of its key.
+static void PreviewFromViewersToolbar(frmTavEditor &, int index)
+{
+    const CommandRow *row = Commands().Find(QStringLiteral("ViewersToolbar"), index);
+    const frmTavDocument *doc = Active();
+    if (row && doc)
+        PreviewByViewerKey(row->key, *doc);
 }
 
 static void StartExternalApp(frmTavEditor &editor, int index)
@@ -326,7 +344,7 @@ const HandlerRow kHandlers[] = {
     {Key(ViewItem::BuiltInViewer),
      [](frmTavEditor &, int) {
          if (frmTavDocument *doc = Active())
-             ViewInBuiltInBrowser(doc->CompletePath);
+             ViewDocumentInBuiltInBrowser(*doc);
      }},
     {Key(ViewItem::Netscape), [](frmTavEditor &, int i) { ViewInViewer(i); }},
     {Key(ViewItem::Microsoft), [](frmTavEditor &, int i) { ViewInViewer(i); }},
@@ -448,6 +466,9 @@ const HandlerRow kHandlers[] = {
      [](frmTavEditor &e, int) { e.PopupAtPointer(e.mnuDfMakerPopup); }},
     {Key(HtmlTagsButton2::ProjectManager), &Plain<ShowProjectExplorer>},
     {Key(HtmlTagsButton2::RegisterActiveX), &RegisterActiveX},
+
+    // Viewers toolbar: each button by its key
+    {{"ViewersToolbar", AnyIndex}, &PreviewFromViewersToolbar},
 };
 
 } // namespace

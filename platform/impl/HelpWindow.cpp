@@ -12,14 +12,13 @@
 #include <QScreen>
 #include <QSplitter>
 #include <QTextBrowser>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace tav {
 
 HelpWindow::HelpWindow(QWidget *parent)
-    : QWidget(parent, Qt::Window),
-      Contents(new QListWidget(this)),
-      SearchText(new QLineEdit(this)),
+    : QWidget(parent, Qt::Window), Contents(new QListWidget(this)), SearchText(new QLineEdit(this)),
       Page(new QTextBrowser(this))
 {
     setObjectName(QStringLiteral("HelpWindow"));
@@ -47,6 +46,12 @@ HelpWindow::HelpWindow(QWidget *parent)
     fillContents({});
     connect(SearchText, &QLineEdit::textChanged, this,
             [this](const QString &text) { fillContents(text.trimmed()); });
+    // the pages' links name topics; they open here, not in a browser
+    Page->setOpenLinks(false);
+    connect(Page, &QTextBrowser::anchorClicked, this, [this](const QUrl &url) {
+        if (url.scheme() == u"topic")
+            ShowTopic(url.path().toInt());
+    });
     connect(Contents, &QListWidget::currentItemChanged, this, [this](QListWidgetItem *item) {
         if (item)
             ShowTopic(item->data(Qt::UserRole).toInt());
@@ -83,8 +88,8 @@ void HelpWindow::fillContents(const QString &filter)
 {
     Contents->clear();
     for (const Topic &t : m_topics) {
-        if (!filter.isEmpty() && !t.title.contains(filter, Qt::CaseInsensitive)
-            && !pageOf(t.number).contains(filter, Qt::CaseInsensitive))
+        if (!filter.isEmpty() && !t.title.contains(filter, Qt::CaseInsensitive) &&
+            !pageOf(t.number).contains(filter, Qt::CaseInsensitive))
             continue;
         auto *item = new QListWidgetItem(t.title, Contents);
         item->setData(Qt::UserRole, t.number);
@@ -154,14 +159,29 @@ void HelpWindow::present()
     activateWindow();
 }
 
+// The contents page: a link to every topic, in the order of the table.
+static QString ContentsPage(const QString &title, const QList<std::pair<int, QString>> &topics)
+{
+    QString html = QStringLiteral("<h1>") + title.toHtmlEscaped() + QStringLiteral("</h1><ul>");
+    for (const auto &[number, name] : topics)
+        html += QStringLiteral("<li><a href=\"topic:%1\">%2</a></li>")
+                    .arg(number)
+                    .arg(name.toHtmlEscaped());
+    return html + QStringLiteral("</ul>");
+}
+
 void HelpWindow::ShowContents()
 {
     m_topic = 0;
-    if (m_topics.isEmpty())
-        Page->setHtml(QStringLiteral("<p>") + Texts().Text(u"HelpNoPages").toHtmlEscaped()
-                      + QStringLiteral("</p>"));
-    else
-        Page->clear();
+    if (m_topics.isEmpty()) {
+        Page->setHtml(QStringLiteral("<p>") + Texts().Text(u"HelpNoPages").toHtmlEscaped() +
+                      QStringLiteral("</p>"));
+    } else {
+        QList<std::pair<int, QString>> topics;
+        for (const Topic &t : m_topics)
+            topics.append({t.number, t.title});
+        Page->setHtml(ContentsPage(Texts().Text(u"HelpContentsTitle"), topics));
+    }
     present();
 }
 
@@ -174,8 +194,8 @@ void HelpWindow::ShowSearch()
 void HelpWindow::ShowHelpOnHelp()
 {
     m_topic = 0;
-    Page->setHtml(QStringLiteral("<p>") + Texts().Text(u"HelpOnHelpText").toHtmlEscaped()
-                  + QStringLiteral("</p>"));
+    Page->setHtml(QStringLiteral("<p>") + Texts().Text(u"HelpOnHelpText").toHtmlEscaped() +
+                  QStringLiteral("</p>"));
     present();
 }
 

@@ -4,6 +4,7 @@
 #include "platform/Platform.h"
 #include "platform/ShellFolders.h"
 #include "platform/TextProvider.h"
+#include "platform/impl/BuiltInViewer.h"
 #include "platform/impl/QtClipboard.h"
 #include "platform/impl/QtCommonDialogs.h"
 #include "platform/impl/QtDesktopShell.h"
@@ -21,6 +22,7 @@ void InstallQtPlatform()
     p.dialogs = std::make_unique<QtCommonDialogs>();
     p.clipboard = std::make_unique<QtClipboard>();
     p.shell = std::make_unique<QtDesktopShell>();
+    RegisterBuiltInViewer();
 }
 
 } // namespace tav

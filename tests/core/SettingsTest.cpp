@@ -923,19 +923,8 @@ TEST(SystemKeyringTest, AStartWithoutASessionBusStartsNoBusAndStoresNothing)
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     QProcess child;
     child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::MergedChannels);
     QByteArray output;
-    // Another run may take the display number xvfb-run picked: it is tried again.
-    for (int attempt = 0; attempt < 5; ++attempt) {
-        child.start(xvfbRun,
-                    QStringList{QStringLiteral("-a"), QCoreApplication::applicationFilePath()} +
-                        test::ChildArguments("StartWithoutBus"));
-        ASSERT_TRUE(child.waitForStarted());
-        ASSERT_TRUE(child.waitForFinished(120000));
-        output = child.readAll();
-        if (!output.contains("Xvfb failed to start"))
-            break;
-    }
+    ASSERT_TRUE(test::RunChildOnDisplay(child, xvfbRun, "StartWithoutBus", 120000, output));
 
     // What the run left behind goes, whatever the verdict.
     // xvfb-run's own shell may still be winding down: give what ends by itself a few

@@ -245,20 +245,23 @@ TEST_F(MainWindowCommands, ToolsOfLaterVersionsSayTheyAreNotAvailableInBothLangu
 
 TEST_F(MainWindowCommands, ViewItemsBeepWithoutAViewerAndNeverAfterTheBuiltInOne)
 {
-    OpenDocument(QStringLiteral("<p>page</p>"));
+    frmTavDocument &doc = OpenDocument(QStringLiteral("<p>page</p>"));
     editor->mnuViewItemClick(3);
     EXPECT_EQ(utility->beeps, 1);
-    EXPECT_TRUE(utility->messages.isEmpty());
+    EXPECT_TRUE(shell->started.isEmpty());
 
     App().settings.gViewerMicrosoft = QStringLiteral("/usr/bin/viewer");
     editor->mnuViewItemClick(3);
     EXPECT_EQ(utility->beeps, 1);
-    ASSERT_EQ(utility->messages.size(), 1);
-    EXPECT_EQ(utility->messages[0].text, ToolNotAvailableText(UnavailableTool::Previews));
+    ASSERT_EQ(shell->started.size(), 1);
+    EXPECT_EQ(shell->started[0].program, QStringLiteral("/usr/bin/viewer"));
+    ASSERT_EQ(shell->started[0].arguments.size(), 1);
+    EXPECT_NE(shell->started[0].arguments[0], doc.CompletePath) << "an untitled page goes as a copy";
 
+    // without the built-in viewer its item warns, and does not beep
     editor->mnuViewItemClick(0);
     EXPECT_EQ(utility->beeps, 1);
-    EXPECT_EQ(utility->messages.size(), 2);
+    EXPECT_EQ(utility->messages.size(), 1);
     editor->mnuViewItemClick(1); // the separator
     EXPECT_EQ(utility->beeps, 1);
 }

@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QScreen>
 #include <QTextBrowser>
+#include <QUrl>
 
 namespace tav::test {
 namespace {
@@ -23,23 +24,51 @@ static HelpWindow *ShownHelpWindow()
     return nullptr;
 }
 
-TEST_F(Help, ContentsWithoutPagesShowAnEmptyContentsPageNotAnError)
+TEST_F(Help, EveryTopicShowsItsPageInBothLanguagesAndAMissingOneTheContents)
 {
-    Texts().setLanguage(1);
-    QtUtilityLibrary real;
-    real.HelpContents(QStringLiteral("Tavelo.hlp"));
-    HelpWindow *help = ShownHelpWindow();
-    ASSERT_NE(help, nullptr);
-    EXPECT_EQ(help->Contents->count(), 0);
-    EXPECT_TRUE(help->Page->toPlainText().contains(Texts().TextIn(u"HelpNoPages", 1)));
-    // A topic without a page falls back to the contents.
-    real.HelpTopic(QStringLiteral("Tavelo.hlp"), 149);
-    EXPECT_EQ(help->CurrentTopic(), 0);
-    real.HelpOnHelp(QStringLiteral("Tavelo.hlp"));
-    EXPECT_TRUE(help->Page->toPlainText().contains(Texts().TextIn(u"HelpOnHelpText", 1)));
-    real.CloseHelp(QStringLiteral("Tavelo.hlp"));
-    EXPECT_FALSE(help->isVisible());
+    for (const int language : {1, 2}) {
+        SCOPED_TRACE(language);
+        Texts().setLanguage(language);
+        QtUtilityLibrary real;
+        real.HelpContents(QStringLiteral("Tavelo.hlp"));
+        HelpWindow *help = ShownHelpWindow();
+        ASSERT_NE(help, nullptr);
+        ASSERT_GT(help->Contents->count(), 0);
+        // the contents page names every topic of the list
+        const QString contents = help->Page->toPlainText();
+        for (int row = 0; row < help->Contents->count(); ++row)
+            EXPECT_TRUE(contents.contains(help->Contents->item(row)->text()))
+                << help->Contents->item(row)->text().toStdString();
+
+        for (int row = 0; row < help->Contents->count(); ++row) {
+            const int topic = help->Contents->item(row)->data(Qt::UserRole).toInt();
+            real.HelpTopic(QStringLiteral("Tavelo.hlp"), topic);
+            EXPECT_EQ(help->CurrentTopic(), topic);
+            // the page is the one of its language: its title is the list's
+            EXPECT_TRUE(help->Page->toPlainText().startsWith(help->Contents->item(row)->text()))
+                << topic;
+        }
+
+        // a topic without a page shows the contents, never an empty window
+        real.HelpTopic(QStringLiteral("Tavelo.hlp"), 9999);
+        EXPECT_EQ(help->CurrentTopic(), 0);
+        EXPECT_EQ(help->Page->toPlainText(), contents);
+        real.HelpOnHelp(QStringLiteral("Tavelo.hlp"));
+        EXPECT_TRUE(help->Page->toPlainText().contains(Texts().TextIn(u"HelpOnHelpText", language)));
+        real.CloseHelp(QStringLiteral("Tavelo.hlp"));
+        EXPECT_FALSE(help->isVisible());
+    }
     EXPECT_TRUE(utility->messages.isEmpty());
+}
+
+TEST_F(Help, AContentsLinkOpensItsTopic)
+{
+    Texts().setLanguage(2);
+    HelpWindow help;
+    help.ShowContents();
+    emit help.Page->anchorClicked(QUrl(QStringLiteral("topic:15")));
+    EXPECT_EQ(help.CurrentTopic(), 15);
+    EXPECT_TRUE(help.Page->toPlainText().contains(u"Html Viewers"));
 }
 
 TEST_F(Help, TheWindowOpensInsideTheScreen)

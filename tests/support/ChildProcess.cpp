@@ -1,6 +1,8 @@
 #include "tests/support/ChildProcess.h"
 
+#include <QCoreApplication>
 #include <QHash>
+#include <QProcess>
 
 #include <cstdio>
 
@@ -42,6 +44,23 @@ int RunChildProcess(const QByteArray &name, int &argc, char **argv)
         return 127;
     }
     return main(argc, argv);
+}
+
+bool RunChildOnDisplay(QProcess &child, const QString &xvfbRun, const char *name, int timeoutMs,
+                       QByteArray &output)
+{
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        child.start(xvfbRun,
+                    QStringList{QStringLiteral("-a"), QCoreApplication::applicationFilePath()} +
+                        ChildArguments(name));
+        if (!child.waitForStarted() || !child.waitForFinished(timeoutMs))
+            return false;
+        output = child.readAll();
+        if (!output.contains("Xvfb failed to start"))
+            break;
+    }
+    return true;
 }
 
 } // namespace tav::test

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QStringList>
 
+class QProcess;
+
 namespace tav::test {
 
 // Helper processes that a test starts from its own executable (a writer to kill, a program on
@@ -23,6 +25,13 @@ QStringList ChildArguments(const char *name);
 QByteArray ChildProcessName(int argc, char **argv);
 // Runs the named helper and gives its exit code; 127 when there is none of that name.
 int RunChildProcess(const QByteArray &name, int &argc, char **argv);
+
+// Runs the named helper of this executable on a display of its own ("xvfb-run -a", the path
+// given), with the environment already set on child, and waits for it; the helper's output and
+// errors go to output. Another run may take the display number xvfb-run picked: it is tried
+// again. False when the helper could not start or did not end within timeoutMs.
+bool RunChildOnDisplay(QProcess &child, const QString &xvfbRun, const char *name, int timeoutMs,
+                       QByteArray &output);
 
 } // namespace tav::test
 

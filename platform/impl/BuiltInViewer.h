@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/OptionalTools.h"
+
+#include <QPointer>
+#include <QWebEngineView>
+#include <QWidget>
+
+namespace tav {
+
+// The built-in viewer: a browser engine in a window of its own. The window and its engine are
+// made when the first page is shown, so the start-up probe that creates and drops the tool costs
+// nothing. The language becomes the pages' preferred language, the font their standard font.
+class BuiltInViewer final : public OptionalTool
+{
+    Q_OBJECT
+public:
+    BuiltInViewer();
+    ~BuiltInViewer() override;
+
+    void setLanguage(int language) override;
+    void setFontName(const QString &fontName) override;
+
+    // Shows a local path (a query after "?" kept) or an address.
+    Q_INVOKABLE void ViewDocument(const QString &pathOrUrl);
+
+    // The window and its view, once a page was shown; for callers that check what is shown.
+    QWidget *Window() const { return m_window; }
+    QWebEngineView *View() const { return m_view; }
+
+    // The address a path or address stands for.
+    static QUrl UrlOf(const QString &pathOrUrl);
+
+private:
+    void applySettings();
+    QPointer<QWidget> m_window;
+    QPointer<QWebEngineView> m_view;
+};
+
+// Makes the built-in viewer the tool of its ProgID. Chromium refuses to run as root inside its
+// sandbox, so the sandbox is left off then, and only then.
+void RegisterBuiltInViewer();
+
+} // namespace tav

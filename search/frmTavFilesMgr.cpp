@@ -132,13 +132,15 @@ void frmTavFilesMgr::BuildFileList()
     const QString folder = App().settings.gDataFiles;
     const QIcon icon = style()->standardIcon(QStyle::SP_FileIcon);
     const QStringList files =
-        QDir(folder).entryList({QStringLiteral("*.Tav")}, QDir::Files, QDir::Name);
+        QDir(folder).entryList({QStringLiteral("*.Tav")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
     for (const QString &file : files) {
         for (const QString &known : KnownLists()) {
             if (file.toLower() == known.toLower()) {
                 const QString text = known.chopped(4);
                 auto *row = new QListWidgetItem(icon, text, TavFileList);
-                row->setData(Qt::UserRole, folder + text + QStringLiteral(".Tav"));
+                // the file's own name: on a file system that tells letter cases apart the
+                // known spelling may name no file
+                row->setData(Qt::UserRole, folder + file);
                 break;
             }
         }

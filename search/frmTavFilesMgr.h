@@ -40,10 +40,11 @@ public:
 
     void BuildFileList();
     void OpenList();
+    // Escape: refused while a list is open.
+    void reject() override;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    void reject() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

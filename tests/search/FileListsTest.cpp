@@ -133,12 +133,14 @@ TEST_F(FileListsTest, AVolumeThatIsNotReadyAsksRetryOrCancel)
     EXPECT_EQ(utility->beeps, 2);
     EXPECT_EQ(dialog.Lists->Folder(), HomePath(QStringLiteral("p/")));
     EXPECT_EQ(dialog.Lists->FileList->count(), 1);
+    EXPECT_EQ(dialog.Lists->Drive(), FileLists::DriveOf(HomePath(QStringLiteral("p/"))));
 
     // Select Files goes back to the folder of the web files
     frmTavOpenFolder open;
     utility->queueAnswer(vbCancel);
     open.Lists->SetDrive(gone);
     EXPECT_EQ(open.Lists->Folder(), HomePath(QStringLiteral("p/")));
+    EXPECT_EQ(open.Lists->Drive(), FileLists::DriveOf(HomePath(QStringLiteral("p/"))));
 }
 
 TEST_F(FileListsTest, AnUnreadableFolderListsNothing)

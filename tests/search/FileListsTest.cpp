@@ -23,13 +23,6 @@ namespace {
 class FileListsTest : public SearchFixture
 {
 protected:
-    static QStringList Rows(const QListWidget &list)
-    {
-        QStringList rows;
-        for (int k = 0; k < list.count(); ++k)
-            rows << list.item(k)->text();
-        return rows;
-    }
     static void Select(QListWidget &list, const QStringList &texts)
     {
         list.clearSelection();

@@ -19,18 +19,6 @@ namespace {
 class FilesManager : public SearchFixture
 {
 protected:
-    static QByteArray Read(const QString &path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-    }
-    static QStringList Rows(const QListWidget &list)
-    {
-        QStringList rows;
-        for (int k = 0; k < list.count(); ++k)
-            rows << list.item(k)->text();
-        return rows;
-    }
     static void OpenRow(frmTavFilesMgr &dialog, const QString &text)
     {
         const QList<QListWidgetItem *> rows = dialog.TavFileList->findItems(text, Qt::MatchExactly);
@@ -95,7 +83,7 @@ TEST_F(FilesManager, OpensEditsAndSavesOneList)
 
     dialog.cmdOpenClose->click(); // Save And Close
     EXPECT_EQ(dialog.ListOpen, 0);
-    EXPECT_EQ(Read(path), QByteArray("uno\r\n two \r\nthree\r\n"));
+    EXPECT_EQ(ReadBytes(path), QByteArray("uno\r\n two \r\nthree\r\n"));
     EXPECT_EQ(Rows(*dialog.CUrlList), QStringList{});
     EXPECT_TRUE(dialog.cmdCancel->isEnabled());
 
@@ -108,7 +96,7 @@ TEST_F(FilesManager, OpensEditsAndSavesOneList)
     dialog.cmdClear->click();
     EXPECT_EQ(dialog.CUrlList->count(), 0);
     dialog.cmdOpenClose->click();
-    EXPECT_EQ(Read(path), QByteArray());
+    EXPECT_EQ(ReadBytes(path), QByteArray());
     EXPECT_EQ(QDir(HomePath(QStringLiteral("Data"))).entryList(QDir::Files),
               QStringList{"Anchors.Tav"});
 
@@ -118,7 +106,7 @@ TEST_F(FilesManager, OpensEditsAndSavesOneList)
     dialog.CNew->setText(QStringLiteral("dropped"));
     dialog.cmdAddNew->click();
     dialog.cmdClose->click();
-    EXPECT_EQ(Read(path), QByteArray("kept\r\n"));
+    EXPECT_EQ(ReadBytes(path), QByteArray("kept\r\n"));
 }
 
 // A save that cannot be written keeps the list open with its entries and the file as it was.

@@ -7,6 +7,7 @@
 #include "search/DiskReplace.h"
 #include "search/FileLists.h"
 #include "search/frmTavReplaceOnDisk.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,8 +16,6 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,11 +25,6 @@ namespace {
 class ReplaceOnDisk : public SearchFixture
 {
 protected:
-    static QByteArray Read(const QString &path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-    }
 
     // Chooses the named file of the dialog's current folder (alone selected), through the
     // in button.
@@ -95,7 +89,7 @@ TEST_F(ReplaceOnDisk, ReplacesInEveryChosenPageKeepingEncodingAndLineEnds)
     dialog.cmdReplaceAll->click();
 
     for (const Page &page : pages)
-        EXPECT_EQ(Read(folder + QLatin1String(page.name)), page.after) << page.name;
+        EXPECT_EQ(ReadBytes(folder + QLatin1String(page.name)), page.after) << page.name;
     const QStringList messages = TakeMessages();
     ASSERT_EQ(messages.size(), 5) << messages.join(u'|').toStdString();
     EXPECT_EQ(messages[0], folder + "readonly.htm.\r\n" + Texts().Text(u"DiskReplaceReadOnlyText"));
@@ -134,22 +128,14 @@ TEST_F(ReplaceOnDisk, AWriteThatFailsLeavesTheOldFileWholeAndItsPermissions)
     const QString path = WriteFile(QStringLiteral("big.htm"), page);
     ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0640), 0);
 
-    struct rlimit before
-    {
-    };
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
-    struct rlimit small = before;
-    small.rlim_cur = 16 * 1024;
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const DiskReplaceResult full = ReplaceInFileOnDisk(path, QStringLiteral("old"),
-                                                       QStringLiteral("new"), true, false);
-    ::setrlimit(RLIMIT_FSIZE, &before);
-    std::signal(SIGXFSZ, oldHandler);
+    DiskReplaceResult full;
+    ASSERT_TRUE(WithFileSizeLimit(16 * 1024, [&] {
+        full = ReplaceInFileOnDisk(path, QStringLiteral("old"), QStringLiteral("new"), true, false);
+    }));
 
     EXPECT_EQ(full.outcome, DiskReplaceResult::NotWritten);
     EXPECT_EQ(full.count, 0);
-    EXPECT_EQ(Read(path), page);
+    EXPECT_EQ(ReadBytes(path), page);
     EXPECT_EQ(QDir(HomePath()).entryList(QDir::Files | QDir::Hidden).size(), 1)
         << "no temporary file is left behind";
 
@@ -157,7 +143,7 @@ TEST_F(ReplaceOnDisk, AWriteThatFailsLeavesTheOldFileWholeAndItsPermissions)
                                                        QStringLiteral("new"), true, false);
     EXPECT_EQ(done.outcome, DiskReplaceResult::Written);
     EXPECT_EQ(done.count, 2000);
-    EXPECT_EQ(Read(path), QByteArray(page).replace("old", "new"));
+    EXPECT_EQ(ReadBytes(path), QByteArray(page).replace("old", "new"));
     struct stat info
     {
     };
@@ -172,7 +158,7 @@ TEST_F(ReplaceOnDisk, APageWhoseEncodingCannotHoldTheReplacementIsLeftAsItWas)
     const DiskReplaceResult result = ReplaceInFileOnDisk(path, QStringLiteral("old"),
                                                          QStringLiteral("\u4E2D"), false, false);
     EXPECT_EQ(result.outcome, DiskReplaceResult::NotWritten);
-    EXPECT_EQ(Read(path), QByteArray("caf\xE9 old"));
+    EXPECT_EQ(ReadBytes(path), QByteArray("caf\xE9 old"));
 }
 
 TEST_F(ReplaceOnDisk, ReplaceAllFollowsTheFindTextAndTheChosenList)
@@ -196,14 +182,14 @@ TEST_F(ReplaceOnDisk, ReplaceAllFollowsTheFindTextAndTheChosenList)
     dialog.CReplace->setEditText(QStringLiteral("aa"));
     utility->messages.clear();
     dialog.cmdReplaceAll->click();
-    EXPECT_EQ(Read(HomePath(QStringLiteral("p/a.htm"))), QByteArray("aaaaaa"));
+    EXPECT_EQ(ReadBytes(HomePath(QStringLiteral("p/a.htm"))), QByteArray("aaaaaa"));
     EXPECT_EQ(TakeMessages(), QStringList{"3" + Texts().Text(u"ReplacedCountText")});
 
     // nothing found: the text in quotes, the file written back as it was
     dialog.CFind->setEditText(QStringLiteral("zz"));
     dialog.cmdReplaceAll->click();
     EXPECT_EQ(TakeMessages(), QStringList{Texts().Text(u"SearchNotFoundText") + "\"zz\""});
-    EXPECT_EQ(Read(HomePath(QStringLiteral("p/a.htm"))), QByteArray("aaaaaa"));
+    EXPECT_EQ(ReadBytes(HomePath(QStringLiteral("p/a.htm"))), QByteArray("aaaaaa"));
 
     // Escape is Cancel: the find text and the match case stay in the search state
     dialog.CFind->setEditText(QStringLiteral("kept"));

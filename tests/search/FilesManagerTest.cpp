@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 
 namespace tav::test {
 namespace {
@@ -126,6 +127,32 @@ TEST_F(FilesManager, ASaveThatFailsLosesNoEntry)
     EXPECT_EQ(dialog.ListOpen, 1);
     EXPECT_EQ(Rows(*dialog.CUrlList), (QStringList{"kept", "new"}));
     dialog.cmdClose->click();
+}
+
+// A plain left click on a row opens its list at once; with Shift held it only selects the row;
+// Delete on a row opens it too. In French the caption names the open list after the base one.
+TEST_F(FilesManager, APlainClickOrDeleteOpensTheList)
+{
+    WriteFile(QStringLiteral("Data/Anchors.Tav"), "a\r\n");
+    const int language = App().gLangue;
+    App().gLangue = 1;
+    frmTavFilesMgr dialog;
+    dialog.show();
+    QListWidget &files = *dialog.TavFileList;
+    const QRect row = files.visualItemRect(files.item(0));
+    QTest::mouseClick(files.viewport(), Qt::LeftButton, Qt::ShiftModifier, row.center());
+    EXPECT_EQ(dialog.ListOpen, 0);
+    EXPECT_TRUE(dialog.cmdOpenClose->isEnabled());
+    QTest::mouseClick(files.viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
+    EXPECT_EQ(dialog.ListOpen, 1);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Gestion des Fichiers de Donn\u00E9es - Anchors"));
+    EXPECT_EQ(dialog.cmdOpenClose->text(), QStringLiteral("&Enregistrer et Fermer"));
+    dialog.cmdClose->click();
+    files.setCurrentRow(0);
+    QTest::keyClick(&files, Qt::Key_Delete);
+    EXPECT_EQ(dialog.ListOpen, 1);
+    dialog.cmdClose->click();
+    App().gLangue = language;
 }
 
 TEST_F(FilesManager, TheToolsItemAndTheToolbarButtonOpenIt)

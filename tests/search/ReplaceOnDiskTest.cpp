@@ -117,6 +117,13 @@ TEST_F(ReplaceOnDisk, AnOpenPageIsKnownUnderAnySpellingOfItsPath)
     doc.CompletePath = path;
     EXPECT_TRUE(IsOpenInEditor(HomePath(QStringLiteral("site/b/../a/./open.htm"))));
     EXPECT_FALSE(IsOpenInEditor(HomePath(QStringLiteral("site/b/other.htm"))));
+
+    // a link to a page that is not open: the page it names is changed, the link stays a link
+    const QString link = HomePath(QStringLiteral("site/b/link.htm"));
+    ASSERT_EQ(::symlink("other.htm", QFile::encodeName(link).constData()), 0);
+    EXPECT_EQ(ReplaceInFileOnDisk(link, QStringLiteral("x"), QStringLiteral("y"), true, false).count, 1);
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(ReadBytes(HomePath(QStringLiteral("site/b/other.htm"))), QByteArray("y"));
 }
 
 TEST_F(ReplaceOnDisk, AWriteThatFailsLeavesTheOldFileWholeAndItsPermissions)

@@ -26,4 +26,18 @@ inline void UseOwnHome()
         settings.write("[Configuration]\nNewDocOnStartUp=0\n");
 }
 
+// A line of the process's status in MiB: "VmRSS:" its memory now, "VmHWM:" its peak.
+inline double ResidentMiB(const char *field = "VmRSS:")
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(qsizetype(qstrlen(field))).trimmed().split(' ').value(0).toDouble() /
+                   1024.0;
+    }
+    return 0;
+}
+
 } // namespace tav::bench

@@ -3,6 +3,7 @@
 // same file in the same run; and converting the line ends of 20 MiB. Opening should stay within
 // 10% of the bare widget, saving and converting under a second; rss_MiB is the process's memory
 // with the page open.
+#include "bench/BenchHome.h"
 #include "core/AppState.h"
 #include "documents/DocumentFiles.h"
 #include "documents/DocumentFilesState.h"
@@ -69,18 +70,6 @@ QString PageFile(int kind)
     return path;
 }
 
-double ResidentMiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    return 0;
-}
-
 void OpenPage(benchmark::State &state)
 {
     const QString path = PageFile(int(state.range(0)));
@@ -93,7 +82,7 @@ void OpenPage(benchmark::State &state)
         LoadFileIntoDocument(path, *doc);
         QCoreApplication::processEvents(); // laid out and painted, as the user sees it
         state.PauseTiming();
-        rss = ResidentMiB();
+        rss = tav::bench::ResidentMiB();
         doc.reset();
         QCoreApplication::processEvents();
         state.ResumeTiming();
@@ -115,7 +104,7 @@ void OpenPageInBareWidget(benchmark::State &state)
         box->setPlainText(QString::fromUtf8(file.readAll()));
         QCoreApplication::processEvents();
         state.PauseTiming();
-        rss = ResidentMiB();
+        rss = tav::bench::ResidentMiB();
         box.reset();
         QCoreApplication::processEvents();
         state.ResumeTiming();

@@ -312,8 +312,7 @@ bool LoadCommandLineFile(const QString &Path, frmTavDocument &Doc)
 
 // ---- Writing a document ---------------------------------------------------------------------
 
-// Writes through a save file: the previous file is replaced only once every byte is on disk.
-static bool SaveBytes(const QString &path, const QByteArray &bytes, QString &reason)
+bool SaveFileBytes(const QString &path, const QByteArray &bytes, QString &reason)
 {
     const QFileInfo target(path);
     if (target.exists() && !target.isFile()) {
@@ -379,7 +378,7 @@ bool WriteDocumentFile(const QString &Path, frmTavDocument &Doc)
             toUtf8 = true;
             bytes = EncodeFileBytes(page.text, page.lineEnds, format, TextEncoding::Utf8);
         }
-        written = SaveBytes(path, bytes->bytes, reason);
+        written = SaveFileBytes(path, bytes->bytes, reason);
         ResetProgress();
         if (written) {
             Doc.StatusDocBar->setPanelText(3, QString());

@@ -39,6 +39,11 @@ struct FileRead
 };
 FileRead ReadFileBytes(const QString &path);
 
+// Writes the bytes through a save file: the previous file is replaced, its permissions kept, only
+// once every byte is on disk, so a failure leaves it whole. A folder, a device or a pipe is never
+// replaced. False with the reason on failure.
+bool SaveFileBytes(const QString &path, const QByteArray &bytes, QString &reason);
+
 // The path made absolute (against the current folder) and without "." and ".." steps; an empty
 // path stays empty. Paths compare exactly once in this form.
 QString AbsoluteFilePath(const QString &path);

@@ -124,9 +124,8 @@ static void SplitBreaks(QString &&decoded, FileText &file)
     }
 }
 
-FileText DecodeFileBytes(const QByteArray &bytes)
+QString DecodeTextBytes(const QByteArray &bytes, TextEncoding &encoding)
 {
-    FileText file;
     const bool bom = bytes.startsWith("\xEF\xBB\xBF");
     const QByteArrayView body = bom ? QByteArrayView(bytes).sliced(3) : QByteArrayView(bytes);
     // a second mark after the first is text, kept as such
@@ -134,13 +133,30 @@ FileText DecodeFileBytes(const QByteArray &bytes)
                         QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     QString decoded = utf8(body);
     if (utf8.hasError()) {
-        file.encoding = TextEncoding::Windows1252;
-        decoded = DecodeWindows1252(bytes);
-    } else {
-        file.encoding = bom ? TextEncoding::Utf8WithBom : TextEncoding::Utf8;
+        encoding = TextEncoding::Windows1252;
+        return DecodeWindows1252(bytes);
     }
+    encoding = bom ? TextEncoding::Utf8WithBom : TextEncoding::Utf8;
+    return decoded;
+}
+
+FileText DecodeFileBytes(const QByteArray &bytes)
+{
+    FileText file;
+    QString decoded = DecodeTextBytes(bytes, file.encoding);
     SplitBreaks(std::move(decoded), file);
     return file;
+}
+
+std::optional<QByteArray> EncodeTextBytes(QStringView text, TextEncoding encoding)
+{
+    if (encoding == TextEncoding::Windows1252)
+        return EncodeWindows1252(text);
+    QByteArray bytes;
+    if (encoding == TextEncoding::Utf8WithBom)
+        bytes = QByteArrayLiteral("\xEF\xBB\xBF");
+    bytes.append(text.toUtf8());
+    return bytes;
 }
 
 // ---- Writing --------------------------------------------------------------------------------
@@ -201,8 +217,6 @@ std::optional<FileBytes> EncodeFileBytes(const QString &text, const QByteArray &
     result.uniformBreaks = special == 0 && (all != LineEnd::Default || lf + cr == 0);
     QString out;
     out.reserve(text.size() + breaks + 3);
-    if (encoding == TextEncoding::Utf8WithBom)
-        out.append(QChar(0xFEFF));
     const QChar *data = text.constData();
     const qsizetype size = text.size();
     qsizetype start = 0;
@@ -222,14 +236,10 @@ std::optional<FileBytes> EncodeFileBytes(const QString &text, const QByteArray &
     }
     out.append(data + start, size - start);
 
-    if (encoding == TextEncoding::Windows1252) {
-        std::optional<QByteArray> bytes = EncodeWindows1252(out);
-        if (!bytes)
-            return std::nullopt;
-        result.bytes = std::move(*bytes);
-    } else {
-        result.bytes = out.toUtf8();
-    }
+    std::optional<QByteArray> bytes = EncodeTextBytes(out, encoding);
+    if (!bytes)
+        return std::nullopt;
+    result.bytes = std::move(*bytes);
     return result;
 }
 

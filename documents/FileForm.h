@@ -48,6 +48,13 @@ struct FileText
 // breaks are not all of one form keeps the form of each.
 FileText DecodeFileBytes(const QByteArray &bytes);
 
+// The same choice of encoding, with every character kept as it stands, line breaks included: a
+// text decoded so and encoded back in its encoding is the file byte for byte.
+QString DecodeTextBytes(const QByteArray &bytes, TextEncoding &encoding);
+// The text in the encoding, the byte-order mark first for UTF-8 with a mark. Nothing when the
+// encoding cannot hold a character of the text.
+std::optional<QByteArray> EncodeTextBytes(QStringView text, TextEncoding encoding);
+
 // Windows-1252 both ways. The five byte values that the code page leaves unassigned stand for
 // the control characters of the same number, so that every byte comes back as it was.
 QString DecodeWindows1252(QByteArrayView bytes);

@@ -11,12 +11,6 @@ namespace tav {
 static QStringView ToolNameEntry(UnavailableTool tool)
 {
     switch (tool) {
-    case UnavailableTool::ReplaceOnDisk:
-        return u"ToolNameReplaceOnDisk";
-    case UnavailableTool::OpenFolder:
-        return u"ToolNameOpenFolder";
-    case UnavailableTool::FilesManager:
-        return u"ToolNameFilesManager";
     case UnavailableTool::Ftp:
         return u"ToolNameFtp";
     case UnavailableTool::Projects:
@@ -51,21 +45,6 @@ QString ToolNotAvailableText(UnavailableTool tool)
 void ShowToolNotAvailable(UnavailableTool tool)
 {
     Utility().ShowMessage(ApplicationTitle(), ToolNotAvailableText(tool), vbInformation);
-}
-
-void ShowReplaceOnDiskDialog()
-{
-    ShowToolNotAvailable(UnavailableTool::ReplaceOnDisk);
-}
-
-void ShowOpenFolderDialog()
-{
-    ShowToolNotAvailable(UnavailableTool::OpenFolder);
-}
-
-void ShowFilesManager()
-{
-    ShowToolNotAvailable(UnavailableTool::FilesManager);
 }
 
 void ShowProjectExplorer()

@@ -13,9 +13,6 @@ namespace tav {
 
 // The tools, each named by its own text in the message.
 enum class UnavailableTool {
-    ReplaceOnDisk,
-    OpenFolder,
-    FilesManager,
     Ftp,
     Projects,
     UrlManager,
@@ -32,11 +29,6 @@ enum class UnavailableTool {
 // The message of an unavailable tool, in the interface language.
 QString ToolNotAvailableText(UnavailableTool tool);
 void ShowToolNotAvailable(UnavailableTool tool);
-
-// Replace on disk and the files on disk.
-void ShowReplaceOnDiskDialog();
-void ShowOpenFolderDialog(); // the file-selection window
-void ShowFilesManager();     // the Data Files Manager
 
 // Projects and FTP.
 void ShowProjectExplorer();

@@ -10,7 +10,10 @@
 #include "platform/TextProvider.h"
 #include "platform/UtilityLibrary.h"
 #include "search/frmTavFind.h"
+#include "search/frmTavFilesMgr.h"
+#include "search/frmTavOpenFolder.h"
 #include "search/frmTavReplace.h"
+#include "search/frmTavReplaceOnDisk.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -55,6 +58,27 @@ void ShowReplaceDialog()
     frmTavReplace dialog(Owner());
     dialog.CFind->setEditText(ActiveSelection());
     const HourglassPointer hourglass;
+    dialog.exec();
+}
+
+void ShowReplaceOnDiskDialog()
+{
+    const HourglassPointer hourglass;
+    frmTavReplaceOnDisk dialog(Owner());
+    dialog.exec();
+}
+
+void ShowOpenFolderDialog()
+{
+    const HourglassPointer hourglass;
+    frmTavOpenFolder dialog(Owner());
+    dialog.exec();
+}
+
+void ShowFilesManager()
+{
+    const HourglassPointer hourglass;
+    frmTavFilesMgr dialog(Owner());
     dialog.exec();
 }
 

@@ -16,6 +16,12 @@ void ShowFindDialog();
 // Edit > Replace, and Repeat of a replacement: the Replace dialog with the active document's
 // selection as search text.
 void ShowReplaceDialog();
+// Edit > Replace (On Disk): the Replace On Disk dialog over the main window.
+void ShowReplaceOnDiskDialog();
+// File > Open > Folders: the Select Files dialog, which opens the files gathered in it.
+void ShowOpenFolderDialog();
+// Tools > Data Files Manager and its toolbar button: the editor of the history lists.
+void ShowFilesManager();
 // Edit > Find Next: searches on with the last search text, or asks for one.
 void FindNextOrAsk();
 // Finds the next (or, searching up, the previous) occurrence of gFindText from the box's

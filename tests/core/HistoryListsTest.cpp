@@ -1,5 +1,6 @@
 #include "core/AppState.h"
 #include "core/HistoryLists.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/PlatformFixture.h"
 
 #include <QComboBox>
@@ -9,8 +10,6 @@
 #include <QGuiApplication>
 #include <QListWidget>
 
-#include <csignal>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace tav::test {
@@ -246,17 +245,9 @@ TEST_F(HistoryListsTest, AFailedWriteLeavesTheListInPlaceAndIsReported)
     QListWidget list;
     list.addItem(QStringLiteral("kept"));
     list.addItem(QString(30000, u'x'));
-    struct rlimit before
-    {
-    };
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
-    struct rlimit small = before;
-    small.rlim_cur = 16 * 1024;
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool saved = SaveHistoryList(QStringLiteral("Find.Tav"), list);
-    ::setrlimit(RLIMIT_FSIZE, &before);
-    std::signal(SIGXFSZ, oldHandler);
+    bool saved = true;
+    ASSERT_TRUE(WithFileSizeLimit(16 * 1024,
+                                  [&] { saved = SaveHistoryList(QStringLiteral("Find.Tav"), list); }));
 
     EXPECT_FALSE(saved);
     EXPECT_EQ(Read(path), QByteArray("kept\r\n")) << "the list stays until the new one is whole";
@@ -270,11 +261,8 @@ TEST_F(HistoryListsTest, AFailedWriteLeavesTheListInPlaceAndIsReported)
     QComboBox combo;
     combo.setEditable(true);
     combo.setEditText(QString(30000, u'y')); // within the edit field's length
-    std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    AddToHistoryList(combo, QStringLiteral("Find.Tav"));
-    ::setrlimit(RLIMIT_FSIZE, &before);
-    std::signal(SIGXFSZ, oldHandler);
+    ASSERT_TRUE(WithFileSizeLimit(16 * 1024,
+                                  [&] { AddToHistoryList(combo, QStringLiteral("Find.Tav")); }));
     EXPECT_EQ(utility->messages.size(), 2);
     EXPECT_EQ(Read(path), QByteArray("kept\r\n"));
 }

@@ -120,10 +120,15 @@ TEST_F(MainWindowCommands, GuardedMenuItemsReturnSilentlyOnALockedPage)
     EXPECT_TRUE(utility->messages.isEmpty());
     EXPECT_TRUE(dialogs->requests.isEmpty());
 
-    // Replace on disk works on files, not on the page
+    // Replace on disk works on files, not on the page: its dialog opens
+    QString shown;
+    OnNextModal<QDialog>([&](QDialog &dialog) {
+        shown = dialog.objectName();
+        dialog.reject();
+    });
     editor->mnuEditionItemClick(12);
-    ASSERT_EQ(utility->messages.size(), 1);
-    EXPECT_EQ(utility->messages[0].text, ToolNotAvailableText(UnavailableTool::ReplaceOnDisk));
+    EXPECT_EQ(shown, QStringLiteral("frmTavReplaceOnDisk"));
+    EXPECT_TRUE(utility->messages.isEmpty());
 }
 
 TEST_F(MainWindowCommands, MenuItemsChangeAWritablePage)
@@ -217,13 +222,9 @@ TEST_F(MainWindowCommands, ToolsOfLaterVersionsSayTheyAreNotAvailableInBothLangu
         UnavailableTool tool;
     };
     const Case cases[] = {
-        {[this] { editor->mnuToolsItemClick(3); }, UnavailableTool::FilesManager},
         {[this] { editor->mnuToolsItemClick(6); }, UnavailableTool::UrlManager},
-        {[this] { editor->mnuOpenClick(1); }, UnavailableTool::OpenFolder},
         {[this] { editor->mnuOpenClick(5); }, UnavailableTool::Ftp},
-        {[this] { editor->mnuEditionItemClick(12); }, UnavailableTool::ReplaceOnDisk},
         {[this] { editor->StandardToolbarButtonClick(3); }, UnavailableTool::PageWizards},
-        {[this] { editor->StandardToolbarButtonClick(25); }, UnavailableTool::FilesManager},
         {[this] { editor->HtmlTagsToolbar2ButtonClick(19); }, UnavailableTool::UserTags},
         {[this] { editor->HtmlTagsToolbar2ButtonClick(24); }, UnavailableTool::ImageMapEditor},
         {[this] { editor->HtmlTagsToolbar2ButtonClick(27); }, UnavailableTool::Projects},

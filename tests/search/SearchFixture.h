@@ -5,6 +5,8 @@
 #include "tests/support/ModalDriver.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QListWidget>
 #include <QPushButton>
 #include <QDialog>
 #include <QTimer>
@@ -42,6 +44,21 @@ protected:
 
     // Whether Find Next (Edit item 10) is enabled.
     bool FindNextEnabled() const { return EnabledOf("mnuEditionItem", 10); }
+
+    // A file's bytes, or "<missing>".
+    static QByteArray ReadBytes(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+    // The texts of a list's rows, in order.
+    static QStringList Rows(const QListWidget &list)
+    {
+        QStringList rows;
+        for (int k = 0; k < list.count(); ++k)
+            rows << list.item(k)->text();
+        return rows;
+    }
 
     // The texts of the message boxes shown so far, and forgets them.
     QStringList TakeMessages()

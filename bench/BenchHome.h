@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QString>
 #include <QTemporaryDir>
 
 namespace tav::bench {
@@ -24,6 +25,15 @@ inline void UseOwnHome()
     QFile settings(home.path() + QStringLiteral("/.config/Tavelo/Tavelo.ini"));
     if (settings.open(QIODevice::WriteOnly))
         settings.write("[Configuration]\nNewDocOnStartUp=0\n");
+}
+
+// A generated page: the piece repeated until the text holds at least size characters.
+inline QString RepeatedUpTo(const QString &piece, qsizetype size, QString page = QString())
+{
+    page.reserve(size + piece.size());
+    while (page.size() < size)
+        page += piece;
+    return page;
 }
 
 // A line of the process's status in MiB: "VmRSS:" its memory now, "VmHWM:" its peak.

@@ -1,6 +1,7 @@
 // A typed key, an insertion, an Undo and stripping the tags on generated pages of 5, 10 and
 // 20 MiB: each should cost the same on every size (the key, the insertion, the Undo) or grow
 // linearly with it (stripping the tags).
+#include "bench/BenchHome.h"
 #include "core/AppState.h"
 #include "documents/TextServices.h"
 #include "documents/UndoRecord.h"
@@ -25,10 +26,8 @@ QString TablePage(int mebibytes)
     const QString row = QStringLiteral(
         "<tr><td class=\"c\">Cell number one</td><td>Second &amp; cell</td><td>3</td></tr>\n");
     const qsizetype size = qsizetype(mebibytes) * 1024 * 1024;
-    QString page = QStringLiteral("<html><head><title>Table</title></head><body><table>\n");
-    page.reserve(size + row.size());
-    while (page.size() < size)
-        page += row;
+    const QString page = bench::RepeatedUpTo(
+        row, size, QStringLiteral("<html><head><title>Table</title></head><body><table>\n"));
     return page + QStringLiteral("</table></body></html>\n");
 }
 

@@ -32,11 +32,7 @@ QString OneLinePage()
 {
     const QString cell = QStringLiteral("<td class=\"c\">Cell &amp; number</td>");
     const qsizetype size = qsizetype(2) * 1024 * 1024;
-    QString page;
-    page.reserve(size + cell.size());
-    while (page.size() < size)
-        page += cell;
-    return page;
+    return bench::RepeatedUpTo(cell, size);
 }
 
 void PutCaretInTheMiddle(QPlainTextEdit &box)

@@ -27,11 +27,7 @@ QString LargePage()
 {
     const QString row = QStringLiteral("<tr><td class=\"c\">Cell &amp; number</td></tr>\n");
     const qsizetype size = qsizetype(20) * 1024 * 1024;
-    QString page;
-    page.reserve(size + row.size());
-    while (page.size() < size)
-        page += row;
-    return page;
+    return bench::RepeatedUpTo(row, size);
 }
 
 void MarkupInsertionAndUndo(benchmark::State &state)

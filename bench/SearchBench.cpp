@@ -1,6 +1,7 @@
 // Replace All of a word that occurs once every 210 characters or so (100,000 times in 20 MiB),
 // and a Find Next that crosses the whole page to its last line, on pages of 5, 10 and 20 MiB:
 // both should grow linearly with the page.
+#include "bench/BenchHome.h"
 #include "core/AppState.h"
 #include "documents/UndoRecord.h"
 #include "documents/frmTavDocument.h"
@@ -27,10 +28,7 @@ QString NeedlePage(int mebibytes, bool onlyAtTheEnd)
     while (block.size() < stretch)
         block += row;
     block = block.left(stretch - 1) + u'\n';
-    QString page;
-    page.reserve(size + block.size() + 32);
-    while (page.size() < size)
-        page += block;
+    QString page = bench::RepeatedUpTo(block, size);
     if (onlyAtTheEnd)
         page += QStringLiteral("<p>a needle here</p>\n");
     return page;

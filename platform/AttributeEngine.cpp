@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
 
@@ -85,10 +87,18 @@ const char *ChoicesForKind(QStringView operation, int kind)
     return nullptr;
 }
 
-// The attribute a catalogue markup inserts: ` align="\1"` gives "align".
+// The attribute a catalogue markup inserts: `\9align="\1"` gives "align".
 QString AttributeNameOf(const QString &markup)
 {
     return markup.mid(1, markup.indexOf(u'=') - 1);
+}
+
+// The blank in front of the attribute, unless the caret already follows one ("<img |").
+QString LeadingBlank(const QPlainTextEdit &box)
+{
+    const int at = box.textCursor().selectionEnd();
+    return at > 0 && box.document()->characterAt(at - 1).isSpace() ? QString()
+                                                                      : QStringLiteral(" ");
 }
 
 QString ColourValue(qint32 colour)
@@ -205,14 +215,17 @@ void AttributeEngine::Insert(const char *operation, int kind)
     const std::optional<QString> value = AskValue(attribute, valueKind, choices);
     if (!value)
         return;
+    QStringList values(ValueMarkCount);
+    values[ValueMarkCount - 1] = LeadingBlank(*TargetTextBox());
     if (dirOrId) {
         // a text direction makes it DIR, anything else names the element
         const bool direction = choices.contains(*value);
-        InsertItem(entry->item, {direction ? QStringLiteral("dir") : QStringLiteral("id"),
-                                 HtmlEngine::AttributeValue(*value)});
-        return;
+        values[0] = direction ? QStringLiteral("dir") : QStringLiteral("id");
+        values[1] = HtmlEngine::AttributeValue(*value);
+    } else {
+        values[0] = HtmlEngine::AttributeValue(*value);
     }
-    InsertItem(entry->item, {HtmlEngine::AttributeValue(*value)});
+    InsertItem(entry->item, values);
 }
 
 #define TAV_DEFINE_PLAIN(name)                                                                   \

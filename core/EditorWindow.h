@@ -17,6 +17,7 @@ class QWidget;
 namespace tav {
 
 struct CommonDialog;
+class AttributeEngine;
 class HtmlEngine;
 class UZRfc;
 
@@ -119,6 +120,8 @@ public:
     virtual UZRfc *RfcControl() { return nullptr; }
     // The HTML engine (HtmlCtl); null while it does not exist.
     virtual HtmlEngine *HtmlEngineControl() { return nullptr; }
+    // The attribute engine (AttrsCtl); null while it does not exist.
+    virtual AttributeEngine *AttributeEngineControl() { return nullptr; }
     virtual CommonDialog *CommonDialogControl() { return nullptr; }
     virtual QStringList *ItemList() { return nullptr; }
 

@@ -300,6 +300,7 @@ public:
     QProgressBar *ProgressBarControl() override { return ProgressBar; }
     UZRfc *RfcControl() override { return UZRfc1; }
     HtmlEngine *HtmlEngineControl() override { return HtmlCtl.data(); }
+    AttributeEngine *AttributeEngineControl() override { return AttrsCtl.data(); }
     CommonDialog *CommonDialogControl() override { return &CmDialog1; }
     QStringList *ItemList() override { return &iList; }
 

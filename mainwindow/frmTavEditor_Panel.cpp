@@ -3,6 +3,7 @@
 #include "mainwindow/frmTavEditor.h"
 
 #include "core/AppState.h"
+#include "mainwindow/AttributeTree.h"
 #include "core/Twips.h"
 
 #include <QHeaderView>
@@ -45,6 +46,8 @@ void frmTavEditor::BuildLeftPanel()
         tree->setColumnCount(1);
     }
     UrlList->setProperty("Tag", QStringLiteral("1"));
+    connect(AttrList, &QTreeWidget::itemDoubleClicked, this,
+            [this] { AttrListDblClick(*AttrList); });
 
     // the four views lie on top of each other; the tab decides which one shows
     PanelViews->addWidget(ListOpenDoc);

@@ -3,6 +3,7 @@
 #include "core/AppState.h"
 #include "core/EditorWindow.h"
 #include "documents/frmTavDocument.h"
+#include "platform/AttributeEngine.h"
 #include "platform/EngineCatalogue.h"
 #include "platform/HtmlEngine.h"
 #include "tests/support/PlatformFixture.h"
@@ -28,6 +29,7 @@ class MarkupEditor final : public EditorWindow
 public:
     QMainWindow frame;
     HtmlEngine engine;
+    AttributeEngine attributes;
     QWidget *active = nullptr;
 
     QMainWindow &Frame() override { return frame; }
@@ -37,6 +39,7 @@ public:
     bool CloseDocumentAtExit(QWidget *) override { return true; }
     int ListWidth() const override { return 0; }
     HtmlEngine *HtmlEngineControl() override { return &engine; }
+    AttributeEngine *AttributeEngineControl() override { return &attributes; }
 };
 
 class MarkupFixture : public PlatformFixture
@@ -52,6 +55,7 @@ protected:
         page->show();
         QApplication::setActiveWindow(page.get());
         editor.engine.setTargetTextBox(page->Texte);
+        editor.attributes.setTargetTextBox(page->Texte);
         spy = std::make_unique<QSignalSpy>(&editor.engine, &HtmlEngine::htmTagInsert);
     }
     void TearDown() override

@@ -1,0 +1,120 @@
+#include "tests/mainwindow/EditorFixture.h"
+
+#include "core/AppState.h"
+#include "core/CommandLine.h"
+#include "documents/DocumentCommands.h"
+#include "documents/frmTavDocument.h"
+#include "mainwindow/AttributeTree.h"
+#include "platform/AttributeEngine.h"
+
+#include <QTreeWidget>
+
+namespace tav::test {
+namespace {
+
+class AttributeTree : public EditorFixture
+{
+protected:
+    void SetUp() override
+    {
+        EditorFixture::SetUp();
+        WriteSettings("[Configuration]\nNewDocOnStartUp=0\n");
+        SetProgramArguments({});
+        editor->Load();
+        page = NewDocument();
+        ASSERT_NE(page, nullptr);
+        page->Texte->LoadText(QStringLiteral("<img >"));
+        page->Texte->setSelStart(5);
+        editor->AttrsCtl->setValueDialog([this](const AttributeQuestion &question) {
+            asked.append(question.attribute);
+            return std::optional<QString>(QStringLiteral("left"));
+        });
+    }
+    void TearDown() override
+    {
+        SetProgramArguments({});
+        EditorFixture::TearDown();
+    }
+    // The node of that group and label; null when there is none.
+    QTreeWidgetItem *Node(const QString &group, const QString &label) const
+    {
+        for (int g = 0; g < editor->AttrList->topLevelItemCount(); ++g) {
+            QTreeWidgetItem *top = editor->AttrList->topLevelItem(g);
+            if (top->text(0) != group)
+                continue;
+            if (label.isEmpty())
+                return top;
+            for (int i = 0; i < top->childCount(); ++i) {
+                if (top->child(i)->text(0) == label)
+                    return top->child(i);
+            }
+        }
+        return nullptr;
+    }
+    void Select(QTreeWidgetItem *node)
+    {
+        editor->AttrList->clearSelection();
+        if (node)
+            node->setSelected(true);
+    }
+
+    frmTavDocument *page = nullptr;
+    QStringList asked;
+};
+
+TEST_F(AttributeTree, ADoubleClickInsertsTheAttributeAsAnUndoableChangeThatDoesNotRepeat)
+{
+    QTreeWidgetItem *align = Node(QStringLiteral("IMG"), QStringLiteral("Align"));
+    ASSERT_NE(align, nullptr);
+    Select(align);
+    emit editor->AttrList->itemDoubleClicked(align, 0);
+
+    EXPECT_EQ(page->Texte->Text(), u"<img align=\"left\">");
+    EXPECT_EQ(asked, QStringList{QStringLiteral("align")});
+    EXPECT_TRUE(page->HInitUndo);
+    EXPECT_FALSE(page->HInitRedo);
+    EXPECT_GE(int(page->UndoValue), 197);
+    EXPECT_LE(int(page->UndoValue), 373);
+    EXPECT_EQ(page->UndoText.text(), u"<img >");
+    EXPECT_EQ(utility->beeps, 0);
+}
+
+TEST_F(AttributeTree, GroupsLockedPagesNoSelectionAndNoDocumentInsertNothing)
+{
+    struct Case
+    {
+        const char *name;
+        bool group;    // the group node is selected, else the attribute node
+        bool select;   // a node is selected
+        bool locked;
+        bool closeAll; // no document is open
+        int beeps;
+    };
+    const Case cases[] = {
+        {"group node", true, true, false, false, 0},
+        {"locked page", false, true, true, false, 1},
+        {"nothing selected", false, false, false, false, 1},
+        {"no document", false, true, false, true, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        utility->beeps = 0;
+        page->Texte->setLocked(c.locked);
+        QTreeWidgetItem *node = c.group ? Node(QStringLiteral("IMG"), QString())
+                                        : Node(QStringLiteral("IMG"), QStringLiteral("Align"));
+        ASSERT_NE(node, nullptr);
+        Select(c.select ? node : nullptr);
+        const int docCount = App().gDocCount;
+        if (c.closeAll)
+            App().gDocCount = 0;
+        AttrListDblClick(*editor->AttrList);
+        App().gDocCount = docCount;
+        EXPECT_EQ(page->Texte->Text(), u"<img >");
+        EXPECT_TRUE(asked.isEmpty());
+        EXPECT_EQ(utility->beeps, c.beeps);
+        page->Texte->setLocked(false);
+    }
+}
+
+} // namespace
+} // namespace tav::test

@@ -1,12 +1,14 @@
 #include "platform/HtmlEngine.h"
 
 #include "platform/UZUrlBdr.h"
+#include "platform/frmHtmlAttributes.h"
 #include "platform/frmHtmlImage.h"
 #include "platform/frmHtmlMeta.h"
 #include "platform/frmHtmlTable.h"
 
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QUrl>
 
 #include <QComboBox>
 #include <QPlainTextEdit>
@@ -94,26 +96,124 @@ void HtmlEngine::TagLink(const OptionalText &address)
                     fromSelection ? std::optional<QString>(QString()) : std::nullopt);
 }
 
+// Shows an attribute dialog over the page; false when there is no page or the user
+// cancelled.
+static bool Ask(frmHtmlAttributes &dialog)
+{
+    dialog.finish();
+    dialog.exec();
+    return dialog.HitOk;
+}
+
+// The file a dialog names, as the page refers to it.
+static QString Reference(const QString &documentPath, const QString &file)
+{
+    return documentPath.isEmpty() || !QFileInfo(file).isAbsolute()
+               ? file
+               : UZUrlBdr::RelativeUrl(documentPath, file);
+}
+
+QString HtmlEngine::DialogTitle(const char *english, const char *french) const
+{
+    return Language() == 1 ? QString::fromUtf8(french) : QString::fromUtf8(english);
+}
+
 void HtmlEngine::TagHyperlink(const OptionalText &address, const OptionalText &linkText)
 {
-    const bool wraps = !linkText || *linkText == SelectedText();
+    QPlainTextEdit *box = TargetTextBox();
+    if (!box)
+        return;
+    const QString selection = SelectedText();
+    frmHtmlAttributes dialog(box->window(), Language(),
+                             DialogTitle("Hyperlink", "Lien hypertexte"));
+    dialog.addAddress("href", QStringLiteral("&Address:"), QStringLiteral("&Adresse :"),
+                      HistoryEntries(HtmlHistoryList::HyperLink), DefaultFolder(),
+                      address.value_or(QString()));
+    dialog.addText("text", QStringLiteral("&Text:"), QStringLiteral("&Texte :"), {},
+                   linkText.value_or(selection));
+    dialog.addText("target", QStringLiteral("T&arget:"), QStringLiteral("&Cible :"),
+                   HistoryEntries(HtmlHistoryList::Targets));
+    dialog.addText("title", QStringLiteral("T&itle:"), QStringLiteral("T&itre :"));
+    if (!Ask(dialog))
+        return;
+    const QString href = dialog.value("href");
+    AddToHistory(HtmlHistoryList::HyperLink, href);
+    AddToHistory(HtmlHistoryList::Targets, dialog.value("target"));
+    const QString text = dialog.field("text")->currentText();
+    const bool wraps = text == selection;
     InsertOperation(QStringLiteral("TagHyperlink"),
-                    {ValueOf(address), wraps ? QString() : ContentText(*linkText)});
+                    {AttributeValue(Reference(DocumentPath(), href)),
+                     wraps ? QString() : ContentText(text),
+                     dialog.attributes({"target", "title"})});
 }
 
 void HtmlEngine::TagMailTo(const OptionalText &linkText, const OptionalText &address)
 {
-    const bool wraps = !linkText || *linkText == SelectedText();
+    QPlainTextEdit *box = TargetTextBox();
+    if (!box)
+        return;
+    const QString selection = SelectedText();
+    frmHtmlAttributes dialog(box->window(), Language(),
+                             DialogTitle("Mail To", "Adresse électronique"));
+    dialog.addText("address", QStringLiteral("&Address:"), QStringLiteral("&Adresse :"), {},
+                   address.value_or(QString()));
+    dialog.addText("text", QStringLiteral("&Text:"), QStringLiteral("&Texte :"), {},
+                   linkText.value_or(selection));
+    dialog.addText("subject", QStringLiteral("&Subject:"), QStringLiteral("&Sujet :"));
+    dialog.addText("title", QStringLiteral("T&itle:"), QStringLiteral("T&itre :"));
+    if (!Ask(dialog))
+        return;
+    QString mailbox = dialog.value("address");
+    if (const QString subject = dialog.value("subject"); !subject.isEmpty())
+        mailbox += QStringLiteral("?subject=") +
+                   QString::fromLatin1(QUrl::toPercentEncoding(subject));
+    const QString text = dialog.field("text")->currentText();
+    const bool wraps = text == selection;
     InsertOperation(QStringLiteral("TagMailTo"),
-                    {wraps ? QString() : ContentText(*linkText), ValueOf(address)});
+                    {wraps ? QString() : ContentText(text), AttributeValue(mailbox),
+                     dialog.attributes({"title"})});
+}
+
+void HtmlEngine::TagAnchorName(const OptionalText &t)
+{
+    QPlainTextEdit *box = TargetTextBox();
+    if (!box)
+        return;
+    frmHtmlAttributes dialog(box->window(), Language(), DialogTitle("Anchor", "Signet"));
+    dialog.addText("name", QStringLiteral("&Name:"), QStringLiteral("&Nom :"));
+    if (!Ask(dialog))
+        return;
+    InsertWithText(QStringLiteral("TagAnchorName"), t, {AttributeValue(dialog.value("name"))});
 }
 
 void HtmlEngine::TagForm(const OptionalText &action, int methodOption, int encodingOption)
 {
+    QPlainTextEdit *box = TargetTextBox();
+    if (!box)
+        return;
+    frmHtmlAttributes dialog(box->window(), Language(), DialogTitle("Form", "Formulaire"));
+    dialog.addAddress("action", QStringLiteral("&Action:"), QStringLiteral("&Action :"),
+                      HistoryEntries(HtmlHistoryList::FormAction), DefaultFolder(),
+                      action.value_or(QString()));
+    dialog.addChoice("method", QStringLiteral("&Method:"), QStringLiteral("&Méthode :"),
+                     {QStringLiteral("get"), QStringLiteral("post")})
+        ->setCurrentIndex(methodOption == 1 ? 1 : 0);
+    dialog.addChoice("enctype", QStringLiteral("&Encoding:"), QStringLiteral("&Codage :"),
+                     {QString(), QStringLiteral("application/x-www-form-urlencoded"),
+                      QStringLiteral("multipart/form-data"), QStringLiteral("text/plain")})
+        ->setCurrentIndex(encodingOption == 2 ? 3 : 0);
+    dialog.addText("name", QStringLiteral("&Name:"), QStringLiteral("&Nom :"),
+                   HistoryEntries(HtmlHistoryList::FormName));
+    dialog.addText("target", QStringLiteral("T&arget:"), QStringLiteral("&Cible :"),
+                   HistoryEntries(HtmlHistoryList::Targets));
+    if (!Ask(dialog))
+        return;
+    AddToHistory(HtmlHistoryList::FormAction, dialog.value("action"));
+    AddToHistory(HtmlHistoryList::FormName, dialog.value("name"));
+    AddToHistory(HtmlHistoryList::Targets, dialog.value("target"));
     InsertOperation(QStringLiteral("TagForm"),
-                    {ValueOf(action),
-                     methodOption == 1 ? QStringLiteral("post") : QStringLiteral("get"),
-                     encodingOption == 2 ? QStringLiteral(" enctype=\"text/plain\"") : QString()});
+                    {AttributeValue(dialog.value("action")), dialog.value("method"),
+                     dialog.attributes({"enctype", "name", "target"})});
 }
 
 void HtmlEngine::TagMeta(const OptionalText &name, const OptionalText &content)
@@ -144,13 +244,37 @@ void HtmlEngine::TagBody(const OptionalText &backColor, const OptionalText &text
                          const OptionalText &watermark, const OptionalText &, const OptionalText &,
                          const OptionalText &)
 {
-    QString attributes =
-        OptionalAttribute("bgcolor", backColor) + OptionalAttribute("text", textColor) +
-        OptionalAttribute("link", linkColor) + OptionalAttribute("alink", activeLinkColor) +
-        OptionalAttribute("vlink", visitedLinkColor) + OptionalAttribute("background", background);
-    if (watermark && watermark->trimmed() == u"1" && background && !background->isEmpty())
-        attributes += QStringLiteral(" bgproperties=\"fixed\"");
-    InsertOperation(QStringLiteral("TagBody"), {attributes});
+    QPlainTextEdit *box = TargetTextBox();
+    if (!box)
+        return;
+    frmHtmlAttributes dialog(box->window(), Language(), DialogTitle("Body", "Corps"));
+    auto colour = [&](const char *name, const char *english, const char *french,
+                      const OptionalText &initial) {
+        dialog.addColour(name, QString::fromUtf8(english), QString::fromUtf8(french),
+                         initial.value_or(QString()));
+    };
+    colour("bgcolor", "&Background colour:", "Couleur du &fond :", backColor);
+    colour("text", "&Text colour:", "Couleur du &texte :", textColor);
+    colour("link", "&Link colour:", "Couleur des &liens :", linkColor);
+    colour("alink", "&Active link colour:", "Couleur des liens &actifs :", activeLinkColor);
+    colour("vlink", "&Visited link colour:", "Couleur des liens &visités :", visitedLinkColor);
+    dialog.addFile("background", QStringLiteral("Background &image:"),
+                   QStringLiteral("&Image de fond :"),
+                   HistoryEntries(HtmlHistoryList::BackGroundImage), DefaultFolder(),
+                   QStringLiteral("Images (*.gif;*.jpg;*.jpeg;*.png)|*.gif;*.jpg;*.jpeg;*.png"))
+        ->setCurrentText(background.value_or(QString()));
+    const bool still = watermark && watermark->trimmed() == u"1";
+    dialog.addChoice("bgproperties", QStringLiteral("Background &scrolls:"),
+                     QStringLiteral("Le fond &défile :"), {QString(), QStringLiteral("fixed")})
+        ->setCurrentIndex(still ? 1 : 0);
+    if (!Ask(dialog))
+        return;
+    const QString picture = dialog.value("background");
+    AddToHistory(HtmlHistoryList::BackGroundImage, picture);
+    dialog.field("background")->setCurrentText(Reference(DocumentPath(), picture));
+    if (picture.isEmpty())
+        dialog.field("bgproperties")->setCurrentIndex(0); // nothing to hold still
+    InsertOperation(QStringLiteral("TagBody"), {dialog.attributes()});
 }
 
 QStringList HtmlEngine::HistoryEntries(HtmlHistoryList list) const
@@ -297,10 +421,6 @@ void HtmlEngine::TagObjectParam(const OptionalText &t)
 void HtmlEngine::TagAddress(const OptionalText &t)
 {
     InsertWithText(QStringLiteral("TagAddress"), t);
-}
-void HtmlEngine::TagAnchorName(const OptionalText &t)
-{
-    InsertWithText(QStringLiteral("TagAnchorName"), t);
 }
 void HtmlEngine::TagAppletParam(const OptionalText &t)
 {

@@ -294,6 +294,8 @@ private:
     // Inserts the item of the operation; a given text takes the place of the selection.
     void InsertWithText(const QString &operation, const OptionalText &text,
                         const QStringList &values = {});
+    // A dialog's title in the page's language.
+    QString DialogTitle(const char *english, const char *french) const;
     // The first kind of an INPUT menu item, or the exact kind.
     void InsertInput(const QString &exact, const QString &first, bool variant);
 

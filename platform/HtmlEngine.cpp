@@ -14,6 +14,8 @@
 #include <QPlainTextEdit>
 #include <QSpinBox>
 
+#include <algorithm>
+
 namespace tav {
 
 const std::array<const char *, HtmlHistoryListCount> HtmlHistoryListFiles = {
@@ -277,6 +279,260 @@ void HtmlEngine::TagBody(const OptionalText &backColor, const OptionalText &text
     InsertOperation(QStringLiteral("TagBody"), {dialog.attributes()});
 }
 
+// The rows that most embedded things share.
+static void AddSize(frmHtmlAttributes &dialog)
+{
+    dialog.addText("width", QStringLiteral("&Width:"), QStringLiteral("&Largeur :"));
+    dialog.addText("height", QStringLiteral("&Height:"), QStringLiteral("&Hauteur :"));
+}
+
+static void AddFrameLook(frmHtmlAttributes &dialog)
+{
+    dialog.addChoice("scrolling", QStringLiteral("&Scrolling:"), QStringLiteral("&Défilement :"),
+                     {QString(), QStringLiteral("auto"), QStringLiteral("yes"),
+                      QStringLiteral("no")});
+    dialog.addChoice("frameborder", QStringLiteral("&Frame border:"),
+                     QStringLiteral("&Bordure :"),
+                     {QString(), QStringLiteral("1"), QStringLiteral("0")});
+}
+
+void HtmlEngine::TagFrameSet()
+{
+    QPlainTextEdit *box = TargetTextBox();
+    if (!box)
+        return;
+    frmHtmlAttributes dialog(box->window(), Language(),
+                             DialogTitle("Frame Set", "Multi-fenêtrage"));
+    dialog.addText("rows", QStringLiteral("&Rows:"), QStringLiteral("&Lignes :"));
+    dialog.addText("cols", QStringLiteral("&Columns:"), QStringLiteral("&Colonnes :"), {},
+                   QStringLiteral("50%,50%"));
+    dialog.addChoice("frameborder", QStringLiteral("&Frame border:"),
+                     QStringLiteral("&Bordure :"),
+                     {QString(), QStringLiteral("1"), QStringLiteral("0")});
+    if (!Ask(dialog))
+        return;
+    // one frame per place the rows and columns make
+    auto places = [&](const char *name) {
+        const QString sizes = dialog.value(name);
+        return sizes.isEmpty() ? 1 : int(sizes.count(u',')) + 1;
+    };
+    const int frames = std::min(places("rows") * places("cols"), 64);
+    InsertOperation(QStringLiteral("TagFrameSet"),
+                    {dialog.attributes(),
+                     QStringLiteral("\n  <frame src=\"\" name=\"\">").repeated(frames - 1)});
+}
+
+void HtmlEngine::TagFrame()
+{
+    QPlainTextEdit *box = TargetTextBox();
+    if (!box)
+        return;
+    frmHtmlAttributes dialog(box->window(), Language(), DialogTitle("Frame", "Fenêtre"));
+    dialog.addFile("src", QStringLiteral("&Source:"), QStringLiteral("&Source :"),
+                   HistoryEntries(HtmlHistoryList::Frames), DefaultFolder(),
+                   QStringLiteral("Pages (*.htm;*.html)|*.htm;*.html"));
+    dialog.addText("name", QStringLiteral("&Name:"), QStringLiteral("&Nom :"),
+                   HistoryEntries(HtmlHistoryList::Targets));
+    AddFrameLook(dialog);
+    if (!Ask(dialog))
+        return;
+    const QString source = dialog.value("src");
+    AddToHistory(HtmlHistoryList::Frames, source);
+    AddToHistory(HtmlHistoryList::Targets, dialog.value("name"));
+    InsertOperation(QStringLiteral("TagFrame"),
+                    {AttributeValue(Reference(DocumentPath(), source)),
+                     QStringLiteral(" name=\"") + AttributeValue(dialog.value("name")) + u'"' +
+                         dialog.attributes({"scrolling", "frameborder"})});
+}
+
+void HtmlEngine::TagFloatingFrame()
+{
+    QPlainTextEdit *box = TargetTextBox();
+    if (!box)
+        return;
+    frmHtmlAttributes dialog(box->window(), Language(),
+                             DialogTitle("Floating Frame", "Fenêtre flottante"));
+    dialog.addFile("src", QStringLiteral("&Source:"), QStringLiteral("&Source :"),
+                   HistoryEntries(HtmlHistoryList::FloatingFrames), DefaultFolder(),
+                   QStringLiteral("Pages (*.htm;*.html)|*.htm;*.html"));
+    dialog.addText("name", QStringLiteral("&Name:"), QStringLiteral("&Nom :"),
+                   HistoryEntries(HtmlHistoryList::Targets));
+    AddSize(dialog);
+    AddFrameLook(dialog);
+    if (!Ask(dialog))
+        return;
+    const QString source = dialog.value("src");
+    AddToHistory(HtmlHistoryList::FloatingFrames, source);
+    AddToHistory(HtmlHistoryList::Targets, dialog.value("name"));
+    InsertOperation(QStringLiteral("TagFloatingFrame"),
+                    {AttributeValue(Reference(DocumentPath(), source)),
+                     dialog.attributes({"name", "width", "height", "scrolling", "frameborder"})});
+}
+
+void HtmlEngine::TagObject()
+{
+    QPlainTextEdit *box = TargetTextBox();
+    if (!box)
+        return;
+    frmHtmlAttributes dialog(box->window(), Language(),
+                             DialogTitle("ActiveX Object", "Objet ActiveX"));
+    dialog.addText("classid", QStringLiteral("&Class:"), QStringLiteral("&Classe :"));
+    dialog.addAddress("codebase", QStringLiteral("C&ode base:"), QStringLiteral("C&ode :"),
+                      HistoryEntries(HtmlHistoryList::ActiveXCodeBase), DefaultFolder());
+    dialog.addText("id", QStringLiteral("&Id:"), QStringLiteral("&Identifiant :"));
+    AddSize(dialog);
+    if (!Ask(dialog))
+        return;
+    AddToHistory(HtmlHistoryList::ActiveXCodeBase, dialog.value("codebase"));
+    InsertOperation(QStringLiteral("TagObject"),
+                    {AttributeValue(dialog.value("classid")),
+                     dialog.attributes({"codebase", "id", "width", "height"})});
+}
+
+void HtmlEngine::TagApplet()
+{
+    QPlainTextEdit *box = TargetTextBox();
+    if (!box)
+        return;
+    frmHtmlAttributes dialog(box->window(), Language(), DialogTitle("Applet", "Applet"));
+    dialog.addFile("code", QStringLiteral("&Class:"), QStringLiteral("&Classe :"), {},
+                   DefaultFolder(), QStringLiteral("Applets (*.class)|*.class"));
+    dialog.addAddress("codebase", QStringLiteral("C&ode base:"), QStringLiteral("C&ode :"),
+                      HistoryEntries(HtmlHistoryList::AppletsCodeBase), DefaultFolder());
+    dialog.addText("name", QStringLiteral("&Name:"), QStringLiteral("&Nom :"));
+    dialog.addText("alt", QStringLiteral("&Alternative text:"),
+                   QStringLiteral("&Texte de remplacement :"));
+    AddSize(dialog);
+    if (!Ask(dialog))
+        return;
+    AddToHistory(HtmlHistoryList::AppletsCodeBase, dialog.value("codebase"));
+    // the class is named from the code base, not from the page
+    InsertOperation(QStringLiteral("TagApplet"),
+                    {AttributeValue(QFileInfo(dialog.value("code")).fileName()),
+                     dialog.attributes({"codebase", "name", "alt", "width", "height"})});
+}
+
+void HtmlEngine::TagEmbed()
+{
+    QPlainTextEdit *box = TargetTextBox();
+    if (!box)
+        return;
+    frmHtmlAttributes dialog(box->window(), Language(), DialogTitle("OLE Object", "Objet OLE"));
+    dialog.addFile("src", QStringLiteral("&Source:"), QStringLiteral("&Source :"),
+                   HistoryEntries(HtmlHistoryList::OleObject), DefaultFolder(), QString());
+    AddSize(dialog);
+    if (!Ask(dialog))
+        return;
+    const QString source = dialog.value("src");
+    AddToHistory(HtmlHistoryList::OleObject, source);
+    InsertOperation(QStringLiteral("TagEmbed"),
+                    {AttributeValue(Reference(DocumentPath(), source)),
+                     dialog.attributes({"width", "height"})});
+}
+
+// A PARAM of an object or an applet: its name and value.
+void HtmlEngine::InsertParam(const QString &operation, const OptionalText &t)
+{
+    QPlainTextEdit *box = TargetTextBox();
+    if (!box)
+        return;
+    frmHtmlAttributes dialog(box->window(), Language(), DialogTitle("Parameter", "Paramètre"));
+    dialog.addText("name", QStringLiteral("&Name:"), QStringLiteral("&Nom :"));
+    dialog.addText("value", QStringLiteral("&Value:"), QStringLiteral("&Valeur :"));
+    if (!Ask(dialog))
+        return;
+    InsertWithText(operation, t,
+                   {AttributeValue(dialog.value("name")), AttributeValue(dialog.value("value"))});
+}
+
+void HtmlEngine::TagObjectParam(const OptionalText &t)
+{
+    InsertParam(QStringLiteral("TagObjectParam"), t);
+}
+
+void HtmlEngine::TagAppletParam(const OptionalText &t)
+{
+    InsertParam(QStringLiteral("TagAppletParam"), t);
+}
+
+void HtmlEngine::TagAviVideo()
+{
+    QPlainTextEdit *box = TargetTextBox();
+    if (!box)
+        return;
+    frmHtmlAttributes dialog(box->window(), Language(), DialogTitle("Inline Video", "Vidéo"));
+    dialog.addFile("dynsrc", QStringLiteral("&Video:"), QStringLiteral("&Vidéo :"),
+                   HistoryEntries(HtmlHistoryList::DynSrc), DefaultFolder(),
+                   QStringLiteral("Videos (*.avi)|*.avi"));
+    dialog.addFile("src", QStringLiteral("&Picture:"), QStringLiteral("&Image :"),
+                   HistoryEntries(HtmlHistoryList::Image), DefaultFolder(),
+                   QStringLiteral("Images (*.gif;*.jpg;*.jpeg;*.png)|*.gif;*.jpg;*.jpeg;*.png"));
+    dialog.addText("alt", QStringLiteral("&Alternative text:"),
+                   QStringLiteral("&Texte de remplacement :"));
+    dialog.addText("loop", QStringLiteral("&Loop:"), QStringLiteral("&Répétitions :"),
+                   {QStringLiteral("1"), QStringLiteral("infinite")}, QStringLiteral("1"));
+    dialog.addChoice("start", QStringLiteral("S&tart:"), QStringLiteral("&Démarrage :"),
+                     {QString(), QStringLiteral("fileopen"), QStringLiteral("mouseover")});
+    if (!Ask(dialog))
+        return;
+    const QString video = dialog.value("dynsrc");
+    const QString picture = dialog.value("src");
+    AddToHistory(HtmlHistoryList::DynSrc, video);
+    AddToHistory(HtmlHistoryList::Image, picture);
+    // src and alt stay, as an IMG needs them
+    InsertOperation(QStringLiteral("TagAviVideo"),
+                    {AttributeValue(Reference(DocumentPath(), video)),
+                     QStringLiteral(" src=\"") +
+                         AttributeValue(Reference(DocumentPath(), picture)) +
+                         QStringLiteral("\" alt=\"") + AttributeValue(dialog.value("alt")) +
+                         u'"' + dialog.attributes({"loop", "start"})});
+}
+
+void HtmlEngine::TagBgSound()
+{
+    QPlainTextEdit *box = TargetTextBox();
+    if (!box)
+        return;
+    frmHtmlAttributes dialog(box->window(), Language(),
+                             DialogTitle("Background Sound", "Son en arrière-plan"));
+    dialog.addFile("src", QStringLiteral("&Sound:"), QStringLiteral("&Son :"),
+                   HistoryEntries(HtmlHistoryList::BackGroundSound), DefaultFolder(),
+                   QStringLiteral("Sons (*.wav;*.mid;*.au)|*.wav;*.mid;*.au"));
+    dialog.addText("loop", QStringLiteral("&Loop:"), QStringLiteral("&Répétitions :"),
+                   {QStringLiteral("1"), QStringLiteral("infinite")}, QStringLiteral("1"));
+    if (!Ask(dialog))
+        return;
+    const QString sound = dialog.value("src");
+    AddToHistory(HtmlHistoryList::BackGroundSound, sound);
+    InsertOperation(QStringLiteral("TagBgSound"),
+                    {AttributeValue(Reference(DocumentPath(), sound)),
+                     dialog.attributes({"loop"})});
+}
+
+void HtmlEngine::TagMarquee(const OptionalText &t)
+{
+    QPlainTextEdit *box = TargetTextBox();
+    if (!box)
+        return;
+    frmHtmlAttributes dialog(box->window(), Language(),
+                             DialogTitle("Scrolling Text", "Texte animé"));
+    dialog.addChoice("behavior", QStringLiteral("&Behaviour:"),
+                     QStringLiteral("&Comportement :"),
+                     {QStringLiteral("scroll"), QStringLiteral("slide"),
+                      QStringLiteral("alternate")});
+    dialog.addChoice("direction", QStringLiteral("&Direction:"), QStringLiteral("&Direction :"),
+                     {QStringLiteral("left"), QStringLiteral("right"), QStringLiteral("up"),
+                      QStringLiteral("down")});
+    dialog.addText("loop", QStringLiteral("&Loop:"), QStringLiteral("&Répétitions :"),
+                   {QStringLiteral("infinite")});
+    dialog.addText("scrollamount", QStringLiteral("&Speed:"), QStringLiteral("&Vitesse :"));
+    dialog.addColour("bgcolor", QStringLiteral("Back&ground colour:"),
+                     QStringLiteral("Couleur du &fond :"));
+    if (!Ask(dialog))
+        return;
+    InsertWithText(QStringLiteral("TagMarquee"), t, {dialog.attributes()});
+}
+
 QStringList HtmlEngine::HistoryEntries(HtmlHistoryList list) const
 {
     const QString path = HistoryListPath(list);
@@ -414,17 +670,9 @@ void HtmlEngine::TagAcronym(const OptionalText &t)
 {
     InsertWithText(QStringLiteral("TagAcronym"), t);
 }
-void HtmlEngine::TagObjectParam(const OptionalText &t)
-{
-    InsertWithText(QStringLiteral("TagObjectParam"), t);
-}
 void HtmlEngine::TagAddress(const OptionalText &t)
 {
     InsertWithText(QStringLiteral("TagAddress"), t);
-}
-void HtmlEngine::TagAppletParam(const OptionalText &t)
-{
-    InsertWithText(QStringLiteral("TagAppletParam"), t);
 }
 void HtmlEngine::TagArgument(const OptionalText &t)
 {
@@ -558,10 +806,6 @@ void HtmlEngine::TagListItem(const OptionalText &t)
 {
     InsertWithText(QStringLiteral("TagListItem"), t);
 }
-void HtmlEngine::TagMarquee(const OptionalText &t)
-{
-    InsertWithText(QStringLiteral("TagMarquee"), t);
-}
 void HtmlEngine::TagNote(const OptionalText &t)
 {
     InsertWithText(QStringLiteral("TagNote"), t);
@@ -622,14 +866,6 @@ void HtmlEngine::TagVariable(const OptionalText &t)
 {
     InsertWithText(QStringLiteral("TagVariable"), t);
 }
-void HtmlEngine::TagObject()
-{
-    InsertOperation(QStringLiteral("TagObject"));
-}
-void HtmlEngine::TagApplet()
-{
-    InsertOperation(QStringLiteral("TagApplet"));
-}
 void HtmlEngine::TagBaseFont()
 {
     InsertOperation(QStringLiteral("TagBaseFont"));
@@ -637,10 +873,6 @@ void HtmlEngine::TagBaseFont()
 void HtmlEngine::TagBdo()
 {
     InsertOperation(QStringLiteral("TagBdo"));
-}
-void HtmlEngine::TagBgSound()
-{
-    InsertOperation(QStringLiteral("TagBgSound"));
 }
 void HtmlEngine::TagBlink()
 {
@@ -678,17 +910,9 @@ void HtmlEngine::TagDocType()
 {
     InsertOperation(QStringLiteral("TagDocType"));
 }
-void HtmlEngine::TagEmbed()
-{
-    InsertOperation(QStringLiteral("TagEmbed"));
-}
 void HtmlEngine::TagFieldSet()
 {
     InsertOperation(QStringLiteral("TagFieldSet"));
-}
-void HtmlEngine::TagFloatingFrame()
-{
-    InsertOperation(QStringLiteral("TagFloatingFrame"));
 }
 void HtmlEngine::TagFont()
 {
@@ -721,14 +945,6 @@ void HtmlEngine::TagSelect()
 void HtmlEngine::TagTextArea()
 {
     InsertOperation(QStringLiteral("TagTextArea"));
-}
-void HtmlEngine::TagFrame()
-{
-    InsertOperation(QStringLiteral("TagFrame"));
-}
-void HtmlEngine::TagFrameSet()
-{
-    InsertOperation(QStringLiteral("TagFrameSet"));
 }
 void HtmlEngine::TagHead()
 {
@@ -765,10 +981,6 @@ void HtmlEngine::TagMap()
 void HtmlEngine::TagMenuList()
 {
     InsertOperation(QStringLiteral("TagMenuList"));
-}
-void HtmlEngine::TagAviVideo()
-{
-    InsertOperation(QStringLiteral("TagAviVideo"));
 }
 void HtmlEngine::TagMultiCol()
 {

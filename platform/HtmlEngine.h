@@ -296,6 +296,8 @@ private:
                         const QStringList &values = {});
     // A dialog's title in the page's language.
     QString DialogTitle(const char *english, const char *french) const;
+    // A PARAM of an object or an applet, asked in a dialog.
+    void InsertParam(const QString &operation, const OptionalText &t);
     // The first kind of an INPUT menu item, or the exact kind.
     void InsertInput(const QString &exact, const QString &first, bool variant);
 

@@ -18,6 +18,11 @@ inline bool AsksForAttributes(const QString &operation)
     static const QSet<QString> operations = {
         QStringLiteral("TagHyperlink"), QStringLiteral("TagMailTo"),
         QStringLiteral("TagAnchorName"), QStringLiteral("TagBody"), QStringLiteral("TagForm"),
+        QStringLiteral("TagFrameSet"), QStringLiteral("TagFrame"),
+        QStringLiteral("TagFloatingFrame"), QStringLiteral("TagObject"),
+        QStringLiteral("TagApplet"), QStringLiteral("TagEmbed"), QStringLiteral("TagObjectParam"),
+        QStringLiteral("TagAppletParam"), QStringLiteral("TagAviVideo"),
+        QStringLiteral("TagBgSound"), QStringLiteral("TagMarquee"),
     };
     return operations.contains(operation);
 }

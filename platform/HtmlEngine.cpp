@@ -76,28 +76,6 @@ static QString OptionalAttribute(const char *name, const HtmlEngine::OptionalTex
            u'"';
 }
 
-static QString ValueOf(const HtmlEngine::OptionalText &value)
-{
-    return value ? HtmlEngine::AttributeValue(*value) : QString();
-}
-
-void HtmlEngine::TagBase(const OptionalText &address)
-{
-    InsertOperation(QStringLiteral("TagBase"), {ValueOf(address)});
-}
-
-void HtmlEngine::TagIsIndex(const OptionalText &address)
-{
-    InsertOperation(QStringLiteral("TagIsIndex"), {OptionalAttribute("action", address)});
-}
-
-void HtmlEngine::TagLink(const OptionalText &address)
-{
-    const bool fromSelection = address && !address->isEmpty() && *address == SelectedText();
-    InsertOperation(QStringLiteral("TagLink"), {ValueOf(address)},
-                    fromSelection ? std::optional<QString>(QString()) : std::nullopt);
-}
-
 // Shows an attribute dialog over the page; false when there is no page or the user
 // cancelled.
 static bool Ask(frmHtmlAttributes &dialog)
@@ -533,6 +511,110 @@ void HtmlEngine::TagMarquee(const OptionalText &t)
     InsertWithText(QStringLiteral("TagMarquee"), t, {dialog.attributes()});
 }
 
+void HtmlEngine::TagBase(const OptionalText &address)
+{
+    QPlainTextEdit *box = TargetTextBox();
+    if (!box)
+        return;
+    frmHtmlAttributes dialog(box->window(), Language(), DialogTitle("Base", "Base"));
+    dialog.addAddress("href", QStringLiteral("&Address:"), QStringLiteral("&Adresse :"),
+                      HistoryEntries(HtmlHistoryList::BaseHRef), DefaultFolder(),
+                      address.value_or(QString()));
+    dialog.addText("target", QStringLiteral("T&arget:"), QStringLiteral("&Cible :"),
+                   HistoryEntries(HtmlHistoryList::Targets));
+    if (!Ask(dialog))
+        return;
+    AddToHistory(HtmlHistoryList::BaseHRef, dialog.value("href"));
+    AddToHistory(HtmlHistoryList::Targets, dialog.value("target"));
+    InsertOperation(QStringLiteral("TagBase"),
+                    {AttributeValue(dialog.value("href")), dialog.attributes({"target"})});
+}
+
+void HtmlEngine::TagIsIndex(const OptionalText &address)
+{
+    QPlainTextEdit *box = TargetTextBox();
+    if (!box)
+        return;
+    frmHtmlAttributes dialog(box->window(), Language(), DialogTitle("Is Index", "Indexation"));
+    dialog.addText("prompt", QStringLiteral("&Prompt:"), QStringLiteral("&Invite :"),
+                   HistoryEntries(HtmlHistoryList::IsIndex));
+    dialog.addAddress("action", QStringLiteral("&Action:"), QStringLiteral("&Action :"),
+                      HistoryEntries(HtmlHistoryList::IsIndexAction), DefaultFolder(),
+                      address.value_or(QString()));
+    if (!Ask(dialog))
+        return;
+    AddToHistory(HtmlHistoryList::IsIndex, dialog.value("prompt"));
+    AddToHistory(HtmlHistoryList::IsIndexAction, dialog.value("action"));
+    InsertOperation(QStringLiteral("TagIsIndex"),
+                    {AttributeValue(dialog.value("prompt")), dialog.attributes({"action"})});
+}
+
+void HtmlEngine::TagLink(const OptionalText &address)
+{
+    QPlainTextEdit *box = TargetTextBox();
+    if (!box)
+        return;
+    const bool fromSelection = address && !address->isEmpty() && *address == SelectedText();
+    frmHtmlAttributes dialog(box->window(), Language(), DialogTitle("Link", "Lien"));
+    dialog.addText("rel", QStringLiteral("&Relation:"), QStringLiteral("&Relation :"),
+                   {QStringLiteral("stylesheet"), QStringLiteral("alternate"),
+                    QStringLiteral("start"), QStringLiteral("prev"), QStringLiteral("next"),
+                    QStringLiteral("contents"), QStringLiteral("index"), QStringLiteral("help"),
+                    QStringLiteral("copyright")});
+    dialog.addAddress("href", QStringLiteral("&Address:"), QStringLiteral("&Adresse :"),
+                      HistoryEntries(HtmlHistoryList::HyperLink), DefaultFolder(),
+                      address.value_or(QString()));
+    dialog.addText("type", QStringLiteral("&Type:"), QStringLiteral("&Type :"),
+                   {QStringLiteral("text/css")});
+    dialog.addText("title", QStringLiteral("T&itle:"), QStringLiteral("T&itre :"));
+    if (!Ask(dialog))
+        return;
+    const QString href = dialog.value("href");
+    AddToHistory(HtmlHistoryList::HyperLink, href);
+    InsertOperation(QStringLiteral("TagLink"),
+                    {AttributeValue(Reference(DocumentPath(), href)),
+                     AttributeValue(dialog.value("rel")), dialog.attributes({"type", "title"})},
+                    fromSelection ? std::optional<QString>(QString()) : std::nullopt);
+}
+
+// The rows of FONT and BASEFONT.
+static void AddFontRows(frmHtmlAttributes &dialog, const QString &face)
+{
+    dialog.addText("size", QStringLiteral("&Size:"), QStringLiteral("&Taille :"),
+                   {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                    QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"),
+                    QStringLiteral("7"), QStringLiteral("+1"), QStringLiteral("-1")},
+                   QStringLiteral("3"));
+    dialog.addColour("color", QStringLiteral("&Colour:"), QStringLiteral("&Couleur :"));
+    dialog.addText("face", QStringLiteral("&Face:"), QStringLiteral("&Police :"),
+                   face.isEmpty() ? QStringList() : QStringList{face});
+}
+
+void HtmlEngine::TagFont()
+{
+    QPlainTextEdit *box = TargetTextBox();
+    if (!box)
+        return;
+    frmHtmlAttributes dialog(box->window(), Language(), DialogTitle("Font", "Police"));
+    AddFontRows(dialog, FontName());
+    if (!Ask(dialog))
+        return;
+    InsertOperation(QStringLiteral("TagFont"), {dialog.attributes()});
+}
+
+void HtmlEngine::TagBaseFont()
+{
+    QPlainTextEdit *box = TargetTextBox();
+    if (!box)
+        return;
+    frmHtmlAttributes dialog(box->window(), Language(),
+                             DialogTitle("Base Font", "Police de base"));
+    AddFontRows(dialog, FontName());
+    if (!Ask(dialog))
+        return;
+    InsertOperation(QStringLiteral("TagBaseFont"), {dialog.attributes()});
+}
+
 QStringList HtmlEngine::HistoryEntries(HtmlHistoryList list) const
 {
     const QString path = HistoryListPath(list);
@@ -866,10 +948,6 @@ void HtmlEngine::TagVariable(const OptionalText &t)
 {
     InsertWithText(QStringLiteral("TagVariable"), t);
 }
-void HtmlEngine::TagBaseFont()
-{
-    InsertOperation(QStringLiteral("TagBaseFont"));
-}
 void HtmlEngine::TagBdo()
 {
     InsertOperation(QStringLiteral("TagBdo"));
@@ -913,10 +991,6 @@ void HtmlEngine::TagDocType()
 void HtmlEngine::TagFieldSet()
 {
     InsertOperation(QStringLiteral("TagFieldSet"));
-}
-void HtmlEngine::TagFont()
-{
-    InsertOperation(QStringLiteral("TagFont"));
 }
 void HtmlEngine::TagInputFile()
 {

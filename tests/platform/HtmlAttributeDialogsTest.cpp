@@ -183,6 +183,28 @@ TEST_F(HtmlAttributeDialogs, TypedValuesMakeTheElementEscapedAndCancelInsertsNot
            {"scrollamount", hostile}},
          QStringLiteral("[<marquee behavior=\"alternate\" direction=\"up\" "
                         "scrollamount=\"a&quot;b&amp;c&lt;d&gt;\">sel</marquee>]")},
+        {"base with a target", [](HtmlEngine &e) { e.TagBase(); }, "[]",
+         V{{"href", QStringLiteral("http://x.org/<")}, {"target", QStringLiteral("_blank")}},
+         QStringLiteral("[<base href=\"http://x.org/&lt;\" target=\"_blank\">]")},
+        {"searchable index", [](HtmlEngine &e) { e.TagIsIndex(); }, "[]",
+         V{{"prompt", hostile}, {"action", QStringLiteral("find.cgi")}},
+         QStringLiteral("[<isindex prompt=\"a&quot;b&amp;c&lt;d&gt;\" action=\"find.cgi\">]")},
+        {"style sheet link", [](HtmlEngine &e) { e.TagLink(); }, "[]",
+         V{{"rel", QStringLiteral("stylesheet")},
+           {"href", QStringLiteral("/site/css/a.css")},
+           {"type", QStringLiteral("text/css")},
+           {"title", hostile}},
+         QStringLiteral("[<link rel=\"stylesheet\" href=\"css/a.css\" type=\"text/css\" "
+                        "title=\"a&quot;b&amp;c&lt;d&gt;\">]")},
+        {"font around the selection", [](HtmlEngine &e) { e.TagFont(); }, "[sel]",
+         V{{"size", QStringLiteral("+1")},
+           {"color", QStringLiteral("#FF0000")},
+           {"face", QStringLiteral("Arial, \"Sans\"")}},
+         QStringLiteral("[<font size=\"+1\" color=\"#FF0000\" "
+                        "face=\"Arial, &quot;Sans&quot;\">sel</font>]")},
+        {"base font of the default size", [](HtmlEngine &e) { e.TagBaseFont(); }, "[]",
+         V{{"color", hostile}},
+         QStringLiteral("[<basefont size=\"3\" color=\"a&quot;b&amp;c&lt;d&gt;\">]")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

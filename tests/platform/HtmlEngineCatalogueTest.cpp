@@ -194,7 +194,9 @@ TEST(HtmlEngine, ValuesAreEscapedAndAGivenTextTakesTheSelectionsPlace)
              test::AcceptNextAttributesDialog();
              e.TagMailTo(QStringLiteral("Me"), QStringLiteral("me@x")); },
          QString(), 0, 0, QStringLiteral("<a href=\"mailto:me@x\">Me</a>")},
-        {"LINK from the selection", [](HtmlEngine &e) { e.TagLink(QStringLiteral("s.css")); },
+        {"LINK from the selection", [](HtmlEngine &e) {
+             test::AcceptNextAttributesDialog();
+             e.TagLink(QStringLiteral("s.css")); },
          QStringLiteral("s.css"), 0, 5, QStringLiteral("<link rel=\"\" href=\"s.css\">")},
         {"a text other than the selection", [](HtmlEngine &e) { e.TagBold(QStringLiteral("1<2")); },
          QStringLiteral("old"), 0, 3, QStringLiteral("<b>1&lt;2</b>")},
@@ -221,9 +223,13 @@ TEST(HtmlEngine, ValuesAreEscapedAndAGivenTextTakesTheSelectionsPlace)
              test::AcceptNextAttributesDialog();
              e.TagBody(); }, QString(), 0, 0,
          QStringLiteral("<body>\n\n</body>")},
-        {"base", [](HtmlEngine &e) { e.TagBase(QStringLiteral("http://site/")); }, QString(), 0, 0,
+        {"base", [](HtmlEngine &e) {
+             test::AcceptNextAttributesDialog();
+             e.TagBase(QStringLiteral("http://site/")); }, QString(), 0, 0,
          QStringLiteral("<base href=\"http://site/\">")},
-        {"isindex without address", [](HtmlEngine &e) { e.TagIsIndex(); }, QString(), 0, 0,
+        {"isindex without address", [](HtmlEngine &e) {
+             test::AcceptNextAttributesDialog();
+             e.TagIsIndex(); }, QString(), 0, 0,
          QStringLiteral("<isindex prompt=\"\">")},
     };
     for (const Case &c : cases) {

@@ -22,7 +22,9 @@ inline bool AsksForAttributes(const QString &operation)
         QStringLiteral("TagFloatingFrame"), QStringLiteral("TagObject"),
         QStringLiteral("TagApplet"), QStringLiteral("TagEmbed"), QStringLiteral("TagObjectParam"),
         QStringLiteral("TagAppletParam"), QStringLiteral("TagAviVideo"),
-        QStringLiteral("TagBgSound"), QStringLiteral("TagMarquee"),
+        QStringLiteral("TagBgSound"), QStringLiteral("TagMarquee"), QStringLiteral("TagBase"),
+        QStringLiteral("TagIsIndex"), QStringLiteral("TagLink"), QStringLiteral("TagFont"),
+        QStringLiteral("TagBaseFont"),
     };
     return operations.contains(operation);
 }

@@ -198,7 +198,9 @@ TEST_F(MarkupFixture, DefaultsComeFromTheSiteTheUserAndTheProjectUnlessTextIsSel
         if (c.command == &InsertTagMeta)
             AcceptNextHtmlDialog(QStringLiteral("TagMeta"));
         if (c.command == &InsertTagHyperlink || c.command == &InsertTagMailTo ||
-            c.command == &InsertTagForm || c.command == &InsertTagBody)
+            c.command == &InsertTagForm || c.command == &InsertTagBody ||
+            c.command == &InsertTagBase || c.command == &InsertTagIsIndex ||
+            c.command == &InsertTagLink)
             AcceptNextAttributesDialog(); // their dialogs start with the defaults
         c.command();
         EXPECT_EQ(Text(), c.after);

@@ -40,16 +40,23 @@ QComboBox *frmHtmlAttributes::addRow(const char *attribute, const QString &engli
     return box;
 }
 
-QComboBox *frmHtmlAttributes::addText(const char *attribute, const QString &english,
-                                      const QString &french, const QStringList &offered,
-                                      const QString &initial)
+QComboBox *frmHtmlAttributes::addEditableRow(const char *attribute, const QString &english,
+                                            const QString &french, QWidget *button,
+                                            const QStringList &offered, const QString &initial)
 {
-    QComboBox *box = addRow(attribute, english, french);
+    QComboBox *box = addRow(attribute, english, french, button);
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->addItems(offered);
     box->setCurrentText(initial);
     return box;
+}
+
+QComboBox *frmHtmlAttributes::addText(const char *attribute, const QString &english,
+                                      const QString &french, const QStringList &offered,
+                                      const QString &initial)
+{
+    return addEditableRow(attribute, english, french, nullptr, offered, initial);
 }
 
 QComboBox *frmHtmlAttributes::addChoice(const char *attribute, const QString &english,
@@ -68,11 +75,7 @@ QComboBox *frmHtmlAttributes::addFile(const char *attribute, const QString &engl
     browse->setObjectName(QLatin1String(attribute) + QStringLiteral("Browse"));
     browse->setText(m_language == 1 ? QStringLiteral("&Parcourir...")
                                     : QStringLiteral("&Browse..."));
-    QComboBox *box = addRow(attribute, english, french, browse);
-    box->setEditable(true);
-    box->setInsertPolicy(QComboBox::NoInsert);
-    box->addItems(offered);
-    box->setCurrentText(QString());
+    QComboBox *box = addEditableRow(attribute, english, french, browse, offered, QString());
     connect(browse, &QPushButton::clicked, this, [this, box, startFolder, filter] {
         CommonDialog dialog;
         dialog.DialogTitle = windowTitle();
@@ -91,11 +94,7 @@ QComboBox *frmHtmlAttributes::addAddress(const char *attribute, const QString &e
 {
     auto *build = new QPushButton(QStringLiteral("..."), this);
     build->setObjectName(QLatin1String(attribute) + QStringLiteral("Build"));
-    QComboBox *box = addRow(attribute, english, french, build);
-    box->setEditable(true);
-    box->setInsertPolicy(QComboBox::NoInsert);
-    box->addItems(offered);
-    box->setCurrentText(initial);
+    QComboBox *box = addEditableRow(attribute, english, french, build, offered, initial);
     connect(build, &QPushButton::clicked, this, [this, box, startFolder] {
         UZUrlBdr builder(this);
         builder.Language = m_language;
@@ -112,10 +111,7 @@ QComboBox *frmHtmlAttributes::addColour(const char *attribute, const QString &en
 {
     auto *pick = new QPushButton(QStringLiteral("..."), this);
     pick->setObjectName(QLatin1String(attribute) + QStringLiteral("Pick"));
-    QComboBox *box = addRow(attribute, english, french, pick);
-    box->setEditable(true);
-    box->setInsertPolicy(QComboBox::NoInsert);
-    box->setCurrentText(initial);
+    QComboBox *box = addEditableRow(attribute, english, french, pick, {}, initial);
     connect(pick, &QPushButton::clicked, this, [this, box] {
         CommonDialog dialog;
         const QColor current(box->currentText().trimmed());

@@ -615,6 +615,78 @@ void HtmlEngine::TagBaseFont()
     InsertOperation(QStringLiteral("TagBaseFont"), {dialog.attributes()});
 }
 
+void HtmlEngine::MathArray()
+{
+    QPlainTextEdit *box = TargetTextBox();
+    if (!box)
+        return;
+    frmHtmlAttributes dialog(box->window(), Language(), DialogTitle("Array", "Matrice"));
+    dialog.addText("rows", QStringLiteral("&Rows:"), QStringLiteral("&Lignes :"), {},
+                   QStringLiteral("1"));
+    dialog.addText("columns", QStringLiteral("&Columns:"), QStringLiteral("&Colonnes :"), {},
+                   QStringLiteral("2"));
+    dialog.addChoice("align", QStringLiteral("&Alignment:"), QStringLiteral("&Alignement :"),
+                     {QString(), QStringLiteral("top"), QStringLiteral("middle"),
+                      QStringLiteral("bottom")});
+    if (!Ask(dialog))
+        return;
+    auto count = [&](const char *name) {
+        return std::clamp(dialog.value(name).toInt(), 1, 99);
+    };
+    const int columns = count("columns");
+    const QString item = QStringLiteral("<item></item>");
+    const QString row = QStringLiteral("\n  <row>") + item.repeated(columns) +
+                        QStringLiteral("</row>");
+    InsertOperation(QStringLiteral("MathArray"), {dialog.attributes({"align"}),
+                                                  item.repeated(columns - 1),
+                                                  row.repeated(count("rows") - 1)});
+}
+
+// ABOVE and BELOW: the symbol stretched over or under the formula.
+void HtmlEngine::InsertStretched(const QString &operation, const char *english,
+                                 const char *french)
+{
+    QPlainTextEdit *box = TargetTextBox();
+    if (!box)
+        return;
+    frmHtmlAttributes dialog(box->window(), Language(), DialogTitle(english, french));
+    dialog.addChoice("sym", QStringLiteral("&Symbol:"), QStringLiteral("&Symbole :"),
+                     {QString(), QStringLiteral("line"), QStringLiteral("cub"),
+                      QStringLiteral("larr"), QStringLiteral("rarr"), QStringLiteral("hat"),
+                      QStringLiteral("tilde")});
+    if (!Ask(dialog))
+        return;
+    InsertOperation(operation, {dialog.attributes()});
+}
+
+void HtmlEngine::MathAbove()
+{
+    InsertStretched(QStringLiteral("MathAbove"), "Above", "Au-dessus");
+}
+
+void HtmlEngine::MathBelow()
+{
+    InsertStretched(QStringLiteral("MathBelow"), "Below", "Au-dessous");
+}
+
+void HtmlEngine::MathItem()
+{
+    QPlainTextEdit *box = TargetTextBox();
+    if (!box)
+        return;
+    frmHtmlAttributes dialog(box->window(), Language(), DialogTitle("Item", "Elément"));
+    dialog.addChoice("align", QStringLiteral("&Alignment:"), QStringLiteral("&Alignement :"),
+                     {QString(), QStringLiteral("left"), QStringLiteral("center"),
+                      QStringLiteral("right")});
+    dialog.addText("colspan", QStringLiteral("&Columns spanned:"),
+                   QStringLiteral("&Colonnes couvertes :"));
+    dialog.addText("rowspan", QStringLiteral("&Rows spanned:"),
+                   QStringLiteral("&Lignes couvertes :"));
+    if (!Ask(dialog))
+        return;
+    InsertOperation(QStringLiteral("MathItem"), {dialog.attributes()});
+}
+
 QStringList HtmlEngine::HistoryEntries(HtmlHistoryList list) const
 {
     const QString path = HistoryListPath(list);
@@ -1152,14 +1224,6 @@ void HtmlEngine::TagWordBreak()
 {
     InsertOperation(QStringLiteral("TagWordBreak"));
 }
-void HtmlEngine::MathAbove()
-{
-    InsertOperation(QStringLiteral("MathAbove"));
-}
-void HtmlEngine::MathArray()
-{
-    InsertOperation(QStringLiteral("MathArray"));
-}
 void HtmlEngine::MathAtop()
 {
     InsertOperation(QStringLiteral("MathAtop"));
@@ -1167,10 +1231,6 @@ void HtmlEngine::MathAtop()
 void HtmlEngine::MathBar()
 {
     InsertOperation(QStringLiteral("MathBar"));
-}
-void HtmlEngine::MathBelow()
-{
-    InsertOperation(QStringLiteral("MathBelow"));
 }
 void HtmlEngine::MathBox()
 {
@@ -1191,10 +1251,6 @@ void HtmlEngine::MathDdot()
 void HtmlEngine::MathHat()
 {
     InsertOperation(QStringLiteral("MathHat"));
-}
-void HtmlEngine::MathItem()
-{
-    InsertOperation(QStringLiteral("MathItem"));
 }
 void HtmlEngine::MathOver()
 {

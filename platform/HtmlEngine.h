@@ -296,6 +296,8 @@ private:
                         const QStringList &values = {});
     // A dialog's title in the page's language.
     QString DialogTitle(const char *english, const char *french) const;
+    // ABOVE or BELOW, asked in a dialog.
+    void InsertStretched(const QString &operation, const char *english, const char *french);
     // A PARAM of an object or an applet, asked in a dialog.
     void InsertParam(const QString &operation, const OptionalText &t);
     // The first kind of an INPUT menu item, or the exact kind.

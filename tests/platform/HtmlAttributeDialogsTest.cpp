@@ -205,6 +205,21 @@ TEST_F(HtmlAttributeDialogs, TypedValuesMakeTheElementEscapedAndCancelInsertsNot
         {"base font of the default size", [](HtmlEngine &e) { e.TagBaseFont(); }, "[]",
          V{{"color", hostile}},
          QStringLiteral("[<basefont size=\"3\" color=\"a&quot;b&amp;c&lt;d&gt;\">]")},
+        {"maths array of two rows by three columns", [](HtmlEngine &e) { e.MathArray(); },
+         "[sel]",
+         V{{"rows", QStringLiteral("2")},
+           {"columns", QStringLiteral("3")},
+           {"align", QStringLiteral("middle")}},
+         QStringLiteral("[<array align=\"middle\">\n  <row><item>sel</item><item></item>"
+                        "<item></item></row>\n  <row><item></item><item></item><item></item>"
+                        "</row>\n</array>]")},
+        {"symbol above", [](HtmlEngine &e) { e.MathAbove(); }, "[sel]",
+         V{{"sym", QStringLiteral("cub")}}, QStringLiteral("[<above sym=\"cub\">sel</above>]")},
+        {"symbol below, the default line", [](HtmlEngine &e) { e.MathBelow(); }, "[sel]", V{},
+         QStringLiteral("[<below>sel</below>]")},
+        {"maths item", [](HtmlEngine &e) { e.MathItem(); }, "[]",
+         V{{"align", QStringLiteral("right")}, {"colspan", hostile}},
+         QStringLiteral("[<item align=\"right\" colspan=\"a&quot;b&amp;c&lt;d&gt;\"></item>]")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

@@ -24,7 +24,8 @@ inline bool AsksForAttributes(const QString &operation)
         QStringLiteral("TagAppletParam"), QStringLiteral("TagAviVideo"),
         QStringLiteral("TagBgSound"), QStringLiteral("TagMarquee"), QStringLiteral("TagBase"),
         QStringLiteral("TagIsIndex"), QStringLiteral("TagLink"), QStringLiteral("TagFont"),
-        QStringLiteral("TagBaseFont"),
+        QStringLiteral("TagBaseFont"), QStringLiteral("MathArray"), QStringLiteral("MathAbove"),
+        QStringLiteral("MathBelow"), QStringLiteral("MathItem"),
     };
     return operations.contains(operation);
 }

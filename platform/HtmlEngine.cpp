@@ -93,107 +93,107 @@ static QString Reference(const QString &documentPath, const QString &file)
                : UZUrlBdr::RelativeUrl(documentPath, file);
 }
 
-QString HtmlEngine::DialogTitle(const char *english, const char *french) const
+std::unique_ptr<frmHtmlAttributes> HtmlEngine::AttributeDialog(const char *english,
+                                                               const char *french) const
 {
-    return Language() == 1 ? QString::fromUtf8(french) : QString::fromUtf8(english);
+    QPlainTextEdit *box = TargetTextBox();
+    if (!box)
+        return nullptr;
+    return std::make_unique<frmHtmlAttributes>(
+        box->window(), Language(),
+        Language() == 1 ? QString::fromUtf8(french) : QString::fromUtf8(english));
 }
 
 void HtmlEngine::TagHyperlink(const OptionalText &address, const OptionalText &linkText)
 {
-    QPlainTextEdit *box = TargetTextBox();
-    if (!box)
-        return;
     const QString selection = SelectedText();
-    frmHtmlAttributes dialog(box->window(), Language(),
-                             DialogTitle("Hyperlink", "Lien hypertexte"));
-    dialog.addAddress("href", QStringLiteral("&Address:"), QStringLiteral("&Adresse :"),
+    const auto dialog = AttributeDialog("Hyperlink", "Lien hypertexte");
+    if (!dialog)
+        return;
+    dialog->addAddress("href", QStringLiteral("&Address:"), QStringLiteral("&Adresse :"),
                       HistoryEntries(HtmlHistoryList::HyperLink), DefaultFolder(),
                       address.value_or(QString()));
-    dialog.addText("text", QStringLiteral("&Text:"), QStringLiteral("&Texte :"), {},
+    dialog->addText("text", QStringLiteral("&Text:"), QStringLiteral("&Texte :"), {},
                    linkText.value_or(selection));
-    dialog.addText("target", QStringLiteral("T&arget:"), QStringLiteral("&Cible :"),
+    dialog->addText("target", QStringLiteral("T&arget:"), QStringLiteral("&Cible :"),
                    HistoryEntries(HtmlHistoryList::Targets));
-    dialog.addText("title", QStringLiteral("T&itle:"), QStringLiteral("T&itre :"));
-    if (!Ask(dialog))
+    dialog->addText("title", QStringLiteral("T&itle:"), QStringLiteral("T&itre :"));
+    if (!Ask(*dialog))
         return;
-    const QString href = dialog.value("href");
+    const QString href = dialog->value("href");
     AddToHistory(HtmlHistoryList::HyperLink, href);
-    AddToHistory(HtmlHistoryList::Targets, dialog.value("target"));
-    const QString text = dialog.field("text")->currentText();
+    AddToHistory(HtmlHistoryList::Targets, dialog->value("target"));
+    const QString text = dialog->field("text")->currentText();
     const bool wraps = text == selection;
     InsertOperation(QStringLiteral("TagHyperlink"),
                     {AttributeValue(Reference(DocumentPath(), href)),
                      wraps ? QString() : ContentText(text),
-                     dialog.attributes({"target", "title"})});
+                     dialog->attributes({"target", "title"})});
 }
 
 void HtmlEngine::TagMailTo(const OptionalText &linkText, const OptionalText &address)
 {
-    QPlainTextEdit *box = TargetTextBox();
-    if (!box)
-        return;
     const QString selection = SelectedText();
-    frmHtmlAttributes dialog(box->window(), Language(),
-                             DialogTitle("Mail To", "Adresse électronique"));
-    dialog.addText("address", QStringLiteral("&Address:"), QStringLiteral("&Adresse :"), {},
-                   address.value_or(QString()));
-    dialog.addText("text", QStringLiteral("&Text:"), QStringLiteral("&Texte :"), {},
-                   linkText.value_or(selection));
-    dialog.addText("subject", QStringLiteral("&Subject:"), QStringLiteral("&Sujet :"));
-    dialog.addText("title", QStringLiteral("T&itle:"), QStringLiteral("T&itre :"));
-    if (!Ask(dialog))
+    const auto dialog = AttributeDialog("Mail To", "Adresse électronique");
+    if (!dialog)
         return;
-    QString mailbox = dialog.value("address");
-    if (const QString subject = dialog.value("subject"); !subject.isEmpty())
+    dialog->addText("address", QStringLiteral("&Address:"), QStringLiteral("&Adresse :"), {},
+                   address.value_or(QString()));
+    dialog->addText("text", QStringLiteral("&Text:"), QStringLiteral("&Texte :"), {},
+                   linkText.value_or(selection));
+    dialog->addText("subject", QStringLiteral("&Subject:"), QStringLiteral("&Sujet :"));
+    dialog->addText("title", QStringLiteral("T&itle:"), QStringLiteral("T&itre :"));
+    if (!Ask(*dialog))
+        return;
+    QString mailbox = dialog->value("address");
+    if (const QString subject = dialog->value("subject"); !subject.isEmpty())
         mailbox += QStringLiteral("?subject=") +
                    QString::fromLatin1(QUrl::toPercentEncoding(subject));
-    const QString text = dialog.field("text")->currentText();
+    const QString text = dialog->field("text")->currentText();
     const bool wraps = text == selection;
     InsertOperation(QStringLiteral("TagMailTo"),
                     {wraps ? QString() : ContentText(text), AttributeValue(mailbox),
-                     dialog.attributes({"title"})});
+                     dialog->attributes({"title"})});
 }
 
 void HtmlEngine::TagAnchorName(const OptionalText &t)
 {
-    QPlainTextEdit *box = TargetTextBox();
-    if (!box)
+    const auto dialog = AttributeDialog("Anchor", "Signet");
+    if (!dialog)
         return;
-    frmHtmlAttributes dialog(box->window(), Language(), DialogTitle("Anchor", "Signet"));
-    dialog.addText("name", QStringLiteral("&Name:"), QStringLiteral("&Nom :"));
-    if (!Ask(dialog))
+    dialog->addText("name", QStringLiteral("&Name:"), QStringLiteral("&Nom :"));
+    if (!Ask(*dialog))
         return;
-    InsertWithText(QStringLiteral("TagAnchorName"), t, {AttributeValue(dialog.value("name"))});
+    InsertWithText(QStringLiteral("TagAnchorName"), t, {AttributeValue(dialog->value("name"))});
 }
 
 void HtmlEngine::TagForm(const OptionalText &action, int methodOption, int encodingOption)
 {
-    QPlainTextEdit *box = TargetTextBox();
-    if (!box)
+    const auto dialog = AttributeDialog("Form", "Formulaire");
+    if (!dialog)
         return;
-    frmHtmlAttributes dialog(box->window(), Language(), DialogTitle("Form", "Formulaire"));
-    dialog.addAddress("action", QStringLiteral("&Action:"), QStringLiteral("&Action :"),
+    dialog->addAddress("action", QStringLiteral("&Action:"), QStringLiteral("&Action :"),
                       HistoryEntries(HtmlHistoryList::FormAction), DefaultFolder(),
                       action.value_or(QString()));
-    dialog.addChoice("method", QStringLiteral("&Method:"), QStringLiteral("&Méthode :"),
+    dialog->addChoice("method", QStringLiteral("&Method:"), QStringLiteral("&Méthode :"),
                      {QStringLiteral("get"), QStringLiteral("post")})
         ->setCurrentIndex(methodOption == 1 ? 1 : 0);
-    dialog.addChoice("enctype", QStringLiteral("&Encoding:"), QStringLiteral("&Codage :"),
+    dialog->addChoice("enctype", QStringLiteral("&Encoding:"), QStringLiteral("&Codage :"),
                      {QString(), QStringLiteral("application/x-www-form-urlencoded"),
                       QStringLiteral("multipart/form-data"), QStringLiteral("text/plain")})
         ->setCurrentIndex(encodingOption == 2 ? 3 : 0);
-    dialog.addText("name", QStringLiteral("&Name:"), QStringLiteral("&Nom :"),
+    dialog->addText("name", QStringLiteral("&Name:"), QStringLiteral("&Nom :"),
                    HistoryEntries(HtmlHistoryList::FormName));
-    dialog.addText("target", QStringLiteral("T&arget:"), QStringLiteral("&Cible :"),
+    dialog->addText("target", QStringLiteral("T&arget:"), QStringLiteral("&Cible :"),
                    HistoryEntries(HtmlHistoryList::Targets));
-    if (!Ask(dialog))
+    if (!Ask(*dialog))
         return;
-    AddToHistory(HtmlHistoryList::FormAction, dialog.value("action"));
-    AddToHistory(HtmlHistoryList::FormName, dialog.value("name"));
-    AddToHistory(HtmlHistoryList::Targets, dialog.value("target"));
+    AddToHistory(HtmlHistoryList::FormAction, dialog->value("action"));
+    AddToHistory(HtmlHistoryList::FormName, dialog->value("name"));
+    AddToHistory(HtmlHistoryList::Targets, dialog->value("target"));
     InsertOperation(QStringLiteral("TagForm"),
-                    {AttributeValue(dialog.value("action")), dialog.value("method"),
-                     dialog.attributes({"enctype", "name", "target"})});
+                    {AttributeValue(dialog->value("action")), dialog->value("method"),
+                     dialog->attributes({"enctype", "name", "target"})});
 }
 
 void HtmlEngine::TagMeta(const OptionalText &name, const OptionalText &content)
@@ -224,13 +224,12 @@ void HtmlEngine::TagBody(const OptionalText &backColor, const OptionalText &text
                          const OptionalText &watermark, const OptionalText &, const OptionalText &,
                          const OptionalText &)
 {
-    QPlainTextEdit *box = TargetTextBox();
-    if (!box)
+    const auto dialog = AttributeDialog("Body", "Corps");
+    if (!dialog)
         return;
-    frmHtmlAttributes dialog(box->window(), Language(), DialogTitle("Body", "Corps"));
     auto colour = [&](const char *name, const char *english, const char *french,
                       const OptionalText &initial) {
-        dialog.addColour(name, QString::fromUtf8(english), QString::fromUtf8(french),
+        dialog->addColour(name, QString::fromUtf8(english), QString::fromUtf8(french),
                          initial.value_or(QString()));
     };
     colour("bgcolor", "&Background colour:", "Couleur du &fond :", backColor);
@@ -238,23 +237,23 @@ void HtmlEngine::TagBody(const OptionalText &backColor, const OptionalText &text
     colour("link", "&Link colour:", "Couleur des &liens :", linkColor);
     colour("alink", "&Active link colour:", "Couleur des liens &actifs :", activeLinkColor);
     colour("vlink", "&Visited link colour:", "Couleur des liens &visités :", visitedLinkColor);
-    dialog.addFile("background", QStringLiteral("Background &image:"),
+    dialog->addFile("background", QStringLiteral("Background &image:"),
                    QStringLiteral("&Image de fond :"),
                    HistoryEntries(HtmlHistoryList::BackGroundImage), DefaultFolder(),
                    QStringLiteral("Images (*.gif;*.jpg;*.jpeg;*.png)|*.gif;*.jpg;*.jpeg;*.png"))
         ->setCurrentText(background.value_or(QString()));
     const bool still = watermark && watermark->trimmed() == u"1";
-    dialog.addChoice("bgproperties", QStringLiteral("Background &scrolls:"),
+    dialog->addChoice("bgproperties", QStringLiteral("Background &scrolls:"),
                      QStringLiteral("Le fond &défile :"), {QString(), QStringLiteral("fixed")})
         ->setCurrentIndex(still ? 1 : 0);
-    if (!Ask(dialog))
+    if (!Ask(*dialog))
         return;
-    const QString picture = dialog.value("background");
+    const QString picture = dialog->value("background");
     AddToHistory(HtmlHistoryList::BackGroundImage, picture);
-    dialog.field("background")->setCurrentText(Reference(DocumentPath(), picture));
+    dialog->field("background")->setCurrentText(Reference(DocumentPath(), picture));
     if (picture.isEmpty())
-        dialog.field("bgproperties")->setCurrentIndex(0); // nothing to hold still
-    InsertOperation(QStringLiteral("TagBody"), {dialog.attributes()});
+        dialog->field("bgproperties")->setCurrentIndex(0); // nothing to hold still
+    InsertOperation(QStringLiteral("TagBody"), {dialog->attributes()});
 }
 
 // The rows that most embedded things share.
@@ -276,151 +275,141 @@ static void AddFrameLook(frmHtmlAttributes &dialog)
 
 void HtmlEngine::TagFrameSet()
 {
-    QPlainTextEdit *box = TargetTextBox();
-    if (!box)
+    const auto dialog = AttributeDialog("Frame Set", "Multi-fenêtrage");
+    if (!dialog)
         return;
-    frmHtmlAttributes dialog(box->window(), Language(),
-                             DialogTitle("Frame Set", "Multi-fenêtrage"));
-    dialog.addText("rows", QStringLiteral("&Rows:"), QStringLiteral("&Lignes :"));
-    dialog.addText("cols", QStringLiteral("&Columns:"), QStringLiteral("&Colonnes :"), {},
+    dialog->addText("rows", QStringLiteral("&Rows:"), QStringLiteral("&Lignes :"));
+    dialog->addText("cols", QStringLiteral("&Columns:"), QStringLiteral("&Colonnes :"), {},
                    QStringLiteral("50%,50%"));
-    dialog.addChoice("frameborder", QStringLiteral("&Frame border:"),
+    dialog->addChoice("frameborder", QStringLiteral("&Frame border:"),
                      QStringLiteral("&Bordure :"),
                      {QString(), QStringLiteral("1"), QStringLiteral("0")});
-    if (!Ask(dialog))
+    if (!Ask(*dialog))
         return;
     // one frame per place the rows and columns make
     auto places = [&](const char *name) {
-        const QString sizes = dialog.value(name);
+        const QString sizes = dialog->value(name);
         return sizes.isEmpty() ? 1 : int(sizes.count(u',')) + 1;
     };
     const int frames = std::min(places("rows") * places("cols"), 64);
     InsertOperation(QStringLiteral("TagFrameSet"),
-                    {dialog.attributes(),
+                    {dialog->attributes(),
                      QStringLiteral("\n  <frame src=\"\" name=\"\">").repeated(frames - 1)});
 }
 
 void HtmlEngine::TagFrame()
 {
-    QPlainTextEdit *box = TargetTextBox();
-    if (!box)
+    const auto dialog = AttributeDialog("Frame", "Fenêtre");
+    if (!dialog)
         return;
-    frmHtmlAttributes dialog(box->window(), Language(), DialogTitle("Frame", "Fenêtre"));
-    dialog.addFile("src", QStringLiteral("&Source:"), QStringLiteral("&Source :"),
+    dialog->addFile("src", QStringLiteral("&Source:"), QStringLiteral("&Source :"),
                    HistoryEntries(HtmlHistoryList::Frames), DefaultFolder(),
                    QStringLiteral("Pages (*.htm;*.html)|*.htm;*.html"));
-    dialog.addText("name", QStringLiteral("&Name:"), QStringLiteral("&Nom :"),
+    dialog->addText("name", QStringLiteral("&Name:"), QStringLiteral("&Nom :"),
                    HistoryEntries(HtmlHistoryList::Targets));
-    AddFrameLook(dialog);
-    if (!Ask(dialog))
+    AddFrameLook(*dialog);
+    if (!Ask(*dialog))
         return;
-    const QString source = dialog.value("src");
+    const QString source = dialog->value("src");
     AddToHistory(HtmlHistoryList::Frames, source);
-    AddToHistory(HtmlHistoryList::Targets, dialog.value("name"));
+    AddToHistory(HtmlHistoryList::Targets, dialog->value("name"));
     InsertOperation(QStringLiteral("TagFrame"),
                     {AttributeValue(Reference(DocumentPath(), source)),
-                     QStringLiteral(" name=\"") + AttributeValue(dialog.value("name")) + u'"' +
-                         dialog.attributes({"scrolling", "frameborder"})});
+                     QStringLiteral(" name=\"") + AttributeValue(dialog->value("name")) + u'"' +
+                         dialog->attributes({"scrolling", "frameborder"})});
 }
 
 void HtmlEngine::TagFloatingFrame()
 {
-    QPlainTextEdit *box = TargetTextBox();
-    if (!box)
+    const auto dialog = AttributeDialog("Floating Frame", "Fenêtre flottante");
+    if (!dialog)
         return;
-    frmHtmlAttributes dialog(box->window(), Language(),
-                             DialogTitle("Floating Frame", "Fenêtre flottante"));
-    dialog.addFile("src", QStringLiteral("&Source:"), QStringLiteral("&Source :"),
+    dialog->addFile("src", QStringLiteral("&Source:"), QStringLiteral("&Source :"),
                    HistoryEntries(HtmlHistoryList::FloatingFrames), DefaultFolder(),
                    QStringLiteral("Pages (*.htm;*.html)|*.htm;*.html"));
-    dialog.addText("name", QStringLiteral("&Name:"), QStringLiteral("&Nom :"),
+    dialog->addText("name", QStringLiteral("&Name:"), QStringLiteral("&Nom :"),
                    HistoryEntries(HtmlHistoryList::Targets));
-    AddSize(dialog);
-    AddFrameLook(dialog);
-    if (!Ask(dialog))
+    AddSize(*dialog);
+    AddFrameLook(*dialog);
+    if (!Ask(*dialog))
         return;
-    const QString source = dialog.value("src");
+    const QString source = dialog->value("src");
     AddToHistory(HtmlHistoryList::FloatingFrames, source);
-    AddToHistory(HtmlHistoryList::Targets, dialog.value("name"));
+    AddToHistory(HtmlHistoryList::Targets, dialog->value("name"));
     InsertOperation(QStringLiteral("TagFloatingFrame"),
                     {AttributeValue(Reference(DocumentPath(), source)),
-                     dialog.attributes({"name", "width", "height", "scrolling", "frameborder"})});
+                     dialog->attributes({"name", "width", "height", "scrolling", "frameborder"})});
 }
 
 void HtmlEngine::TagObject()
 {
-    QPlainTextEdit *box = TargetTextBox();
-    if (!box)
+    const auto dialog = AttributeDialog("ActiveX Object", "Objet ActiveX");
+    if (!dialog)
         return;
-    frmHtmlAttributes dialog(box->window(), Language(),
-                             DialogTitle("ActiveX Object", "Objet ActiveX"));
-    dialog.addText("classid", QStringLiteral("&Class:"), QStringLiteral("&Classe :"));
-    dialog.addAddress("codebase", QStringLiteral("C&ode base:"), QStringLiteral("C&ode :"),
+    dialog->addText("classid", QStringLiteral("&Class:"), QStringLiteral("&Classe :"));
+    dialog->addAddress("codebase", QStringLiteral("C&ode base:"), QStringLiteral("C&ode :"),
                       HistoryEntries(HtmlHistoryList::ActiveXCodeBase), DefaultFolder());
-    dialog.addText("id", QStringLiteral("&Id:"), QStringLiteral("&Identifiant :"));
-    AddSize(dialog);
-    if (!Ask(dialog))
+    dialog->addText("id", QStringLiteral("&Id:"), QStringLiteral("&Identifiant :"));
+    AddSize(*dialog);
+    if (!Ask(*dialog))
         return;
-    AddToHistory(HtmlHistoryList::ActiveXCodeBase, dialog.value("codebase"));
+    AddToHistory(HtmlHistoryList::ActiveXCodeBase, dialog->value("codebase"));
     InsertOperation(QStringLiteral("TagObject"),
-                    {AttributeValue(dialog.value("classid")),
-                     dialog.attributes({"codebase", "id", "width", "height"})});
+                    {AttributeValue(dialog->value("classid")),
+                     dialog->attributes({"codebase", "id", "width", "height"})});
 }
 
 void HtmlEngine::TagApplet()
 {
-    QPlainTextEdit *box = TargetTextBox();
-    if (!box)
+    const auto dialog = AttributeDialog("Applet", "Applet");
+    if (!dialog)
         return;
-    frmHtmlAttributes dialog(box->window(), Language(), DialogTitle("Applet", "Applet"));
-    dialog.addFile("code", QStringLiteral("&Class:"), QStringLiteral("&Classe :"), {},
+    dialog->addFile("code", QStringLiteral("&Class:"), QStringLiteral("&Classe :"), {},
                    DefaultFolder(), QStringLiteral("Applets (*.class)|*.class"));
-    dialog.addAddress("codebase", QStringLiteral("C&ode base:"), QStringLiteral("C&ode :"),
+    dialog->addAddress("codebase", QStringLiteral("C&ode base:"), QStringLiteral("C&ode :"),
                       HistoryEntries(HtmlHistoryList::AppletsCodeBase), DefaultFolder());
-    dialog.addText("name", QStringLiteral("&Name:"), QStringLiteral("&Nom :"));
-    dialog.addText("alt", QStringLiteral("&Alternative text:"),
+    dialog->addText("name", QStringLiteral("&Name:"), QStringLiteral("&Nom :"));
+    dialog->addText("alt", QStringLiteral("&Alternative text:"),
                    QStringLiteral("&Texte de remplacement :"));
-    AddSize(dialog);
-    if (!Ask(dialog))
+    AddSize(*dialog);
+    if (!Ask(*dialog))
         return;
-    AddToHistory(HtmlHistoryList::AppletsCodeBase, dialog.value("codebase"));
+    AddToHistory(HtmlHistoryList::AppletsCodeBase, dialog->value("codebase"));
     // the class is named from the code base, not from the page
     InsertOperation(QStringLiteral("TagApplet"),
-                    {AttributeValue(QFileInfo(dialog.value("code")).fileName()),
-                     dialog.attributes({"codebase", "name", "alt", "width", "height"})});
+                    {AttributeValue(QFileInfo(dialog->value("code")).fileName()),
+                     dialog->attributes({"codebase", "name", "alt", "width", "height"})});
 }
 
 void HtmlEngine::TagEmbed()
 {
-    QPlainTextEdit *box = TargetTextBox();
-    if (!box)
+    const auto dialog = AttributeDialog("OLE Object", "Objet OLE");
+    if (!dialog)
         return;
-    frmHtmlAttributes dialog(box->window(), Language(), DialogTitle("OLE Object", "Objet OLE"));
-    dialog.addFile("src", QStringLiteral("&Source:"), QStringLiteral("&Source :"),
+    dialog->addFile("src", QStringLiteral("&Source:"), QStringLiteral("&Source :"),
                    HistoryEntries(HtmlHistoryList::OleObject), DefaultFolder(), QString());
-    AddSize(dialog);
-    if (!Ask(dialog))
+    AddSize(*dialog);
+    if (!Ask(*dialog))
         return;
-    const QString source = dialog.value("src");
+    const QString source = dialog->value("src");
     AddToHistory(HtmlHistoryList::OleObject, source);
     InsertOperation(QStringLiteral("TagEmbed"),
                     {AttributeValue(Reference(DocumentPath(), source)),
-                     dialog.attributes({"width", "height"})});
+                     dialog->attributes({"width", "height"})});
 }
 
 // A PARAM of an object or an applet: its name and value.
 void HtmlEngine::InsertParam(const QString &operation, const OptionalText &t)
 {
-    QPlainTextEdit *box = TargetTextBox();
-    if (!box)
+    const auto dialog = AttributeDialog("Parameter", "Paramètre");
+    if (!dialog)
         return;
-    frmHtmlAttributes dialog(box->window(), Language(), DialogTitle("Parameter", "Paramètre"));
-    dialog.addText("name", QStringLiteral("&Name:"), QStringLiteral("&Nom :"));
-    dialog.addText("value", QStringLiteral("&Value:"), QStringLiteral("&Valeur :"));
-    if (!Ask(dialog))
+    dialog->addText("name", QStringLiteral("&Name:"), QStringLiteral("&Nom :"));
+    dialog->addText("value", QStringLiteral("&Value:"), QStringLiteral("&Valeur :"));
+    if (!Ask(*dialog))
         return;
     InsertWithText(operation, t,
-                   {AttributeValue(dialog.value("name")), AttributeValue(dialog.value("value"))});
+                   {AttributeValue(dialog->value("name")), AttributeValue(dialog->value("value"))});
 }
 
 void HtmlEngine::TagObjectParam(const OptionalText &t)
@@ -435,26 +424,25 @@ void HtmlEngine::TagAppletParam(const OptionalText &t)
 
 void HtmlEngine::TagAviVideo()
 {
-    QPlainTextEdit *box = TargetTextBox();
-    if (!box)
+    const auto dialog = AttributeDialog("Inline Video", "Vidéo");
+    if (!dialog)
         return;
-    frmHtmlAttributes dialog(box->window(), Language(), DialogTitle("Inline Video", "Vidéo"));
-    dialog.addFile("dynsrc", QStringLiteral("&Video:"), QStringLiteral("&Vidéo :"),
+    dialog->addFile("dynsrc", QStringLiteral("&Video:"), QStringLiteral("&Vidéo :"),
                    HistoryEntries(HtmlHistoryList::DynSrc), DefaultFolder(),
                    QStringLiteral("Videos (*.avi)|*.avi"));
-    dialog.addFile("src", QStringLiteral("&Picture:"), QStringLiteral("&Image :"),
+    dialog->addFile("src", QStringLiteral("&Picture:"), QStringLiteral("&Image :"),
                    HistoryEntries(HtmlHistoryList::Image), DefaultFolder(),
                    QStringLiteral("Images (*.gif;*.jpg;*.jpeg;*.png)|*.gif;*.jpg;*.jpeg;*.png"));
-    dialog.addText("alt", QStringLiteral("&Alternative text:"),
+    dialog->addText("alt", QStringLiteral("&Alternative text:"),
                    QStringLiteral("&Texte de remplacement :"));
-    dialog.addText("loop", QStringLiteral("&Loop:"), QStringLiteral("&Répétitions :"),
+    dialog->addText("loop", QStringLiteral("&Loop:"), QStringLiteral("&Répétitions :"),
                    {QStringLiteral("1"), QStringLiteral("infinite")}, QStringLiteral("1"));
-    dialog.addChoice("start", QStringLiteral("S&tart:"), QStringLiteral("&Démarrage :"),
+    dialog->addChoice("start", QStringLiteral("S&tart:"), QStringLiteral("&Démarrage :"),
                      {QString(), QStringLiteral("fileopen"), QStringLiteral("mouseover")});
-    if (!Ask(dialog))
+    if (!Ask(*dialog))
         return;
-    const QString video = dialog.value("dynsrc");
-    const QString picture = dialog.value("src");
+    const QString video = dialog->value("dynsrc");
+    const QString picture = dialog->value("src");
     AddToHistory(HtmlHistoryList::DynSrc, video);
     AddToHistory(HtmlHistoryList::Image, picture);
     // src and alt stay, as an IMG needs them
@@ -462,118 +450,111 @@ void HtmlEngine::TagAviVideo()
                     {AttributeValue(Reference(DocumentPath(), video)),
                      QStringLiteral(" src=\"") +
                          AttributeValue(Reference(DocumentPath(), picture)) +
-                         QStringLiteral("\" alt=\"") + AttributeValue(dialog.value("alt")) +
-                         u'"' + dialog.attributes({"loop", "start"})});
+                         QStringLiteral("\" alt=\"") + AttributeValue(dialog->value("alt")) +
+                         u'"' + dialog->attributes({"loop", "start"})});
 }
 
 void HtmlEngine::TagBgSound()
 {
-    QPlainTextEdit *box = TargetTextBox();
-    if (!box)
+    const auto dialog = AttributeDialog("Background Sound", "Son en arrière-plan");
+    if (!dialog)
         return;
-    frmHtmlAttributes dialog(box->window(), Language(),
-                             DialogTitle("Background Sound", "Son en arrière-plan"));
-    dialog.addFile("src", QStringLiteral("&Sound:"), QStringLiteral("&Son :"),
+    dialog->addFile("src", QStringLiteral("&Sound:"), QStringLiteral("&Son :"),
                    HistoryEntries(HtmlHistoryList::BackGroundSound), DefaultFolder(),
                    QStringLiteral("Sons (*.wav;*.mid;*.au)|*.wav;*.mid;*.au"));
-    dialog.addText("loop", QStringLiteral("&Loop:"), QStringLiteral("&Répétitions :"),
+    dialog->addText("loop", QStringLiteral("&Loop:"), QStringLiteral("&Répétitions :"),
                    {QStringLiteral("1"), QStringLiteral("infinite")}, QStringLiteral("1"));
-    if (!Ask(dialog))
+    if (!Ask(*dialog))
         return;
-    const QString sound = dialog.value("src");
+    const QString sound = dialog->value("src");
     AddToHistory(HtmlHistoryList::BackGroundSound, sound);
     InsertOperation(QStringLiteral("TagBgSound"),
                     {AttributeValue(Reference(DocumentPath(), sound)),
-                     dialog.attributes({"loop"})});
+                     dialog->attributes({"loop"})});
 }
 
 void HtmlEngine::TagMarquee(const OptionalText &t)
 {
-    QPlainTextEdit *box = TargetTextBox();
-    if (!box)
+    const auto dialog = AttributeDialog("Scrolling Text", "Texte animé");
+    if (!dialog)
         return;
-    frmHtmlAttributes dialog(box->window(), Language(),
-                             DialogTitle("Scrolling Text", "Texte animé"));
-    dialog.addChoice("behavior", QStringLiteral("&Behaviour:"),
+    dialog->addChoice("behavior", QStringLiteral("&Behaviour:"),
                      QStringLiteral("&Comportement :"),
                      {QStringLiteral("scroll"), QStringLiteral("slide"),
                       QStringLiteral("alternate")});
-    dialog.addChoice("direction", QStringLiteral("&Direction:"), QStringLiteral("&Direction :"),
+    dialog->addChoice("direction", QStringLiteral("&Direction:"), QStringLiteral("&Direction :"),
                      {QStringLiteral("left"), QStringLiteral("right"), QStringLiteral("up"),
                       QStringLiteral("down")});
-    dialog.addText("loop", QStringLiteral("&Loop:"), QStringLiteral("&Répétitions :"),
+    dialog->addText("loop", QStringLiteral("&Loop:"), QStringLiteral("&Répétitions :"),
                    {QStringLiteral("infinite")});
-    dialog.addText("scrollamount", QStringLiteral("&Speed:"), QStringLiteral("&Vitesse :"));
-    dialog.addColour("bgcolor", QStringLiteral("Back&ground colour:"),
+    dialog->addText("scrollamount", QStringLiteral("&Speed:"), QStringLiteral("&Vitesse :"));
+    dialog->addColour("bgcolor", QStringLiteral("Back&ground colour:"),
                      QStringLiteral("Couleur du &fond :"));
-    if (!Ask(dialog))
+    if (!Ask(*dialog))
         return;
-    InsertWithText(QStringLiteral("TagMarquee"), t, {dialog.attributes()});
+    InsertWithText(QStringLiteral("TagMarquee"), t, {dialog->attributes()});
 }
 
 void HtmlEngine::TagBase(const OptionalText &address)
 {
-    QPlainTextEdit *box = TargetTextBox();
-    if (!box)
+    const auto dialog = AttributeDialog("Base", "Base");
+    if (!dialog)
         return;
-    frmHtmlAttributes dialog(box->window(), Language(), DialogTitle("Base", "Base"));
-    dialog.addAddress("href", QStringLiteral("&Address:"), QStringLiteral("&Adresse :"),
+    dialog->addAddress("href", QStringLiteral("&Address:"), QStringLiteral("&Adresse :"),
                       HistoryEntries(HtmlHistoryList::BaseHRef), DefaultFolder(),
                       address.value_or(QString()));
-    dialog.addText("target", QStringLiteral("T&arget:"), QStringLiteral("&Cible :"),
+    dialog->addText("target", QStringLiteral("T&arget:"), QStringLiteral("&Cible :"),
                    HistoryEntries(HtmlHistoryList::Targets));
-    if (!Ask(dialog))
+    if (!Ask(*dialog))
         return;
-    AddToHistory(HtmlHistoryList::BaseHRef, dialog.value("href"));
-    AddToHistory(HtmlHistoryList::Targets, dialog.value("target"));
+    AddToHistory(HtmlHistoryList::BaseHRef, dialog->value("href"));
+    AddToHistory(HtmlHistoryList::Targets, dialog->value("target"));
     InsertOperation(QStringLiteral("TagBase"),
-                    {AttributeValue(dialog.value("href")), dialog.attributes({"target"})});
+                    {AttributeValue(dialog->value("href")), dialog->attributes({"target"})});
 }
 
 void HtmlEngine::TagIsIndex(const OptionalText &address)
 {
-    QPlainTextEdit *box = TargetTextBox();
-    if (!box)
+    const auto dialog = AttributeDialog("Is Index", "Indexation");
+    if (!dialog)
         return;
-    frmHtmlAttributes dialog(box->window(), Language(), DialogTitle("Is Index", "Indexation"));
-    dialog.addText("prompt", QStringLiteral("&Prompt:"), QStringLiteral("&Invite :"),
+    dialog->addText("prompt", QStringLiteral("&Prompt:"), QStringLiteral("&Invite :"),
                    HistoryEntries(HtmlHistoryList::IsIndex));
-    dialog.addAddress("action", QStringLiteral("&Action:"), QStringLiteral("&Action :"),
+    dialog->addAddress("action", QStringLiteral("&Action:"), QStringLiteral("&Action :"),
                       HistoryEntries(HtmlHistoryList::IsIndexAction), DefaultFolder(),
                       address.value_or(QString()));
-    if (!Ask(dialog))
+    if (!Ask(*dialog))
         return;
-    AddToHistory(HtmlHistoryList::IsIndex, dialog.value("prompt"));
-    AddToHistory(HtmlHistoryList::IsIndexAction, dialog.value("action"));
+    AddToHistory(HtmlHistoryList::IsIndex, dialog->value("prompt"));
+    AddToHistory(HtmlHistoryList::IsIndexAction, dialog->value("action"));
     InsertOperation(QStringLiteral("TagIsIndex"),
-                    {AttributeValue(dialog.value("prompt")), dialog.attributes({"action"})});
+                    {AttributeValue(dialog->value("prompt")), dialog->attributes({"action"})});
 }
 
 void HtmlEngine::TagLink(const OptionalText &address)
 {
-    QPlainTextEdit *box = TargetTextBox();
-    if (!box)
-        return;
     const bool fromSelection = address && !address->isEmpty() && *address == SelectedText();
-    frmHtmlAttributes dialog(box->window(), Language(), DialogTitle("Link", "Lien"));
-    dialog.addText("rel", QStringLiteral("&Relation:"), QStringLiteral("&Relation :"),
+    const auto dialog = AttributeDialog("Link", "Lien");
+    if (!dialog)
+        return;
+    dialog->addText("rel", QStringLiteral("&Relation:"), QStringLiteral("&Relation :"),
                    {QStringLiteral("stylesheet"), QStringLiteral("alternate"),
                     QStringLiteral("start"), QStringLiteral("prev"), QStringLiteral("next"),
                     QStringLiteral("contents"), QStringLiteral("index"), QStringLiteral("help"),
                     QStringLiteral("copyright")});
-    dialog.addAddress("href", QStringLiteral("&Address:"), QStringLiteral("&Adresse :"),
+    dialog->addAddress("href", QStringLiteral("&Address:"), QStringLiteral("&Adresse :"),
                       HistoryEntries(HtmlHistoryList::HyperLink), DefaultFolder(),
                       address.value_or(QString()));
-    dialog.addText("type", QStringLiteral("&Type:"), QStringLiteral("&Type :"),
+    dialog->addText("type", QStringLiteral("&Type:"), QStringLiteral("&Type :"),
                    {QStringLiteral("text/css")});
-    dialog.addText("title", QStringLiteral("T&itle:"), QStringLiteral("T&itre :"));
-    if (!Ask(dialog))
+    dialog->addText("title", QStringLiteral("T&itle:"), QStringLiteral("T&itre :"));
+    if (!Ask(*dialog))
         return;
-    const QString href = dialog.value("href");
+    const QString href = dialog->value("href");
     AddToHistory(HtmlHistoryList::HyperLink, href);
     InsertOperation(QStringLiteral("TagLink"),
                     {AttributeValue(Reference(DocumentPath(), href)),
-                     AttributeValue(dialog.value("rel")), dialog.attributes({"type", "title"})},
+                     AttributeValue(dialog->value("rel")), dialog->attributes({"type", "title"})},
                     fromSelection ? std::optional<QString>(QString()) : std::nullopt);
 }
 
@@ -592,52 +573,48 @@ static void AddFontRows(frmHtmlAttributes &dialog, const QString &face)
 
 void HtmlEngine::TagFont()
 {
-    QPlainTextEdit *box = TargetTextBox();
-    if (!box)
+    const auto dialog = AttributeDialog("Font", "Police");
+    if (!dialog)
         return;
-    frmHtmlAttributes dialog(box->window(), Language(), DialogTitle("Font", "Police"));
-    AddFontRows(dialog, FontName());
-    if (!Ask(dialog))
+    AddFontRows(*dialog, FontName());
+    if (!Ask(*dialog))
         return;
-    InsertOperation(QStringLiteral("TagFont"), {dialog.attributes()});
+    InsertOperation(QStringLiteral("TagFont"), {dialog->attributes()});
 }
 
 void HtmlEngine::TagBaseFont()
 {
-    QPlainTextEdit *box = TargetTextBox();
-    if (!box)
+    const auto dialog = AttributeDialog("Base Font", "Police de base");
+    if (!dialog)
         return;
-    frmHtmlAttributes dialog(box->window(), Language(),
-                             DialogTitle("Base Font", "Police de base"));
-    AddFontRows(dialog, FontName());
-    if (!Ask(dialog))
+    AddFontRows(*dialog, FontName());
+    if (!Ask(*dialog))
         return;
-    InsertOperation(QStringLiteral("TagBaseFont"), {dialog.attributes()});
+    InsertOperation(QStringLiteral("TagBaseFont"), {dialog->attributes()});
 }
 
 void HtmlEngine::MathArray()
 {
-    QPlainTextEdit *box = TargetTextBox();
-    if (!box)
+    const auto dialog = AttributeDialog("Array", "Matrice");
+    if (!dialog)
         return;
-    frmHtmlAttributes dialog(box->window(), Language(), DialogTitle("Array", "Matrice"));
-    dialog.addText("rows", QStringLiteral("&Rows:"), QStringLiteral("&Lignes :"), {},
+    dialog->addText("rows", QStringLiteral("&Rows:"), QStringLiteral("&Lignes :"), {},
                    QStringLiteral("1"));
-    dialog.addText("columns", QStringLiteral("&Columns:"), QStringLiteral("&Colonnes :"), {},
+    dialog->addText("columns", QStringLiteral("&Columns:"), QStringLiteral("&Colonnes :"), {},
                    QStringLiteral("2"));
-    dialog.addChoice("align", QStringLiteral("&Alignment:"), QStringLiteral("&Alignement :"),
+    dialog->addChoice("align", QStringLiteral("&Alignment:"), QStringLiteral("&Alignement :"),
                      {QString(), QStringLiteral("top"), QStringLiteral("middle"),
                       QStringLiteral("bottom")});
-    if (!Ask(dialog))
+    if (!Ask(*dialog))
         return;
     auto count = [&](const char *name) {
-        return std::clamp(dialog.value(name).toInt(), 1, 99);
+        return std::clamp(dialog->value(name).toInt(), 1, 99);
     };
     const int columns = count("columns");
     const QString item = QStringLiteral("<item></item>");
     const QString row = QStringLiteral("\n  <row>") + item.repeated(columns) +
                         QStringLiteral("</row>");
-    InsertOperation(QStringLiteral("MathArray"), {dialog.attributes({"align"}),
+    InsertOperation(QStringLiteral("MathArray"), {dialog->attributes({"align"}),
                                                   item.repeated(columns - 1),
                                                   row.repeated(count("rows") - 1)});
 }
@@ -646,17 +623,16 @@ void HtmlEngine::MathArray()
 void HtmlEngine::InsertStretched(const QString &operation, const char *english,
                                  const char *french)
 {
-    QPlainTextEdit *box = TargetTextBox();
-    if (!box)
+    const auto dialog = AttributeDialog(english, french);
+    if (!dialog)
         return;
-    frmHtmlAttributes dialog(box->window(), Language(), DialogTitle(english, french));
-    dialog.addChoice("sym", QStringLiteral("&Symbol:"), QStringLiteral("&Symbole :"),
+    dialog->addChoice("sym", QStringLiteral("&Symbol:"), QStringLiteral("&Symbole :"),
                      {QString(), QStringLiteral("line"), QStringLiteral("cub"),
                       QStringLiteral("larr"), QStringLiteral("rarr"), QStringLiteral("hat"),
                       QStringLiteral("tilde")});
-    if (!Ask(dialog))
+    if (!Ask(*dialog))
         return;
-    InsertOperation(operation, {dialog.attributes()});
+    InsertOperation(operation, {dialog->attributes()});
 }
 
 void HtmlEngine::MathAbove()
@@ -671,20 +647,19 @@ void HtmlEngine::MathBelow()
 
 void HtmlEngine::MathItem()
 {
-    QPlainTextEdit *box = TargetTextBox();
-    if (!box)
+    const auto dialog = AttributeDialog("Item", "Elément");
+    if (!dialog)
         return;
-    frmHtmlAttributes dialog(box->window(), Language(), DialogTitle("Item", "Elément"));
-    dialog.addChoice("align", QStringLiteral("&Alignment:"), QStringLiteral("&Alignement :"),
+    dialog->addChoice("align", QStringLiteral("&Alignment:"), QStringLiteral("&Alignement :"),
                      {QString(), QStringLiteral("left"), QStringLiteral("center"),
                       QStringLiteral("right")});
-    dialog.addText("colspan", QStringLiteral("&Columns spanned:"),
+    dialog->addText("colspan", QStringLiteral("&Columns spanned:"),
                    QStringLiteral("&Colonnes couvertes :"));
-    dialog.addText("rowspan", QStringLiteral("&Rows spanned:"),
+    dialog->addText("rowspan", QStringLiteral("&Rows spanned:"),
                    QStringLiteral("&Lignes couvertes :"));
-    if (!Ask(dialog))
+    if (!Ask(*dialog))
         return;
-    InsertOperation(QStringLiteral("MathItem"), {dialog.attributes()});
+    InsertOperation(QStringLiteral("MathItem"), {dialog->attributes()});
 }
 
 QStringList HtmlEngine::HistoryEntries(HtmlHistoryList list) const

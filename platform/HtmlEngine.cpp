@@ -1,16 +1,20 @@
 #include "platform/HtmlEngine.h"
 
 #include "platform/UZUrlBdr.h"
+#include "platform/frmHtmlAttributes.h"
 #include "platform/frmHtmlImage.h"
 #include "platform/frmHtmlMeta.h"
 #include "platform/frmHtmlTable.h"
 
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QUrl>
 
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QSpinBox>
+
+#include <algorithm>
 
 namespace tav {
 
@@ -72,48 +76,124 @@ static QString OptionalAttribute(const char *name, const HtmlEngine::OptionalTex
            u'"';
 }
 
-static QString ValueOf(const HtmlEngine::OptionalText &value)
+// Shows an attribute dialog over the page; false when there is no page or the user
+// cancelled.
+static bool Ask(frmHtmlAttributes &dialog)
 {
-    return value ? HtmlEngine::AttributeValue(*value) : QString();
+    dialog.finish();
+    dialog.exec();
+    return dialog.HitOk;
 }
 
-void HtmlEngine::TagBase(const OptionalText &address)
+// The file a dialog names, as the page refers to it.
+static QString Reference(const QString &documentPath, const QString &file)
 {
-    InsertOperation(QStringLiteral("TagBase"), {ValueOf(address)});
+    return documentPath.isEmpty() || !QFileInfo(file).isAbsolute()
+               ? file
+               : UZUrlBdr::RelativeUrl(documentPath, file);
 }
 
-void HtmlEngine::TagIsIndex(const OptionalText &address)
+std::unique_ptr<frmHtmlAttributes> HtmlEngine::AttributeDialog(const char *english,
+                                                               const char *french) const
 {
-    InsertOperation(QStringLiteral("TagIsIndex"), {OptionalAttribute("action", address)});
-}
-
-void HtmlEngine::TagLink(const OptionalText &address)
-{
-    const bool fromSelection = address && !address->isEmpty() && *address == SelectedText();
-    InsertOperation(QStringLiteral("TagLink"), {ValueOf(address)},
-                    fromSelection ? std::optional<QString>(QString()) : std::nullopt);
+    QPlainTextEdit *box = TargetTextBox();
+    if (!box)
+        return nullptr;
+    return std::make_unique<frmHtmlAttributes>(
+        box->window(), Language(),
+        Language() == 1 ? QString::fromUtf8(french) : QString::fromUtf8(english));
 }
 
 void HtmlEngine::TagHyperlink(const OptionalText &address, const OptionalText &linkText)
 {
-    const bool wraps = !linkText || *linkText == SelectedText();
+    const QString selection = SelectedText();
+    const auto dialog = AttributeDialog("Hyperlink", "Lien hypertexte");
+    if (!dialog)
+        return;
+    dialog->addAddress("href", QStringLiteral("&Address:"), QStringLiteral("&Adresse :"),
+                      HistoryEntries(HtmlHistoryList::HyperLink), DefaultFolder(),
+                      address.value_or(QString()));
+    dialog->addText("text", QStringLiteral("&Text:"), QStringLiteral("&Texte :"), {},
+                   linkText.value_or(selection));
+    dialog->addText("target", QStringLiteral("T&arget:"), QStringLiteral("&Cible :"),
+                   HistoryEntries(HtmlHistoryList::Targets));
+    dialog->addText("title", QStringLiteral("T&itle:"), QStringLiteral("T&itre :"));
+    if (!Ask(*dialog))
+        return;
+    const QString href = dialog->value("href");
+    AddToHistory(HtmlHistoryList::HyperLink, href);
+    AddToHistory(HtmlHistoryList::Targets, dialog->value("target"));
+    const QString text = dialog->field("text")->currentText();
+    const bool wraps = text == selection;
     InsertOperation(QStringLiteral("TagHyperlink"),
-                    {ValueOf(address), wraps ? QString() : ContentText(*linkText)});
+                    {AttributeValue(Reference(DocumentPath(), href)),
+                     wraps ? QString() : ContentText(text),
+                     dialog->attributes({"target", "title"})});
 }
 
 void HtmlEngine::TagMailTo(const OptionalText &linkText, const OptionalText &address)
 {
-    const bool wraps = !linkText || *linkText == SelectedText();
+    const QString selection = SelectedText();
+    const auto dialog = AttributeDialog("Mail To", "Adresse électronique");
+    if (!dialog)
+        return;
+    dialog->addText("address", QStringLiteral("&Address:"), QStringLiteral("&Adresse :"), {},
+                   address.value_or(QString()));
+    dialog->addText("text", QStringLiteral("&Text:"), QStringLiteral("&Texte :"), {},
+                   linkText.value_or(selection));
+    dialog->addText("subject", QStringLiteral("&Subject:"), QStringLiteral("&Sujet :"));
+    dialog->addText("title", QStringLiteral("T&itle:"), QStringLiteral("T&itre :"));
+    if (!Ask(*dialog))
+        return;
+    QString mailbox = dialog->value("address");
+    if (const QString subject = dialog->value("subject"); !subject.isEmpty())
+        mailbox += QStringLiteral("?subject=") +
+                   QString::fromLatin1(QUrl::toPercentEncoding(subject));
+    const QString text = dialog->field("text")->currentText();
+    const bool wraps = text == selection;
     InsertOperation(QStringLiteral("TagMailTo"),
-                    {wraps ? QString() : ContentText(*linkText), ValueOf(address)});
+                    {wraps ? QString() : ContentText(text), AttributeValue(mailbox),
+                     dialog->attributes({"title"})});
+}
+
+void HtmlEngine::TagAnchorName(const OptionalText &t)
+{
+    const auto dialog = AttributeDialog("Anchor", "Signet");
+    if (!dialog)
+        return;
+    dialog->addText("name", QStringLiteral("&Name:"), QStringLiteral("&Nom :"));
+    if (!Ask(*dialog))
+        return;
+    InsertWithText(QStringLiteral("TagAnchorName"), t, {AttributeValue(dialog->value("name"))});
 }
 
 void HtmlEngine::TagForm(const OptionalText &action, int methodOption, int encodingOption)
 {
+    const auto dialog = AttributeDialog("Form", "Formulaire");
+    if (!dialog)
+        return;
+    dialog->addAddress("action", QStringLiteral("&Action:"), QStringLiteral("&Action :"),
+                      HistoryEntries(HtmlHistoryList::FormAction), DefaultFolder(),
+                      action.value_or(QString()));
+    dialog->addChoice("method", QStringLiteral("&Method:"), QStringLiteral("&Méthode :"),
+                     {QStringLiteral("get"), QStringLiteral("post")})
+        ->setCurrentIndex(methodOption == 1 ? 1 : 0);
+    dialog->addChoice("enctype", QStringLiteral("&Encoding:"), QStringLiteral("&Codage :"),
+                     {QString(), QStringLiteral("application/x-www-form-urlencoded"),
+                      QStringLiteral("multipart/form-data"), QStringLiteral("text/plain")})
+        ->setCurrentIndex(encodingOption == 2 ? 3 : 0);
+    dialog->addText("name", QStringLiteral("&Name:"), QStringLiteral("&Nom :"),
+                   HistoryEntries(HtmlHistoryList::FormName));
+    dialog->addText("target", QStringLiteral("T&arget:"), QStringLiteral("&Cible :"),
+                   HistoryEntries(HtmlHistoryList::Targets));
+    if (!Ask(*dialog))
+        return;
+    AddToHistory(HtmlHistoryList::FormAction, dialog->value("action"));
+    AddToHistory(HtmlHistoryList::FormName, dialog->value("name"));
+    AddToHistory(HtmlHistoryList::Targets, dialog->value("target"));
     InsertOperation(QStringLiteral("TagForm"),
-                    {ValueOf(action),
-                     methodOption == 1 ? QStringLiteral("post") : QStringLiteral("get"),
-                     encodingOption == 2 ? QStringLiteral(" enctype=\"text/plain\"") : QString()});
+                    {AttributeValue(dialog->value("action")), dialog->value("method"),
+                     dialog->attributes({"enctype", "name", "target"})});
 }
 
 void HtmlEngine::TagMeta(const OptionalText &name, const OptionalText &content)
@@ -144,13 +224,442 @@ void HtmlEngine::TagBody(const OptionalText &backColor, const OptionalText &text
                          const OptionalText &watermark, const OptionalText &, const OptionalText &,
                          const OptionalText &)
 {
-    QString attributes =
-        OptionalAttribute("bgcolor", backColor) + OptionalAttribute("text", textColor) +
-        OptionalAttribute("link", linkColor) + OptionalAttribute("alink", activeLinkColor) +
-        OptionalAttribute("vlink", visitedLinkColor) + OptionalAttribute("background", background);
-    if (watermark && watermark->trimmed() == u"1" && background && !background->isEmpty())
-        attributes += QStringLiteral(" bgproperties=\"fixed\"");
-    InsertOperation(QStringLiteral("TagBody"), {attributes});
+    const auto dialog = AttributeDialog("Body", "Corps");
+    if (!dialog)
+        return;
+    auto colour = [&](const char *name, const char *english, const char *french,
+                      const OptionalText &initial) {
+        dialog->addColour(name, QString::fromUtf8(english), QString::fromUtf8(french),
+                         initial.value_or(QString()));
+    };
+    colour("bgcolor", "&Background colour:", "Couleur du &fond :", backColor);
+    colour("text", "&Text colour:", "Couleur du &texte :", textColor);
+    colour("link", "&Link colour:", "Couleur des &liens :", linkColor);
+    colour("alink", "&Active link colour:", "Couleur des liens &actifs :", activeLinkColor);
+    colour("vlink", "&Visited link colour:", "Couleur des liens &visités :", visitedLinkColor);
+    dialog->addFile("background", QStringLiteral("Background &image:"),
+                   QStringLiteral("&Image de fond :"),
+                   HistoryEntries(HtmlHistoryList::BackGroundImage), DefaultFolder(),
+                   QStringLiteral("Images (*.gif;*.jpg;*.jpeg;*.png)|*.gif;*.jpg;*.jpeg;*.png"))
+        ->setCurrentText(background.value_or(QString()));
+    const bool still = watermark && watermark->trimmed() == u"1";
+    dialog->addChoice("bgproperties", QStringLiteral("Background &scrolls:"),
+                     QStringLiteral("Le fond &défile :"), {QString(), QStringLiteral("fixed")})
+        ->setCurrentIndex(still ? 1 : 0);
+    if (!Ask(*dialog))
+        return;
+    const QString picture = dialog->value("background");
+    AddToHistory(HtmlHistoryList::BackGroundImage, picture);
+    dialog->field("background")->setCurrentText(Reference(DocumentPath(), picture));
+    if (picture.isEmpty())
+        dialog->field("bgproperties")->setCurrentIndex(0); // nothing to hold still
+    InsertOperation(QStringLiteral("TagBody"), {dialog->attributes()});
+}
+
+// The rows that most embedded things share.
+static void AddSize(frmHtmlAttributes &dialog)
+{
+    dialog.addText("width", QStringLiteral("&Width:"), QStringLiteral("&Largeur :"));
+    dialog.addText("height", QStringLiteral("&Height:"), QStringLiteral("&Hauteur :"));
+}
+
+static void AddFrameLook(frmHtmlAttributes &dialog)
+{
+    dialog.addChoice("scrolling", QStringLiteral("&Scrolling:"), QStringLiteral("&Défilement :"),
+                     {QString(), QStringLiteral("auto"), QStringLiteral("yes"),
+                      QStringLiteral("no")});
+    dialog.addChoice("frameborder", QStringLiteral("&Frame border:"),
+                     QStringLiteral("&Bordure :"),
+                     {QString(), QStringLiteral("1"), QStringLiteral("0")});
+}
+
+void HtmlEngine::TagFrameSet()
+{
+    const auto dialog = AttributeDialog("Frame Set", "Multi-fenêtrage");
+    if (!dialog)
+        return;
+    dialog->addText("rows", QStringLiteral("&Rows:"), QStringLiteral("&Lignes :"));
+    dialog->addText("cols", QStringLiteral("&Columns:"), QStringLiteral("&Colonnes :"), {},
+                   QStringLiteral("50%,50%"));
+    dialog->addChoice("frameborder", QStringLiteral("&Frame border:"),
+                     QStringLiteral("&Bordure :"),
+                     {QString(), QStringLiteral("1"), QStringLiteral("0")});
+    if (!Ask(*dialog))
+        return;
+    // one frame per place the rows and columns make
+    auto places = [&](const char *name) {
+        const QString sizes = dialog->value(name);
+        return sizes.isEmpty() ? 1 : int(sizes.count(u',')) + 1;
+    };
+    const int frames = std::min(places("rows") * places("cols"), 64);
+    InsertOperation(QStringLiteral("TagFrameSet"),
+                    {dialog->attributes(),
+                     QStringLiteral("\n  <frame src=\"\" name=\"\">").repeated(frames - 1)});
+}
+
+void HtmlEngine::TagFrame()
+{
+    const auto dialog = AttributeDialog("Frame", "Fenêtre");
+    if (!dialog)
+        return;
+    dialog->addFile("src", QStringLiteral("&Source:"), QStringLiteral("&Source :"),
+                   HistoryEntries(HtmlHistoryList::Frames), DefaultFolder(),
+                   QStringLiteral("Pages (*.htm;*.html)|*.htm;*.html"));
+    dialog->addText("name", QStringLiteral("&Name:"), QStringLiteral("&Nom :"),
+                   HistoryEntries(HtmlHistoryList::Targets));
+    AddFrameLook(*dialog);
+    if (!Ask(*dialog))
+        return;
+    const QString source = dialog->value("src");
+    AddToHistory(HtmlHistoryList::Frames, source);
+    AddToHistory(HtmlHistoryList::Targets, dialog->value("name"));
+    InsertOperation(QStringLiteral("TagFrame"),
+                    {AttributeValue(Reference(DocumentPath(), source)),
+                     QStringLiteral(" name=\"") + AttributeValue(dialog->value("name")) + u'"' +
+                         dialog->attributes({"scrolling", "frameborder"})});
+}
+
+void HtmlEngine::TagFloatingFrame()
+{
+    const auto dialog = AttributeDialog("Floating Frame", "Fenêtre flottante");
+    if (!dialog)
+        return;
+    dialog->addFile("src", QStringLiteral("&Source:"), QStringLiteral("&Source :"),
+                   HistoryEntries(HtmlHistoryList::FloatingFrames), DefaultFolder(),
+                   QStringLiteral("Pages (*.htm;*.html)|*.htm;*.html"));
+    dialog->addText("name", QStringLiteral("&Name:"), QStringLiteral("&Nom :"),
+                   HistoryEntries(HtmlHistoryList::Targets));
+    AddSize(*dialog);
+    AddFrameLook(*dialog);
+    if (!Ask(*dialog))
+        return;
+    const QString source = dialog->value("src");
+    AddToHistory(HtmlHistoryList::FloatingFrames, source);
+    AddToHistory(HtmlHistoryList::Targets, dialog->value("name"));
+    InsertOperation(QStringLiteral("TagFloatingFrame"),
+                    {AttributeValue(Reference(DocumentPath(), source)),
+                     dialog->attributes({"name", "width", "height", "scrolling", "frameborder"})});
+}
+
+void HtmlEngine::TagObject()
+{
+    const auto dialog = AttributeDialog("ActiveX Object", "Objet ActiveX");
+    if (!dialog)
+        return;
+    dialog->addText("classid", QStringLiteral("&Class:"), QStringLiteral("&Classe :"));
+    dialog->addAddress("codebase", QStringLiteral("C&ode base:"), QStringLiteral("C&ode :"),
+                      HistoryEntries(HtmlHistoryList::ActiveXCodeBase), DefaultFolder());
+    dialog->addText("id", QStringLiteral("&Id:"), QStringLiteral("&Identifiant :"));
+    AddSize(*dialog);
+    if (!Ask(*dialog))
+        return;
+    AddToHistory(HtmlHistoryList::ActiveXCodeBase, dialog->value("codebase"));
+    InsertOperation(QStringLiteral("TagObject"),
+                    {AttributeValue(dialog->value("classid")),
+                     dialog->attributes({"codebase", "id", "width", "height"})});
+}
+
+void HtmlEngine::TagApplet()
+{
+    const auto dialog = AttributeDialog("Applet", "Applet");
+    if (!dialog)
+        return;
+    dialog->addFile("code", QStringLiteral("&Class:"), QStringLiteral("&Classe :"), {},
+                   DefaultFolder(), QStringLiteral("Applets (*.class)|*.class"));
+    dialog->addAddress("codebase", QStringLiteral("C&ode base:"), QStringLiteral("C&ode :"),
+                      HistoryEntries(HtmlHistoryList::AppletsCodeBase), DefaultFolder());
+    dialog->addText("name", QStringLiteral("&Name:"), QStringLiteral("&Nom :"));
+    dialog->addText("alt", QStringLiteral("&Alternative text:"),
+                   QStringLiteral("&Texte de remplacement :"));
+    AddSize(*dialog);
+    if (!Ask(*dialog))
+        return;
+    AddToHistory(HtmlHistoryList::AppletsCodeBase, dialog->value("codebase"));
+    // the class is named from the code base, not from the page
+    InsertOperation(QStringLiteral("TagApplet"),
+                    {AttributeValue(QFileInfo(dialog->value("code")).fileName()),
+                     dialog->attributes({"codebase", "name", "alt", "width", "height"})});
+}
+
+void HtmlEngine::TagEmbed()
+{
+    const auto dialog = AttributeDialog("OLE Object", "Objet OLE");
+    if (!dialog)
+        return;
+    dialog->addFile("src", QStringLiteral("&Source:"), QStringLiteral("&Source :"),
+                   HistoryEntries(HtmlHistoryList::OleObject), DefaultFolder(), QString());
+    AddSize(*dialog);
+    if (!Ask(*dialog))
+        return;
+    const QString source = dialog->value("src");
+    AddToHistory(HtmlHistoryList::OleObject, source);
+    InsertOperation(QStringLiteral("TagEmbed"),
+                    {AttributeValue(Reference(DocumentPath(), source)),
+                     dialog->attributes({"width", "height"})});
+}
+
+// A PARAM of an object or an applet: its name and value.
+void HtmlEngine::InsertParam(const QString &operation, const OptionalText &t)
+{
+    const auto dialog = AttributeDialog("Parameter", "Paramètre");
+    if (!dialog)
+        return;
+    dialog->addText("name", QStringLiteral("&Name:"), QStringLiteral("&Nom :"));
+    dialog->addText("value", QStringLiteral("&Value:"), QStringLiteral("&Valeur :"));
+    if (!Ask(*dialog))
+        return;
+    InsertWithText(operation, t,
+                   {AttributeValue(dialog->value("name")), AttributeValue(dialog->value("value"))});
+}
+
+void HtmlEngine::TagObjectParam(const OptionalText &t)
+{
+    InsertParam(QStringLiteral("TagObjectParam"), t);
+}
+
+void HtmlEngine::TagAppletParam(const OptionalText &t)
+{
+    InsertParam(QStringLiteral("TagAppletParam"), t);
+}
+
+void HtmlEngine::TagAviVideo()
+{
+    const auto dialog = AttributeDialog("Inline Video", "Vidéo");
+    if (!dialog)
+        return;
+    dialog->addFile("dynsrc", QStringLiteral("&Video:"), QStringLiteral("&Vidéo :"),
+                   HistoryEntries(HtmlHistoryList::DynSrc), DefaultFolder(),
+                   QStringLiteral("Videos (*.avi)|*.avi"));
+    dialog->addFile("src", QStringLiteral("&Picture:"), QStringLiteral("&Image :"),
+                   HistoryEntries(HtmlHistoryList::Image), DefaultFolder(),
+                   QStringLiteral("Images (*.gif;*.jpg;*.jpeg;*.png)|*.gif;*.jpg;*.jpeg;*.png"));
+    dialog->addText("alt", QStringLiteral("&Alternative text:"),
+                   QStringLiteral("&Texte de remplacement :"));
+    dialog->addText("loop", QStringLiteral("&Loop:"), QStringLiteral("&Répétitions :"),
+                   {QStringLiteral("1"), QStringLiteral("infinite")}, QStringLiteral("1"));
+    dialog->addChoice("start", QStringLiteral("S&tart:"), QStringLiteral("&Démarrage :"),
+                     {QString(), QStringLiteral("fileopen"), QStringLiteral("mouseover")});
+    if (!Ask(*dialog))
+        return;
+    const QString video = dialog->value("dynsrc");
+    const QString picture = dialog->value("src");
+    AddToHistory(HtmlHistoryList::DynSrc, video);
+    AddToHistory(HtmlHistoryList::Image, picture);
+    // src and alt stay, as an IMG needs them
+    InsertOperation(QStringLiteral("TagAviVideo"),
+                    {AttributeValue(Reference(DocumentPath(), video)),
+                     QStringLiteral(" src=\"") +
+                         AttributeValue(Reference(DocumentPath(), picture)) +
+                         QStringLiteral("\" alt=\"") + AttributeValue(dialog->value("alt")) +
+                         u'"' + dialog->attributes({"loop", "start"})});
+}
+
+void HtmlEngine::TagBgSound()
+{
+    const auto dialog = AttributeDialog("Background Sound", "Son en arrière-plan");
+    if (!dialog)
+        return;
+    dialog->addFile("src", QStringLiteral("&Sound:"), QStringLiteral("&Son :"),
+                   HistoryEntries(HtmlHistoryList::BackGroundSound), DefaultFolder(),
+                   QStringLiteral("Sons (*.wav;*.mid;*.au)|*.wav;*.mid;*.au"));
+    dialog->addText("loop", QStringLiteral("&Loop:"), QStringLiteral("&Répétitions :"),
+                   {QStringLiteral("1"), QStringLiteral("infinite")}, QStringLiteral("1"));
+    if (!Ask(*dialog))
+        return;
+    const QString sound = dialog->value("src");
+    AddToHistory(HtmlHistoryList::BackGroundSound, sound);
+    InsertOperation(QStringLiteral("TagBgSound"),
+                    {AttributeValue(Reference(DocumentPath(), sound)),
+                     dialog->attributes({"loop"})});
+}
+
+void HtmlEngine::TagMarquee(const OptionalText &t)
+{
+    const auto dialog = AttributeDialog("Scrolling Text", "Texte animé");
+    if (!dialog)
+        return;
+    dialog->addChoice("behavior", QStringLiteral("&Behaviour:"),
+                     QStringLiteral("&Comportement :"),
+                     {QStringLiteral("scroll"), QStringLiteral("slide"),
+                      QStringLiteral("alternate")});
+    dialog->addChoice("direction", QStringLiteral("&Direction:"), QStringLiteral("&Direction :"),
+                     {QStringLiteral("left"), QStringLiteral("right"), QStringLiteral("up"),
+                      QStringLiteral("down")});
+    dialog->addText("loop", QStringLiteral("&Loop:"), QStringLiteral("&Répétitions :"),
+                   {QStringLiteral("infinite")});
+    dialog->addText("scrollamount", QStringLiteral("&Speed:"), QStringLiteral("&Vitesse :"));
+    dialog->addColour("bgcolor", QStringLiteral("Back&ground colour:"),
+                     QStringLiteral("Couleur du &fond :"));
+    if (!Ask(*dialog))
+        return;
+    InsertWithText(QStringLiteral("TagMarquee"), t, {dialog->attributes()});
+}
+
+void HtmlEngine::TagBase(const OptionalText &address)
+{
+    const auto dialog = AttributeDialog("Base", "Base");
+    if (!dialog)
+        return;
+    dialog->addAddress("href", QStringLiteral("&Address:"), QStringLiteral("&Adresse :"),
+                      HistoryEntries(HtmlHistoryList::BaseHRef), DefaultFolder(),
+                      address.value_or(QString()));
+    dialog->addText("target", QStringLiteral("T&arget:"), QStringLiteral("&Cible :"),
+                   HistoryEntries(HtmlHistoryList::Targets));
+    if (!Ask(*dialog))
+        return;
+    AddToHistory(HtmlHistoryList::BaseHRef, dialog->value("href"));
+    AddToHistory(HtmlHistoryList::Targets, dialog->value("target"));
+    InsertOperation(QStringLiteral("TagBase"),
+                    {AttributeValue(dialog->value("href")), dialog->attributes({"target"})});
+}
+
+void HtmlEngine::TagIsIndex(const OptionalText &address)
+{
+    const auto dialog = AttributeDialog("Is Index", "Indexation");
+    if (!dialog)
+        return;
+    dialog->addText("prompt", QStringLiteral("&Prompt:"), QStringLiteral("&Invite :"),
+                   HistoryEntries(HtmlHistoryList::IsIndex));
+    dialog->addAddress("action", QStringLiteral("&Action:"), QStringLiteral("&Action :"),
+                      HistoryEntries(HtmlHistoryList::IsIndexAction), DefaultFolder(),
+                      address.value_or(QString()));
+    if (!Ask(*dialog))
+        return;
+    AddToHistory(HtmlHistoryList::IsIndex, dialog->value("prompt"));
+    AddToHistory(HtmlHistoryList::IsIndexAction, dialog->value("action"));
+    InsertOperation(QStringLiteral("TagIsIndex"),
+                    {AttributeValue(dialog->value("prompt")), dialog->attributes({"action"})});
+}
+
+void HtmlEngine::TagLink(const OptionalText &address)
+{
+    const bool fromSelection = address && !address->isEmpty() && *address == SelectedText();
+    const auto dialog = AttributeDialog("Link", "Lien");
+    if (!dialog)
+        return;
+    dialog->addText("rel", QStringLiteral("&Relation:"), QStringLiteral("&Relation :"),
+                   {QStringLiteral("stylesheet"), QStringLiteral("alternate"),
+                    QStringLiteral("start"), QStringLiteral("prev"), QStringLiteral("next"),
+                    QStringLiteral("contents"), QStringLiteral("index"), QStringLiteral("help"),
+                    QStringLiteral("copyright")});
+    dialog->addAddress("href", QStringLiteral("&Address:"), QStringLiteral("&Adresse :"),
+                      HistoryEntries(HtmlHistoryList::HyperLink), DefaultFolder(),
+                      address.value_or(QString()));
+    dialog->addText("type", QStringLiteral("&Type:"), QStringLiteral("&Type :"),
+                   {QStringLiteral("text/css")});
+    dialog->addText("title", QStringLiteral("T&itle:"), QStringLiteral("T&itre :"));
+    if (!Ask(*dialog))
+        return;
+    const QString href = dialog->value("href");
+    AddToHistory(HtmlHistoryList::HyperLink, href);
+    InsertOperation(QStringLiteral("TagLink"),
+                    {AttributeValue(Reference(DocumentPath(), href)),
+                     AttributeValue(dialog->value("rel")), dialog->attributes({"type", "title"})},
+                    fromSelection ? std::optional<QString>(QString()) : std::nullopt);
+}
+
+// The rows of FONT and BASEFONT.
+static void AddFontRows(frmHtmlAttributes &dialog, const QString &face)
+{
+    dialog.addText("size", QStringLiteral("&Size:"), QStringLiteral("&Taille :"),
+                   {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                    QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"),
+                    QStringLiteral("7"), QStringLiteral("+1"), QStringLiteral("-1")},
+                   QStringLiteral("3"));
+    dialog.addColour("color", QStringLiteral("&Colour:"), QStringLiteral("&Couleur :"));
+    dialog.addText("face", QStringLiteral("&Face:"), QStringLiteral("&Police :"),
+                   face.isEmpty() ? QStringList() : QStringList{face});
+}
+
+void HtmlEngine::TagFont()
+{
+    const auto dialog = AttributeDialog("Font", "Police");
+    if (!dialog)
+        return;
+    AddFontRows(*dialog, FontName());
+    if (!Ask(*dialog))
+        return;
+    InsertOperation(QStringLiteral("TagFont"), {dialog->attributes()});
+}
+
+void HtmlEngine::TagBaseFont()
+{
+    const auto dialog = AttributeDialog("Base Font", "Police de base");
+    if (!dialog)
+        return;
+    AddFontRows(*dialog, FontName());
+    if (!Ask(*dialog))
+        return;
+    InsertOperation(QStringLiteral("TagBaseFont"), {dialog->attributes()});
+}
+
+void HtmlEngine::MathArray()
+{
+    const auto dialog = AttributeDialog("Array", "Matrice");
+    if (!dialog)
+        return;
+    dialog->addText("rows", QStringLiteral("&Rows:"), QStringLiteral("&Lignes :"), {},
+                   QStringLiteral("1"));
+    dialog->addText("columns", QStringLiteral("&Columns:"), QStringLiteral("&Colonnes :"), {},
+                   QStringLiteral("2"));
+    dialog->addChoice("align", QStringLiteral("&Alignment:"), QStringLiteral("&Alignement :"),
+                     {QString(), QStringLiteral("top"), QStringLiteral("middle"),
+                      QStringLiteral("bottom")});
+    if (!Ask(*dialog))
+        return;
+    auto count = [&](const char *name) {
+        return std::clamp(dialog->value(name).toInt(), 1, 99);
+    };
+    const int columns = count("columns");
+    const QString item = QStringLiteral("<item></item>");
+    const QString row = QStringLiteral("\n  <row>") + item.repeated(columns) +
+                        QStringLiteral("</row>");
+    InsertOperation(QStringLiteral("MathArray"), {dialog->attributes({"align"}),
+                                                  item.repeated(columns - 1),
+                                                  row.repeated(count("rows") - 1)});
+}
+
+// ABOVE and BELOW: the symbol stretched over or under the formula.
+void HtmlEngine::InsertStretched(const QString &operation, const char *english,
+                                 const char *french)
+{
+    const auto dialog = AttributeDialog(english, french);
+    if (!dialog)
+        return;
+    dialog->addChoice("sym", QStringLiteral("&Symbol:"), QStringLiteral("&Symbole :"),
+                     {QString(), QStringLiteral("line"), QStringLiteral("cub"),
+                      QStringLiteral("larr"), QStringLiteral("rarr"), QStringLiteral("hat"),
+                      QStringLiteral("tilde")});
+    if (!Ask(*dialog))
+        return;
+    InsertOperation(operation, {dialog->attributes()});
+}
+
+void HtmlEngine::MathAbove()
+{
+    InsertStretched(QStringLiteral("MathAbove"), "Above", "Au-dessus");
+}
+
+void HtmlEngine::MathBelow()
+{
+    InsertStretched(QStringLiteral("MathBelow"), "Below", "Au-dessous");
+}
+
+void HtmlEngine::MathItem()
+{
+    const auto dialog = AttributeDialog("Item", "Elément");
+    if (!dialog)
+        return;
+    dialog->addChoice("align", QStringLiteral("&Alignment:"), QStringLiteral("&Alignement :"),
+                     {QString(), QStringLiteral("left"), QStringLiteral("center"),
+                      QStringLiteral("right")});
+    dialog->addText("colspan", QStringLiteral("&Columns spanned:"),
+                   QStringLiteral("&Colonnes couvertes :"));
+    dialog->addText("rowspan", QStringLiteral("&Rows spanned:"),
+                   QStringLiteral("&Lignes couvertes :"));
+    if (!Ask(*dialog))
+        return;
+    InsertOperation(QStringLiteral("MathItem"), {dialog->attributes()});
 }
 
 QStringList HtmlEngine::HistoryEntries(HtmlHistoryList list) const
@@ -290,21 +799,9 @@ void HtmlEngine::TagAcronym(const OptionalText &t)
 {
     InsertWithText(QStringLiteral("TagAcronym"), t);
 }
-void HtmlEngine::TagObjectParam(const OptionalText &t)
-{
-    InsertWithText(QStringLiteral("TagObjectParam"), t);
-}
 void HtmlEngine::TagAddress(const OptionalText &t)
 {
     InsertWithText(QStringLiteral("TagAddress"), t);
-}
-void HtmlEngine::TagAnchorName(const OptionalText &t)
-{
-    InsertWithText(QStringLiteral("TagAnchorName"), t);
-}
-void HtmlEngine::TagAppletParam(const OptionalText &t)
-{
-    InsertWithText(QStringLiteral("TagAppletParam"), t);
 }
 void HtmlEngine::TagArgument(const OptionalText &t)
 {
@@ -438,10 +935,6 @@ void HtmlEngine::TagListItem(const OptionalText &t)
 {
     InsertWithText(QStringLiteral("TagListItem"), t);
 }
-void HtmlEngine::TagMarquee(const OptionalText &t)
-{
-    InsertWithText(QStringLiteral("TagMarquee"), t);
-}
 void HtmlEngine::TagNote(const OptionalText &t)
 {
     InsertWithText(QStringLiteral("TagNote"), t);
@@ -502,25 +995,9 @@ void HtmlEngine::TagVariable(const OptionalText &t)
 {
     InsertWithText(QStringLiteral("TagVariable"), t);
 }
-void HtmlEngine::TagObject()
-{
-    InsertOperation(QStringLiteral("TagObject"));
-}
-void HtmlEngine::TagApplet()
-{
-    InsertOperation(QStringLiteral("TagApplet"));
-}
-void HtmlEngine::TagBaseFont()
-{
-    InsertOperation(QStringLiteral("TagBaseFont"));
-}
 void HtmlEngine::TagBdo()
 {
     InsertOperation(QStringLiteral("TagBdo"));
-}
-void HtmlEngine::TagBgSound()
-{
-    InsertOperation(QStringLiteral("TagBgSound"));
 }
 void HtmlEngine::TagBlink()
 {
@@ -558,21 +1035,9 @@ void HtmlEngine::TagDocType()
 {
     InsertOperation(QStringLiteral("TagDocType"));
 }
-void HtmlEngine::TagEmbed()
-{
-    InsertOperation(QStringLiteral("TagEmbed"));
-}
 void HtmlEngine::TagFieldSet()
 {
     InsertOperation(QStringLiteral("TagFieldSet"));
-}
-void HtmlEngine::TagFloatingFrame()
-{
-    InsertOperation(QStringLiteral("TagFloatingFrame"));
-}
-void HtmlEngine::TagFont()
-{
-    InsertOperation(QStringLiteral("TagFont"));
 }
 void HtmlEngine::TagInputFile()
 {
@@ -601,14 +1066,6 @@ void HtmlEngine::TagSelect()
 void HtmlEngine::TagTextArea()
 {
     InsertOperation(QStringLiteral("TagTextArea"));
-}
-void HtmlEngine::TagFrame()
-{
-    InsertOperation(QStringLiteral("TagFrame"));
-}
-void HtmlEngine::TagFrameSet()
-{
-    InsertOperation(QStringLiteral("TagFrameSet"));
 }
 void HtmlEngine::TagHead()
 {
@@ -645,10 +1102,6 @@ void HtmlEngine::TagMap()
 void HtmlEngine::TagMenuList()
 {
     InsertOperation(QStringLiteral("TagMenuList"));
-}
-void HtmlEngine::TagAviVideo()
-{
-    InsertOperation(QStringLiteral("TagAviVideo"));
 }
 void HtmlEngine::TagMultiCol()
 {
@@ -746,14 +1199,6 @@ void HtmlEngine::TagWordBreak()
 {
     InsertOperation(QStringLiteral("TagWordBreak"));
 }
-void HtmlEngine::MathAbove()
-{
-    InsertOperation(QStringLiteral("MathAbove"));
-}
-void HtmlEngine::MathArray()
-{
-    InsertOperation(QStringLiteral("MathArray"));
-}
 void HtmlEngine::MathAtop()
 {
     InsertOperation(QStringLiteral("MathAtop"));
@@ -761,10 +1206,6 @@ void HtmlEngine::MathAtop()
 void HtmlEngine::MathBar()
 {
     InsertOperation(QStringLiteral("MathBar"));
-}
-void HtmlEngine::MathBelow()
-{
-    InsertOperation(QStringLiteral("MathBelow"));
 }
 void HtmlEngine::MathBox()
 {
@@ -785,10 +1226,6 @@ void HtmlEngine::MathDdot()
 void HtmlEngine::MathHat()
 {
     InsertOperation(QStringLiteral("MathHat"));
-}
-void HtmlEngine::MathItem()
-{
-    InsertOperation(QStringLiteral("MathItem"));
 }
 void HtmlEngine::MathOver()
 {

@@ -4,9 +4,12 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace tav {
+
+class frmHtmlAttributes;
 
 // The history lists whose files the HTML engine's attribute forms offer in their combo
 // boxes, in the order the settings push them.
@@ -294,6 +297,13 @@ private:
     // Inserts the item of the operation; a given text takes the place of the selection.
     void InsertWithText(const QString &operation, const OptionalText &text,
                         const QStringList &values = {});
+    // An attribute dialog over the page, titled in the page's language; null without a page.
+    std::unique_ptr<frmHtmlAttributes> AttributeDialog(const char *english,
+                                                       const char *french) const;
+    // ABOVE or BELOW, asked in a dialog.
+    void InsertStretched(const QString &operation, const char *english, const char *french);
+    // A PARAM of an object or an applet, asked in a dialog.
+    void InsertParam(const QString &operation, const OptionalText &t);
     // The first kind of an INPUT menu item, or the exact kind.
     void InsertInput(const QString &exact, const QString &first, bool variant);
 

@@ -5,6 +5,7 @@
 #include "mainwindow/EngineIndexMaps.h"
 #include "mainwindow/RepeatDispatcher.h"
 #include "platform/EngineCatalogue.h"
+#include "tests/support/HtmlDialogDriver.h"
 #include "platform/frmHtmlImage.h"
 #include "platform/frmHtmlMeta.h"
 #include "platform/frmHtmlTable.h"
@@ -163,12 +164,7 @@ TEST_F(MarkupMenusOnAPage, EveryItemOfTheEngineIsRepeatedAsTheSameItem)
         page.Texte->LoadText(QStringLiteral("<frameset></frameset>"));
         page.UndoValue = record->code;
         spy.clear();
-        if (item.operation == u"TagTable")
-            OnNextModal<frmHtmlTable>([](frmHtmlTable &d) { d.cmdOk->click(); });
-        if (item.operation == u"TagImage")
-            OnNextModal<frmHtmlImage>([](frmHtmlImage &d) { d.cmdOk->click(); });
-        if (item.operation == u"TagMeta")
-            OnNextModal<frmHtmlMeta>([](frmHtmlMeta &d) { d.cmdOk->click(); });
+        AcceptNextHtmlDialog(item.operation);
         RepeatLastCommand(page);
         if (CodeValue(record->code) == 183) { // Repeat runs the HTML bold for the maths bold
             ASSERT_EQ(spy.size(), 1);
@@ -208,9 +204,13 @@ TEST_F(MarkupMenusOnAPage, TheMenusShortcutsInsertFromThePage)
                           Case{QKeySequence(QStringLiteral("Ctrl+L")), 101},
                           Case{QKeySequence(QStringLiteral("Ctrl+F7")), 155}}) {
         SCOPED_TRACE(c.keys.toString().toStdString());
+        QApplication::setActiveWindow(editor); // a dialog before may have taken it
+        page.Texte->setFocus();
         page.UndoValue = CommandCode::Nothing;
         if (c.code == 155)
-            OnNextModal<frmHtmlTable>([](frmHtmlTable &d) { d.cmdOk->click(); });
+            AcceptNextHtmlDialog(QStringLiteral("TagTable"));
+        if (c.code == 101)
+            AcceptNextHtmlDialog(QStringLiteral("TagHyperlink"));
         QTest::keySequence(page.Texte, c.keys);
         EXPECT_EQ(CodeValue(page.UndoValue), c.code);
     }

@@ -1,6 +1,7 @@
 #include "platform/EngineCatalogue.h"
 #include "platform/HtmlEngine.h"
 #include "platform/frmHtmlMeta.h"
+#include "tests/support/HtmlDialogDriver.h"
 #include "tests/support/ModalDriver.h"
 
 #include <gtest/gtest.h>
@@ -179,38 +180,56 @@ TEST(HtmlEngine, ValuesAreEscapedAndAGivenTextTakesTheSelectionsPlace)
                         "content=\"a&quot;b&amp;c&lt;d&gt;\">")},
         {"link text given",
          [](HtmlEngine &e) {
+             test::AcceptNextAttributesDialog();
              e.TagHyperlink(QStringLiteral("http://x/"), QStringLiteral("X & Y"));
          },
          QString(), 0, 0, QStringLiteral("<a href=\"http://x/\">X &amp; Y</a>")},
         {"link text is the selection",
-         [](HtmlEngine &e) { e.TagHyperlink({}, QStringLiteral("sel")); }, QStringLiteral("sel"), 0,
+         [](HtmlEngine &e) {
+             test::AcceptNextAttributesDialog();
+             e.TagHyperlink({}, QStringLiteral("sel")); }, QStringLiteral("sel"), 0,
          3, QStringLiteral("<a href=\"\">sel</a>")},
         {"mailbox",
-         [](HtmlEngine &e) { e.TagMailTo(QStringLiteral("Me"), QStringLiteral("me@x")); },
+         [](HtmlEngine &e) {
+             test::AcceptNextAttributesDialog();
+             e.TagMailTo(QStringLiteral("Me"), QStringLiteral("me@x")); },
          QString(), 0, 0, QStringLiteral("<a href=\"mailto:me@x\">Me</a>")},
-        {"LINK from the selection", [](HtmlEngine &e) { e.TagLink(QStringLiteral("s.css")); },
+        {"LINK from the selection", [](HtmlEngine &e) {
+             test::AcceptNextAttributesDialog();
+             e.TagLink(QStringLiteral("s.css")); },
          QStringLiteral("s.css"), 0, 5, QStringLiteral("<link rel=\"\" href=\"s.css\">")},
         {"a text other than the selection", [](HtmlEngine &e) { e.TagBold(QStringLiteral("1<2")); },
          QStringLiteral("old"), 0, 3, QStringLiteral("<b>1&lt;2</b>")},
-        {"form to a mailbox", [](HtmlEngine &e) { e.TagForm(QStringLiteral("mailto:me@x"), 1, 2); },
+        {"form to a mailbox", [](HtmlEngine &e) {
+             test::AcceptNextAttributesDialog();
+             e.TagForm(QStringLiteral("mailto:me@x"), 1, 2); },
          QString(), 0, 0,
          QStringLiteral("<form action=\"mailto:me@x\" method=\"post\" enctype=\"text/plain\">\n\n"
                         "</form>")},
-        {"form without defaults", [](HtmlEngine &e) { e.TagForm({}, 0, 0); }, QString(), 0, 0,
+        {"form without defaults", [](HtmlEngine &e) {
+             test::AcceptNextAttributesDialog();
+             e.TagForm({}, 0, 0); }, QString(), 0, 0,
          QStringLiteral("<form action=\"\" method=\"get\">\n\n</form>")},
         {"body of a project",
          [](HtmlEngine &e) {
+             test::AcceptNextAttributesDialog();
              e.TagBody(QStringLiteral("#FFFFFF"), QStringLiteral("#000000"), {}, {}, {},
                        QStringLiteral("img/bg.gif"), QStringLiteral(" 1"));
          },
          QString(), 0, 0,
          QStringLiteral("<body bgcolor=\"#FFFFFF\" text=\"#000000\" background=\"img/bg.gif\" "
                         "bgproperties=\"fixed\">\n\n</body>")},
-        {"body without defaults", [](HtmlEngine &e) { e.TagBody(); }, QString(), 0, 0,
+        {"body without defaults", [](HtmlEngine &e) {
+             test::AcceptNextAttributesDialog();
+             e.TagBody(); }, QString(), 0, 0,
          QStringLiteral("<body>\n\n</body>")},
-        {"base", [](HtmlEngine &e) { e.TagBase(QStringLiteral("http://site/")); }, QString(), 0, 0,
+        {"base", [](HtmlEngine &e) {
+             test::AcceptNextAttributesDialog();
+             e.TagBase(QStringLiteral("http://site/")); }, QString(), 0, 0,
          QStringLiteral("<base href=\"http://site/\">")},
-        {"isindex without address", [](HtmlEngine &e) { e.TagIsIndex(); }, QString(), 0, 0,
+        {"isindex without address", [](HtmlEngine &e) {
+             test::AcceptNextAttributesDialog();
+             e.TagIsIndex(); }, QString(), 0, 0,
          QStringLiteral("<isindex prompt=\"\">")},
     };
     for (const Case &c : cases) {

@@ -7,6 +7,7 @@
 #include "platform/frmHtmlImage.h"
 #include "platform/frmHtmlMeta.h"
 #include "platform/frmHtmlTable.h"
+#include "tests/support/HtmlDialogDriver.h"
 #include "tests/support/ModalDriver.h"
 
 #include <QComboBox>
@@ -171,10 +172,7 @@ TEST_F(MarkupFixture, EachCommandDrivesItsOwnOperationWithItsFolderAndGivesTheFo
         SetPage(QStringLiteral("ab"), 1, 1);
         QApplication::setActiveWindow(page.get()); // a dialog before may have taken it
         page->StatusDocBar->setFocus();
-        if (QLatin1String(c.operation) == u"TagTable")
-            OnNextModal<frmHtmlTable>([](frmHtmlTable &d) { d.cmdOk->click(); });
-        if (QLatin1String(c.operation) == u"TagImage")
-            OnNextModal<frmHtmlImage>([](frmHtmlImage &d) { d.cmdOk->click(); });
+        AcceptNextHtmlDialog(QLatin1String(c.operation));
         c.command();
         EXPECT_EQ(LastOperation(), QLatin1String(c.operation));
         EXPECT_EQ(editor.engine.DefaultFolder(),

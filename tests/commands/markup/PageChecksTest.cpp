@@ -4,6 +4,7 @@
 #include "platform/Platform.h"
 #include "platform/TextProvider.h"
 #include "platform/frmHtmlMeta.h"
+#include "tests/support/HtmlDialogDriver.h"
 #include "tests/support/ModalDriver.h"
 
 #include <QComboBox>
@@ -105,7 +106,9 @@ TEST_F(MarkupFixture, ElementsAPageHoldsOnceAndFramesOutsideAFrameSetAreRefused)
         spy->clear();
         SetPage(c.page, 0, 0);
         App().find.gFindDirection = 0;
+        QApplication::setActiveWindow(page.get()); // a dialog before may have taken it
         page->StatusDocBar->setFocus();
+        AcceptNextHtmlDialog(QLatin1String(c.operation));
         c.command();
         QStringList expected;
         for (const QString &entry : c.messages)
@@ -118,7 +121,8 @@ TEST_F(MarkupFixture, ElementsAPageHoldsOnceAndFramesOutsideAFrameSetAreRefused)
         if (!*c.operation) {
             EXPECT_EQ(Text(), c.page);
         }
-        EXPECT_TRUE(page->Texte->hasFocus());
+        // the page's text box has the focus, or gets it as its window comes back after a dialog
+        EXPECT_EQ(page->focusWidget(), page->Texte);
         EXPECT_EQ(App().find.gFindDirection, 1);
     }
     for (const char *entry :
@@ -192,7 +196,12 @@ TEST_F(MarkupFixture, DefaultsComeFromTheSiteTheUserAndTheProjectUnlessTextIsSel
         page->CompletePath = QStringLiteral("/site/index.htm");
         SetPage(c.select ? QStringLiteral("[sel]") : QStringLiteral("[]"), 1, c.select ? 4 : 1);
         if (c.command == &InsertTagMeta)
-            OnNextModal<frmHtmlMeta>([](frmHtmlMeta &d) { d.cmdOk->click(); });
+            AcceptNextHtmlDialog(QStringLiteral("TagMeta"));
+        if (c.command == &InsertTagHyperlink || c.command == &InsertTagMailTo ||
+            c.command == &InsertTagForm || c.command == &InsertTagBody ||
+            c.command == &InsertTagBase || c.command == &InsertTagIsIndex ||
+            c.command == &InsertTagLink)
+            AcceptNextAttributesDialog(); // their dialogs start with the defaults
         c.command();
         EXPECT_EQ(Text(), c.after);
     }

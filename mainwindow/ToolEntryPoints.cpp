@@ -77,11 +77,6 @@ void ShowImageMapEditor()
     ShowToolNotAvailable(UnavailableTool::ImageMapEditor);
 }
 
-void ShowUserTagsWindow()
-{
-    ShowToolNotAvailable(UnavailableTool::UserTags);
-}
-
 void OpenScriptPad()
 {
     ShowToolNotAvailable(UnavailableTool::ScriptPad);
@@ -112,33 +107,4 @@ void InsertHtmlCharacters()
 {
     ShowToolNotAvailable(UnavailableTool::HtmlCharacters);
 }
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
 } // namespace tav

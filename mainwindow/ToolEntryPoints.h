@@ -36,10 +36,9 @@ void OpenProject();
 void OpenFileFromFtpServer();
 void SaveDocumentToFtp(const QString &completePath);
 
-// URL manager, image maps, user-defined tags, the script pad and the wizards.
+// URL manager, image maps, the script pad and the wizards.
 void ShowUrlManager();
 void ShowImageMapEditor();
-void ShowUserTagsWindow();
 void OpenScriptPad();
 void NewPageFromWizard();
 void RunHomePageWizard();

@@ -297,6 +297,7 @@ public:
     void ShowStylesContextMenu(const QPoint &globalPos) override;
     void StopClipboardTimer() override;
     void StartClipboardTimer() override;
+    void UnloadUserTags() override;
     QProgressBar *ProgressBarControl() override { return ProgressBar; }
     UZRfc *RfcControl() override { return UZRfc1; }
     HtmlEngine *HtmlEngineControl() override { return HtmlCtl.data(); }

@@ -5,6 +5,7 @@
 #include "mainwindow/frmTavEditor.h"
 #include "mainwindow/MarkupHandlers.h"
 #include "commands/markup/ModHtmlTags.h"
+#include "commands/markup/frmTavUserTags.h"
 
 #include "core/AppState.h"
 #include "core/ApplicationTitle.h"
@@ -457,6 +458,7 @@ const HandlerRow kHandlers[] = {
     {Key(HtmlTagsButton2::DateTimePopup),
      [](frmTavEditor &e, int) { e.PopupAtPointer(e.mnuDateTimePopup); }},
     {Key(HtmlTagsButton2::UserTags), &Plain<ShowUserTagsWindow>},
+    {{"mnuFormatsItem", 12}, &Plain<ShowUserTagsWindow>},
     {Key(HtmlTagsButton2::StripTags), &StripTagsOfActive},
     {Key(HtmlTagsButton2::UrlManager), &Plain<ShowUrlManager>},
     {Key(HtmlTagsButton2::ImageMapEditor), &Plain<ShowImageMapEditor>},

@@ -18,6 +18,7 @@ namespace tav {
 
 struct CommonDialog;
 class HtmlEngine;
+class ScriptPadEngine;
 class UZRfc;
 
 // What the layers below the main window reach of it. frmTavEditor implements it; core and the
@@ -119,6 +120,8 @@ public:
     virtual UZRfc *RfcControl() { return nullptr; }
     // The HTML engine (HtmlCtl); null while it does not exist.
     virtual HtmlEngine *HtmlEngineControl() { return nullptr; }
+    // The script-pad engine (ScrCtl); null while it does not exist.
+    virtual ScriptPadEngine *ScriptPadControl() { return nullptr; }
     virtual CommonDialog *CommonDialogControl() { return nullptr; }
     virtual QStringList *ItemList() { return nullptr; }
 

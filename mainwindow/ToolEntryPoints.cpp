@@ -77,11 +77,6 @@ void ShowImageMapEditor()
     ShowToolNotAvailable(UnavailableTool::ImageMapEditor);
 }
 
-void OpenScriptPad()
-{
-    ShowToolNotAvailable(UnavailableTool::ScriptPad);
-}
-
 void NewPageFromWizard()
 {
     ShowToolNotAvailable(UnavailableTool::PageWizards);
@@ -103,8 +98,4 @@ void OpenDatabaseForTablePages(bool fromCommandLine)
     ShowToolNotAvailable(UnavailableTool::TablePages);
 }
 
-void InsertHtmlCharacters()
-{
-    ShowToolNotAvailable(UnavailableTool::HtmlCharacters);
-}
 } // namespace tav

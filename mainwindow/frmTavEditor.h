@@ -301,6 +301,7 @@ public:
     QProgressBar *ProgressBarControl() override { return ProgressBar; }
     UZRfc *RfcControl() override { return UZRfc1; }
     HtmlEngine *HtmlEngineControl() override { return HtmlCtl.data(); }
+    ScriptPadEngine *ScriptPadControl() override { return ScrCtl.data(); }
     CommonDialog *CommonDialogControl() override { return &CmDialog1; }
     QStringList *ItemList() override { return &iList; }
 

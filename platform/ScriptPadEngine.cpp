@@ -10,11 +10,10 @@
 
 namespace tav {
 
-QString ScriptPadEngine::ScriptLines(const QString &script, int platform)
+QString ScriptPadEngine::ScriptLines(const QString &script)
 {
-    const QString end = platform == 2   ? QStringLiteral("\n")
-                        : platform == 3 ? QStringLiteral("\r")
-                                        : QStringLiteral("\r\n");
+    // the page's box has one kind of line break; a CR LF from a pasted script would count as
+    // two characters there and put the caret and the closing tag astray
     QStringList lines = script.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
     // the element's closing tag takes a line of its own: a last line break of the script adds
     // no empty line before it
@@ -22,14 +21,14 @@ QString ScriptPadEngine::ScriptLines(const QString &script, int platform)
         lines.removeLast();
     QString out;
     for (const QString &line : lines)
-        out += line + end;
+        out += line + u'\n';
     return out;
 }
 
 bool ScriptPadEngine::InsertScript(const QString &script)
 {
     return InsertOperation(QStringLiteral("ScriptBlock"), {},
-                           ScriptLines(script, m_targetPlatform));
+                           ScriptLines(script));
 }
 
 void ScriptPadEngine::ShowScriptPad(const QString &selText)

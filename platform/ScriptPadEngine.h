@@ -18,7 +18,8 @@ public:
     {
     }
 
-    // Line ends of the script the pad writes: 1 CR LF, 2 LF, 3 CR.
+    // Line ends of the pages the script goes into: 1 CR LF, 2 LF, 3 CR. The page's box holds
+    // its lines apart from their ends; the file takes these ends when it is saved.
     int TargetPlatform() const { return m_targetPlatform; }
     void setTargetPlatform(int platform) { m_targetPlatform = platform; }
 
@@ -29,8 +30,9 @@ public:
     // target.
     bool InsertScript(const QString &script);
 
-    // The script's lines, each ended as the platform says, for the inside of the element.
-    static QString ScriptLines(const QString &script, int platform);
+    // The script's lines, whatever their ends (CR LF, CR, LF), each ended by the box's line
+    // break, for the inside of the element.
+    static QString ScriptLines(const QString &script);
 
 signals:
     // The script pad has a single command: its insertions carry no item index.

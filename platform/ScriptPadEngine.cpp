@@ -27,8 +27,7 @@ QString ScriptPadEngine::ScriptLines(const QString &script)
 
 bool ScriptPadEngine::InsertScript(const QString &script)
 {
-    return InsertOperation(QStringLiteral("ScriptBlock"), {},
-                           ScriptLines(script));
+    return InsertOperation(QStringLiteral("ScriptBlock"), {}, ScriptLines(script));
 }
 
 void ScriptPadEngine::ShowScriptPad(const QString &selText)
@@ -43,12 +42,10 @@ void ScriptPadEngine::ShowScriptPad(const QString &selText)
 
 frmScriptPad::frmScriptPad(const QString &script, int language, QWidget *parent)
     : QDialog(parent), txtScript(new QPlainTextEdit(this)),
-      cmdInsert(new QPushButton(language == 1 ? QStringLiteral("&Insérer")
-                                              : QStringLiteral("&Insert"),
-                                this)),
-      cmdCancel(new QPushButton(language == 1 ? QStringLiteral("&Annuler")
-                                              : QStringLiteral("&Cancel"),
-                                this))
+      cmdInsert(new QPushButton(
+          language == 1 ? QStringLiteral("&Insérer") : QStringLiteral("&Insert"), this)),
+      cmdCancel(new QPushButton(
+          language == 1 ? QStringLiteral("&Annuler") : QStringLiteral("&Cancel"), this))
 {
     setObjectName(QStringLiteral("frmScriptPad"));
     setWindowTitle(language == 1 ? QStringLiteral("Editeur de Scripts")

@@ -49,14 +49,15 @@ bool SortsBefore(const QString &a, const QString &b)
 } // namespace
 
 frmTavUserTags::frmTavUserTags(QWidget *owner)
-    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                         Qt::WindowCloseButtonHint),
-      Label1(new QLabel(QStringLiteral("User-Defined Tags:"), this)), CUserTags(new QListWidget(this)),
-      cmdCancel(new QPushButton(QStringLiteral("&Close"), this)),
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      Label1(new QLabel(QStringLiteral("User-Defined Tags:"), this)),
+      CUserTags(new QListWidget(this)), cmdCancel(new QPushButton(QStringLiteral("&Close"), this)),
       cmdInsert(new QPushButton(QStringLiteral("&Insert"), this)),
       cmdDelete(new QPushButton(QStringLiteral("&Remove"), this)), CTagText(new QLineEdit(this)),
-      cmdChange(new QPushButton(QStringLiteral("C&hange"), this)), Label2(new QLabel(QStringLiteral("&New:"), this)),
-      CNewTag(new QLineEdit(this)), cmdAdd(new QPushButton(QStringLiteral("&Add New"), this))
+      cmdChange(new QPushButton(QStringLiteral("C&hange"), this)),
+      Label2(new QLabel(QStringLiteral("&New:"), this)), CNewTag(new QLineEdit(this)),
+      cmdAdd(new QPushButton(QStringLiteral("&Add New"), this))
 {
     setObjectName(QStringLiteral("frmTavUserTags"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -198,8 +199,8 @@ void frmTavUserTags::cmdDeleteClick()
 void frmTavUserTags::cmdInsertClick()
 {
     // the window is modeless: the page is the one active at the moment of the click
-    auto *document = qobject_cast<frmTavDocument *>(TheEditor() ? TheEditor()->ActiveForm()
-                                                                : nullptr);
+    auto *document =
+        qobject_cast<frmTavDocument *>(TheEditor() ? TheEditor()->ActiveForm() : nullptr);
     const QListWidgetItem *item = CUserTags->currentItem();
     if (!document || !item)
         return;

@@ -64,7 +64,8 @@ TEST_F(ToolOpeners, TheScriptPadInsertsItsScriptAsOneUndoableChange)
     EXPECT_EQ(received, QStringLiteral("<p>one</p>"));
     EXPECT_EQ(page->Texte->Text().toStdString(),
               QStringLiteral("<script type=\"text/javascript\">\nvar a = 1;\nalert(a);\n"
-                             "</script>\n\n<p>two</p>").toStdString());
+                             "</script>\n\n<p>two</p>")
+                  .toStdString());
     EXPECT_EQ(CodeValue(page->UndoValue), 144);
     EXPECT_TRUE(page->HInitUndo);
     UndoLastChange(*page);
@@ -107,7 +108,8 @@ TEST_F(ToolOpeners, TheScriptPadTakesTheProjectsLineEndsAndAScriptOfAnyLineEnds)
     page->Texte->LoadText(QStringLiteral("x"));
     page->Texte->setSelStart(1);
     ASSERT_TRUE(editor->ScrCtl->InsertScript(QStringLiteral("a\r\nb\rc\r\n")));
-    const QString block = QStringLiteral("x<script type=\"text/javascript\">\na\nb\nc\n</script>\n");
+    const QString block =
+        QStringLiteral("x<script type=\"text/javascript\">\na\nb\nc\n</script>\n");
     EXPECT_EQ(page->Texte->Text().toStdString(), block.toStdString());
     EXPECT_EQ(page->Texte->SelStart(), block.size());
 }
@@ -119,8 +121,8 @@ TEST_F(ToolOpeners, ThePickerInsertsTheChosenEntityAtTheCaret)
     {
         char32_t character;
         const char *entity;
-    } cases[] = {{160, "&nbsp;"}, {233, "&eacute;"}, {255, "&yuml;"}, {38, "&amp;"},
-                 {8364, "&euro;"}, {945, "&alpha;"}, {9830, "&diams;"}};
+    } cases[] = {{160, "&nbsp;"},  {233, "&eacute;"}, {255, "&yuml;"},  {38, "&amp;"},
+                 {8364, "&euro;"}, {945, "&alpha;"},  {9830, "&diams;"}};
     for (const auto &c : cases) {
         page->Texte->LoadText(QStringLiteral("ab"));
         page->Texte->setSelStart(1);

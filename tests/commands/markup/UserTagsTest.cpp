@@ -60,8 +60,8 @@ TEST_F(UserTags, TheListRulesOfAddChangeAndRemove)
     {
         const char *name;
         std::function<void(frmTavUserTags &, FakeUtilityLibrary &)> act;
-        QStringList entries;      // the list afterwards
-        QStringList messages;     // the warnings and questions shown
+        QStringList entries;  // the list afterwards
+        QStringList messages; // the warnings and questions shown
     };
     const QStringList start{QStringLiteral("<b>"), QStringLiteral("<hr>"), QStringLiteral("<p>")};
     auto add = [](const char *text) {
@@ -75,11 +75,9 @@ TEST_F(UserTags, TheListRulesOfAddChangeAndRemove)
     };
     const QString already = QStringLiteral("Item already in list.");
     const Case cases[] = {
-        {"added at its sorted place", add("<em>"),
-         {"<b>", "<em>", "<hr>", "<p>"}, {}},
+        {"added at its sorted place", add("<em>"), {"<b>", "<em>", "<hr>", "<p>"}, {}},
         {"letter case makes another entry", add("<B>"), {"<B>", "<b>", "<hr>", "<p>"}, {}},
-        {"a leading blank makes another entry", add(" <p>"),
-         {" <p>", "<b>", "<hr>", "<p>"}, {}},
+        {"a leading blank makes another entry", add(" <p>"), {" <p>", "<b>", "<hr>", "<p>"}, {}},
         {"a duplicate is refused", add("<hr>"), start, {already}},
         {"a change keeps the entry's place",
          [](frmTavUserTags &w, FakeUtilityLibrary &) {
@@ -90,7 +88,8 @@ TEST_F(UserTags, TheListRulesOfAddChangeAndRemove)
              EXPECT_TRUE(w.CTagText->text().isEmpty());
              EXPECT_FALSE(w.cmdChange->isEnabled());
          },
-         {"<z>", "<hr>", "<p>"}, {}},
+         {"<z>", "<hr>", "<p>"},
+         {}},
         {"a change to the same text is a duplicate",
          [](frmTavUserTags &w, FakeUtilityLibrary &) {
              Select(w, 1);
@@ -98,14 +97,16 @@ TEST_F(UserTags, TheListRulesOfAddChangeAndRemove)
              EXPECT_EQ(w.CTagText->text(), QStringLiteral("<hr>"));
              EXPECT_TRUE(w.cmdChange->isEnabled());
          },
-         start, {already}},
+         start,
+         {already}},
         {"remove asks, and No keeps the entry",
          [](frmTavUserTags &w, FakeUtilityLibrary &u) {
              Select(w, 1);
              u.queueAnswer(vbNo);
              w.cmdDelete->click();
          },
-         start, {QStringLiteral("Confirm ?")}},
+         start,
+         {QStringLiteral("Confirm ?")}},
         {"remove with Yes, then nothing is selected",
          [](frmTavUserTags &w, FakeUtilityLibrary &u) {
              Select(w, 1);
@@ -116,7 +117,8 @@ TEST_F(UserTags, TheListRulesOfAddChangeAndRemove)
              EXPECT_FALSE(w.cmdChange->isEnabled());
              EXPECT_TRUE(w.CTagText->text().isEmpty());
          },
-         {"<b>", "<p>"}, {QStringLiteral("Confirm ?")}},
+         {"<b>", "<p>"},
+         {QStringLiteral("Confirm ?")}},
         {"the Delete key in the list removes too",
          [](frmTavUserTags &w, FakeUtilityLibrary &u) {
              Select(w, 2);
@@ -124,7 +126,8 @@ TEST_F(UserTags, TheListRulesOfAddChangeAndRemove)
              QKeyEvent key(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
              QApplication::sendEvent(w.CUserTags, &key);
          },
-         {"<b>", "<hr>"}, {QStringLiteral("Confirm ?")}},
+         {"<b>", "<hr>"},
+         {QStringLiteral("Confirm ?")}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -19,6 +19,7 @@ namespace tav {
 struct CommonDialog;
 class AttributeEngine;
 class HtmlEngine;
+class ScriptPadEngine;
 class UZRfc;
 
 // What the layers below the main window reach of it. frmTavEditor implements it; core and the
@@ -122,6 +123,8 @@ public:
     virtual HtmlEngine *HtmlEngineControl() { return nullptr; }
     // The attribute engine (AttrsCtl); null while it does not exist.
     virtual AttributeEngine *AttributeEngineControl() { return nullptr; }
+    // The script-pad engine (ScrCtl); null while it does not exist.
+    virtual ScriptPadEngine *ScriptPadControl() { return nullptr; }
     virtual CommonDialog *CommonDialogControl() { return nullptr; }
     virtual QStringList *ItemList() { return nullptr; }
 

@@ -77,16 +77,6 @@ void ShowImageMapEditor()
     ShowToolNotAvailable(UnavailableTool::ImageMapEditor);
 }
 
-void ShowUserTagsWindow()
-{
-    ShowToolNotAvailable(UnavailableTool::UserTags);
-}
-
-void OpenScriptPad()
-{
-    ShowToolNotAvailable(UnavailableTool::ScriptPad);
-}
-
 void NewPageFromWizard()
 {
     ShowToolNotAvailable(UnavailableTool::PageWizards);
@@ -107,38 +97,5 @@ void OpenDatabaseForTablePages(bool fromCommandLine)
         return;
     ShowToolNotAvailable(UnavailableTool::TablePages);
 }
-
-void InsertHtmlCharacters()
-{
-    ShowToolNotAvailable(UnavailableTool::HtmlCharacters);
-}
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
 
 } // namespace tav

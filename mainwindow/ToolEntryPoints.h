@@ -36,11 +36,9 @@ void OpenProject();
 void OpenFileFromFtpServer();
 void SaveDocumentToFtp(const QString &completePath);
 
-// URL manager, image maps, user-defined tags, the script pad and the wizards.
+// URL manager, image maps and the wizards.
 void ShowUrlManager();
 void ShowImageMapEditor();
-void ShowUserTagsWindow();
-void OpenScriptPad();
 void NewPageFromWizard();
 void RunHomePageWizard();
 
@@ -48,8 +46,5 @@ void RunHomePageWizard();
 // file (gDefinitionFile); whatever it does, it consumes the definition file and mode that the
 // command line left for it.
 void OpenDatabaseForTablePages(bool fromCommandLine = false);
-
-// The HTML characters picker.
-void InsertHtmlCharacters();
 
 } // namespace tav

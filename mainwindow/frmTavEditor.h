@@ -297,10 +297,12 @@ public:
     void ShowStylesContextMenu(const QPoint &globalPos) override;
     void StopClipboardTimer() override;
     void StartClipboardTimer() override;
+    void UnloadUserTags() override;
     QProgressBar *ProgressBarControl() override { return ProgressBar; }
     UZRfc *RfcControl() override { return UZRfc1; }
     HtmlEngine *HtmlEngineControl() override { return HtmlCtl.data(); }
     AttributeEngine *AttributeEngineControl() override { return AttrsCtl.data(); }
+    ScriptPadEngine *ScriptPadControl() override { return ScrCtl.data(); }
     CommonDialog *CommonDialogControl() override { return &CmDialog1; }
     QStringList *ItemList() override { return &iList; }
 

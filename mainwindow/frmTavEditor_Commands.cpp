@@ -5,6 +5,8 @@
 #include "mainwindow/frmTavEditor.h"
 #include "mainwindow/MarkupHandlers.h"
 #include "commands/markup/ModHtmlTags.h"
+#include "commands/markup/ToolOpeners.h"
+#include "commands/markup/frmTavUserTags.h"
 
 #include "core/AppState.h"
 #include "core/ApplicationTitle.h"
@@ -457,6 +459,9 @@ const HandlerRow kHandlers[] = {
     {Key(HtmlTagsButton2::DateTimePopup),
      [](frmTavEditor &e, int) { e.PopupAtPointer(e.mnuDateTimePopup); }},
     {Key(HtmlTagsButton2::UserTags), &Plain<ShowUserTagsWindow>},
+    {{"mnuFormatsItem", 12}, &Plain<ShowUserTagsWindow>},
+    {{"mnuFormatsItem", 9}, &Plain<InsertHtmlCharacters>},
+    {{"mnuWizards", 15}, &Plain<OpenScriptPad>},
     {Key(HtmlTagsButton2::StripTags), &StripTagsOfActive},
     {Key(HtmlTagsButton2::UrlManager), &Plain<ShowUrlManager>},
     {Key(HtmlTagsButton2::ImageMapEditor), &Plain<ShowImageMapEditor>},

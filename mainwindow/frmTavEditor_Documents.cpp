@@ -3,6 +3,8 @@
 
 #include "mainwindow/frmTavEditor.h"
 
+#include "commands/markup/frmTavUserTags.h"
+#include "core/AppState.h"
 #include "core/FileIconStore.h"
 #include "core/frmTavSettings.h"
 #include "documents/CommandLineActions.h"
@@ -111,8 +113,10 @@ void frmTavEditor::RepeatLastCommand(QWidget &document)
 CommandLineActions frmTavEditor::CommandLineActionsOfEditor()
 {
     CommandLineActions actions = DocumentCommandLineActions();
-    // ShowUserTagsAtStart stays unset: the program has no user-defined tags window yet, and a
-    // start must not greet the user with its "not available" notice.
+    actions.ShowUserTagsAtStart = [] {
+        if (App().settings.gShowUserTags)
+            ShowUserTagsWindow();
+    };
     actions.ShowOptionsDialog = [] { tav::ShowOptionsDialog(); };
     actions.NewPageFromWizard = [] { NewPageFromWizard(); };
     actions.RunHomePageWizard = [] { RunHomePageWizard(); };
@@ -170,6 +174,11 @@ void frmTavEditor::ShowStylesContextMenu(const QPoint &globalPos)
 void frmTavEditor::StopClipboardTimer()
 {
     CClipboard->stop();
+}
+
+void frmTavEditor::UnloadUserTags()
+{
+    UnloadUserTagsWindow();
 }
 
 void frmTavEditor::StartClipboardTimer()

@@ -18,9 +18,7 @@ protected:
     void SetUp() override
     {
         EditorFixture::SetUp();
-        WriteSettings("[Configuration]\nNewDocOnStartUp=0\n");
-        SetProgramArguments({});
-        editor->Load();
+        LoadWithNoPage();
         page = NewDocument();
         ASSERT_NE(page, nullptr);
         page->Texte->LoadText(QStringLiteral("<img >"));
@@ -29,11 +27,6 @@ protected:
             asked.append(question.attribute);
             return std::optional<QString>(QStringLiteral("left"));
         });
-    }
-    void TearDown() override
-    {
-        SetProgramArguments({});
-        EditorFixture::TearDown();
     }
     // The node of that group and label; null when there is none.
     QTreeWidgetItem *Node(const QString &group, const QString &label) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/AppState.h"
+#include "core/CommandLine.h"
 #include "core/EditorWindow.h"
 #include "core/SettingsStore.h"
 #include "mainwindow/frmTavEditor.h"
@@ -30,6 +31,7 @@ protected:
 
     void TearDown() override
     {
+        SetProgramArguments({});
         if (editor) {
             editor->CanUnload = true;
             delete editor.data();
@@ -38,6 +40,14 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         App() = AppState{};
         PlatformFixture::TearDown();
+    }
+
+    // Loads the main window as a start with no command line and no page at start would.
+    void LoadWithNoPage()
+    {
+        WriteSettings("[Configuration]\nNewDocOnStartUp=0\n");
+        SetProgramArguments({});
+        editor->Load();
     }
 
     // The settings file of this test's home.

@@ -125,18 +125,11 @@ protected:
     void SetUp() override
     {
         EditorFixture::SetUp();
-        WriteSettings("[Configuration]\nNewDocOnStartUp=0\n");
-        SetProgramArguments({});
-        editor->Load();
+        LoadWithNoPage();
         page = NewDocument();
         ASSERT_NE(page, nullptr);
         page->Texte->LoadText(QStringLiteral("<p>after</p>"));
         page->Changed = false;
-    }
-    void TearDown() override
-    {
-        SetProgramArguments({});
-        EditorFixture::TearDown();
     }
     // The page as a previous change left it: code, flags and a snapshot of its own.
     void RecordPreviousChange(CommandCode code)

@@ -30,14 +30,7 @@ protected:
     void SetUp() override
     {
         EditorFixture::SetUp();
-        WriteSettings("[Configuration]\nNewDocOnStartUp=0\n");
-        SetProgramArguments({});
-        editor->Load();
-    }
-    void TearDown() override
-    {
-        SetProgramArguments({});
-        EditorFixture::TearDown();
+        LoadWithNoPage();
     }
     frmTavDocument *Page(const QString &text, int start, int length)
     {

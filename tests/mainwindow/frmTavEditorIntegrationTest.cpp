@@ -29,14 +29,7 @@ protected:
     {
         EditorFixture::SetUp();
         // No page at start: each test opens what it needs.
-        WriteSettings("[Configuration]\nNewDocOnStartUp=0\n");
-        SetProgramArguments({});
-        editor->Load();
-    }
-    void TearDown() override
-    {
-        SetProgramArguments({});
-        EditorFixture::TearDown();
+        LoadWithNoPage();
     }
     frmTavDocument *Active() const { return qobject_cast<frmTavDocument *>(editor->ActiveForm()); }
     void RunCommandLine(const QStringList &arguments)

@@ -84,7 +84,7 @@ enum class GoUrlItem {
     Sun = 8,
     ActiveGroup = 9,
     W3c = 10,
-    HtmlSpecifications = 12,
+    HtmlStandards = 12,
     StyleGuide = 14,
     BeginnersGuide = 15,
 };

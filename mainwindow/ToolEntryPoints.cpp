@@ -19,20 +19,12 @@ static QStringView ToolNameEntry(UnavailableTool tool)
         return u"ToolNameUrlManager";
     case UnavailableTool::ImageMapEditor:
         return u"ToolNameImageMapEditor";
-    case UnavailableTool::UserTags:
-        return u"ToolNameUserTags";
-    case UnavailableTool::ScriptPad:
-        return u"ToolNameScriptPad";
-    case UnavailableTool::HtmlCharacters:
-        return u"ToolNameHtmlCharacters";
     case UnavailableTool::PageWizards:
         return u"ToolNamePageWizards";
     case UnavailableTool::HomePageWizard:
         return u"ToolNameHomePageWizard";
     case UnavailableTool::TablePages:
         return u"ToolNameTablePages";
-    case UnavailableTool::HtmlTags:
-        return u"ToolNameHtmlTags";
     }
     return {};
 }

@@ -17,13 +17,9 @@ enum class UnavailableTool {
     Projects,
     UrlManager,
     ImageMapEditor,
-    UserTags,
-    ScriptPad,
-    HtmlCharacters,
     PageWizards,
     HomePageWizard,
     TablePages,
-    HtmlTags,
 };
 
 // The message of an unavailable tool, in the interface language.

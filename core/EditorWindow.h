@@ -17,9 +17,16 @@ class QWidget;
 namespace tav {
 
 struct CommonDialog;
+class AspEngine;
 class AttributeEngine;
+class ColdFusionEngine;
 class HtmlEngine;
+class JavaScriptEngine;
+class NetscapeEngine;
+class ObjectModelEngine;
 class ScriptPadEngine;
+class SsiEngine;
+class VbScriptEngine;
 class UZRfc;
 
 // What the layers below the main window reach of it. frmTavEditor implements it; core and the
@@ -125,6 +132,15 @@ public:
     virtual AttributeEngine *AttributeEngineControl() { return nullptr; }
     // The script-pad engine (ScrCtl); null while it does not exist.
     virtual ScriptPadEngine *ScriptPadControl() { return nullptr; }
+    // The script engines (JsCtl, NetNavCtl, HomCtl, VbsCtl, AspCtl, SsiCtl, CfmCtl); null while
+    // they do not exist.
+    virtual JavaScriptEngine *JavaScriptControl() { return nullptr; }
+    virtual NetscapeEngine *NetscapeControl() { return nullptr; }
+    virtual ObjectModelEngine *ObjectModelControl() { return nullptr; }
+    virtual VbScriptEngine *VbScriptControl() { return nullptr; }
+    virtual AspEngine *AspControl() { return nullptr; }
+    virtual SsiEngine *SsiControl() { return nullptr; }
+    virtual ColdFusionEngine *ColdFusionControl() { return nullptr; }
     virtual CommonDialog *CommonDialogControl() { return nullptr; }
     virtual QStringList *ItemList() { return nullptr; }
 

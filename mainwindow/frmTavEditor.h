@@ -303,6 +303,13 @@ public:
     HtmlEngine *HtmlEngineControl() override { return HtmlCtl.data(); }
     AttributeEngine *AttributeEngineControl() override { return AttrsCtl.data(); }
     ScriptPadEngine *ScriptPadControl() override { return ScrCtl.data(); }
+    JavaScriptEngine *JavaScriptControl() override { return JsCtl.data(); }
+    NetscapeEngine *NetscapeControl() override { return NetNavCtl.data(); }
+    ObjectModelEngine *ObjectModelControl() override { return HomCtl.data(); }
+    VbScriptEngine *VbScriptControl() override { return VbsCtl.data(); }
+    AspEngine *AspControl() override { return AspCtl.data(); }
+    SsiEngine *SsiControl() override { return SsiCtl.data(); }
+    ColdFusionEngine *ColdFusionControl() override { return CfmCtl.data(); }
     CommonDialog *CommonDialogControl() override { return &CmDialog1; }
     QStringList *ItemList() override { return &iList; }
 

@@ -53,7 +53,8 @@ EngineCatalogue EngineCatalogue::FromFile(const QString &path, QStringList *erro
                                                 const QList<QStringView> &fields) {
         bool numeric = false;
         const int index = fields.value(0).toInt(&numeric);
-        if (fields.size() != 6 || !numeric || index < 0 || fields[1].isEmpty()) {
+        if ((fields.size() != 6 && fields.size() != 11) || !numeric || index < 0 ||
+            fields[1].isEmpty()) {
             report(QStringLiteral("malformed line: ") + line.toString());
             return;
         }
@@ -80,6 +81,21 @@ EngineCatalogue EngineCatalogue::FromFile(const QString &path, QStringList *erro
         if (item.markup.isEmpty()) {
             report(QStringLiteral("item %1 has no markup").arg(index));
             return;
+        }
+        if (fields.size() == 11) {
+            auto field = [&](int i) {
+                return fields[i] == u"-" ? QString() : fields[i].toString();
+            };
+            bool codeNumeric = false;
+            item.code = fields[6] == u"-" ? -1 : fields[6].toInt(&codeNumeric);
+            if (fields[6] != u"-" && (!codeNumeric || item.code < 0)) {
+                report(QStringLiteral("item %1 has a bad command code").arg(index));
+                return;
+            }
+            item.procedure = field(7);
+            item.argument = field(8);
+            item.repeat = field(9);
+            item.group = field(10);
         }
         if (catalogue.m_byItem.contains(index)) {
             report(QStringLiteral("item %1 is given twice").arg(index));

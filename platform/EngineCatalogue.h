@@ -30,12 +30,25 @@ struct EngineItem
     qsizetype selectionAt = 0;
     bool hasSelectionPlace = false;
     ItemAsks asks = ItemAsks::Nothing;
+
+    // A script engine's catalogue also holds the command rows of its items (empty fields, or
+    // code -1, when the line has none): the CommandCode the item's insertion records, the
+    // procedure the Tags tree runs and its argument, what Repeat runs ("=" the same, empty
+    // nothing, else "Procedure argument"), and the Tags-tree group the command stands in.
+    int code = -1;
+    QString procedure;
+    QString argument;
+    QString repeat;
+    QString group;
 };
 
 // One engine's items, read once from :/engines/<name>. Lines:
 //   item<TAB>operation<TAB>French label<TAB>English label<TAB>markup<TAB>asks
 // where markup uses the escapes \n, \t, \\, \s (the place of the selection) and \1 to \9
 // (the operation's values), and asks is "nothing" or "selection". "#" starts a comment line.
+// A script engine's lines go on with the item's command row:
+//   <TAB>code<TAB>procedure<TAB>argument<TAB>repeat<TAB>group
+// each "-" when empty.
 class EngineCatalogue
 {
 public:

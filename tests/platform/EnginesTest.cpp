@@ -71,17 +71,33 @@ TEST(EngineCatalogues, RefusesMalformedLines)
                "4\tTagEmpty\tVide\tEmpty\t\tnothing\n"
                "5\tTagShort\tTrop court\tShort\n"
                "7\tTagBold\tEncore\tAgain\t<i>\tnothing\n"
-               "6\tTagLine\tLigne\tLine\tA\\nB\\\\C\\tD\\1\tnothing\r\n");
+               "6\tTagLine\tLigne\tLine\tA\\nB\\\\C\\tD\\1\tnothing\r\n"
+               "8\tItem419\tindexOf\tindexOf\tx.indexOf()\tnothing\t419\tInsertItem419\t-\t=\tjs.string\n"
+               "9\tGroup:2\tg\tg\tg()\tnothing\t424\tInsertGroup\t2\t-\t-\n"
+               "10\tItem448\tr\tr\tr()\tnothing\t-\t-\t-\t-\t-\n"
+               "11\tBadCode\tb\tb\tb()\tnothing\tx\t-\t-\t-\t-\n"
+               "12\tTenFields\tt\tt\tt()\tnothing\t1\t-\t-\t-\n");
     file.close();
     QStringList errors;
     const EngineCatalogue catalogue = EngineCatalogue::FromFile(path, &errors);
-    EXPECT_EQ(errors.size(), 7) << errors.join(u'\n').toStdString();
-    ASSERT_EQ(catalogue.items().size(), 2);
+    EXPECT_EQ(errors.size(), 9) << errors.join(u'\n').toStdString();
+    ASSERT_EQ(catalogue.items().size(), 5);
     EXPECT_EQ(catalogue.find(1)->markup, u"<b></b>");
     EXPECT_EQ(catalogue.find(1)->selectionAt, 3);
     EXPECT_EQ(catalogue.find(6)->markup, u"A\nB\\C\tD\u0001");
     EXPECT_EQ(catalogue.findOperation(QStringLiteral("TagLine")), catalogue.find(6));
     EXPECT_EQ(catalogue.find(2), nullptr);
+    // a script engine's command columns
+    const EngineItem *indexOf = catalogue.find(8);
+    EXPECT_EQ(indexOf->code, 419);
+    EXPECT_EQ(indexOf->procedure, u"InsertItem419");
+    EXPECT_TRUE(indexOf->argument.isEmpty());
+    EXPECT_EQ(indexOf->repeat, u"=");
+    EXPECT_EQ(indexOf->group, u"js.string");
+    EXPECT_EQ(catalogue.find(9)->argument, u"2");
+    EXPECT_TRUE(catalogue.find(9)->repeat.isEmpty());
+    EXPECT_EQ(catalogue.find(10)->code, -1);
+    EXPECT_EQ(catalogue.find(6)->code, -1);
 }
 
 TEST(InsertionEngines, InsertTheItemsMarkupAndRaiseTheBeforeValues)

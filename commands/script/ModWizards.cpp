@@ -1,0 +1,10 @@
+#include "commands/script/ScriptCommands.h"
+
+namespace tav {
+
+CommandProcedureList WizardProcedures()
+{
+    return {};
+}
+
+} // namespace tav

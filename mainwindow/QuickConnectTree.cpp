@@ -95,7 +95,7 @@ bool IsQuickConnectSchemeOpenedDirectly(const QString &address)
     static const QStringList schemes = {QStringLiteral("http"),   QStringLiteral("https"),
                                         QStringLiteral("ftp"),    QStringLiteral("mailto"),
                                         QStringLiteral("news"),   QStringLiteral("telnet")};
-    const QUrl url(address.trimmed(), QUrl::StrictMode);
+    const QUrl url(address.trimmed());
     return url.isValid() && schemes.contains(url.scheme().toLower());
 }
 
@@ -105,7 +105,7 @@ void GoToQuickConnectUrl(const QString &address)
     if (target.isEmpty())
         return;
     if (IsQuickConnectSchemeOpenedDirectly(target)) {
-        Shell().OpenUrl(QUrl(target, QUrl::StrictMode));
+        Shell().OpenUrl(QUrl(target));
         return;
     }
     // a bookmark can hold anything: a local program, a script address; the user decides
@@ -115,7 +115,7 @@ void GoToQuickConnectUrl(const QString &address)
     if (answer != vbYes)
         return;
     // files go through the shell's own rule, which never starts a program
-    const QUrl url(target, QUrl::StrictMode);
+    const QUrl url(target);
     if (url.isValid() && url.scheme().size() > 1 && !url.isLocalFile())
         Shell().OpenUrl(url);
     else

@@ -59,6 +59,15 @@ void frmTavEditor::BuildLeftPanel()
     // selected node, or the refusal), so they are taken from the views themselves
     TagsList->viewport()->installEventFilter(this);
     UrlList->viewport()->installEventFilter(this);
+    // opening or closing a node of the Tags or Attributes tree selects it, when it is not yet
+    for (QTreeWidget *tree : {TagsList, AttrList}) {
+        auto select = [tree](QTreeWidgetItem *node) {
+            if (node && !node->isSelected())
+                tree->setCurrentItem(node);
+        };
+        connect(tree, &QTreeWidget::itemExpanded, this, select);
+        connect(tree, &QTreeWidget::itemCollapsed, this, select);
+    }
 
     // the four views lie on top of each other; the tab decides which one shows
     PanelViews->addWidget(ListOpenDoc);

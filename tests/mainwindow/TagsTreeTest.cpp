@@ -14,6 +14,10 @@
 #include "platform/TextProvider.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTabBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTreeWidget>
@@ -253,7 +257,10 @@ TEST_F(TagsTree, ADoubleClickOnTheTreeRunsTheNodeUnderThePointer)
     QTest::mouseDClick(Tree().viewport(), Qt::LeftButton, {}, at);
     EXPECT_EQ(page->Texte->Text(), u"<b>hi</b>");
     // a press on an empty area keeps the selection
-    Tree().collapseAll();
+    {
+        const QSignalBlocker quiet(&Tree()); // closing the groups would select them
+        Tree().collapseAll();
+    }
     ASSERT_EQ(Tree().itemAt(QPoint(2, Tree().viewport()->height() - 2)), nullptr);
     QTest::mousePress(Tree().viewport(), Qt::LeftButton, {},
                       QPoint(2, Tree().viewport()->height() - 2));
@@ -261,6 +268,51 @@ TEST_F(TagsTree, ADoubleClickOnTheTreeRunsTheNodeUnderThePointer)
                         QPoint(2, Tree().viewport()->height() - 2));
     ASSERT_EQ(Tree().selectedItems().size(), 1);
     EXPECT_EQ(Tree().selectedItems().first(), bold);
+}
+
+} // namespace
+} // namespace tav::test
+
+namespace tav::test {
+namespace {
+
+TEST_F(TagsTree, OpeningOrClosingANodeSelectsIt)
+{
+    editor->ApplyLanguage();
+    QTreeWidgetItem *html = Tree().topLevelItem(0);
+    QTreeWidgetItem *maths = Tree().topLevelItem(1);
+    Select(maths);
+    html->setExpanded(true);
+    ASSERT_EQ(Tree().selectedItems().size(), 1);
+    EXPECT_EQ(Tree().selectedItems().first(), html);
+    Select(maths);
+    html->setExpanded(false);
+    EXPECT_EQ(Tree().selectedItems().first(), html);
+}
+
+TEST_F(TagsTree, TheTabSwitchBringsItsViewForwardAndLeavesTheFocus)
+{
+    editor->show();
+    page->Texte->setFocus();
+    QWidget *focused = QApplication::focusWidget();
+    for (int tab : {3, 2, 4, 1}) {
+        SCOPED_TRACE(tab);
+        editor->TabStrip1->setCurrentIndex(tab - 1);
+        EXPECT_EQ(App().settings.gLastListTab, tab);
+        EXPECT_EQ(editor->PanelViews->currentIndex(), tab - 1);
+        EXPECT_EQ(QApplication::focusWidget(), focused);
+    }
+}
+
+TEST_F(TagsTree, AfterTheSplitterTheFocusGoesToThePageOrToTheDocumentsList)
+{
+    editor->show();
+    editor->TagsList->setFocus();
+    emit editor->cmdClip->splitterMoved(120, 1);
+    EXPECT_EQ(QApplication::focusWidget(), page->Texte);
+    App().gDocCount = 0;
+    emit editor->cmdClip->splitterMoved(130, 1);
+    EXPECT_EQ(QApplication::focusWidget(), editor->ListOpenDoc);
 }
 
 } // namespace

@@ -164,7 +164,7 @@ DispatchTables DispatchTables::Bind(const CommandCodeTable &table)
 const BoundCommand *DispatchTables::Tags(int code) const
 {
     // one unsigned comparison keeps out the codes below 11 and above 1322
-    if (unsigned(code - FirstTagsCode) >= tags.size())
+    if (static_cast<unsigned>(code) - unsigned(FirstTagsCode) >= tags.size())
         return nullptr;
     return &tags[std::size_t(code - FirstTagsCode)];
 }

@@ -12,6 +12,7 @@
 #include <QSet>
 #include <QStringList>
 
+#include <limits>
 #include <optional>
 
 namespace tav::test {
@@ -411,7 +412,7 @@ INSTANTIATE_TEST_SUITE_P(Families, FamilyWalk, ::testing::Range(0, int(Families(
 
 TEST_F(CommandTableWalk, TheDispatchersSetNoCodeOutsideTheirRange)
 {
-    for (int code : {-1, 0, 10, 1323, 100000}) {
+    for (int code : {std::numeric_limits<int>::min(), -1, 0, 10, 1323, 100000}) {
         const BoundCommand *tags = Tables().Tags(code);
         EXPECT_TRUE(!tags || !*tags) << code;
     }
@@ -430,6 +431,8 @@ TEST_F(CommandTableWalk, TheTotalsOfTheWholeTable)
     if (!kFamiliesStillToCome.isEmpty())
         GTEST_SKIP() << "the totals hold once every family is in: "
                      << Text(kFamiliesStillToCome.join(u", "));
+    for (int code = 0; code <= CommandCodeTable::LastCode; ++code)
+        EXPECT_NE(Table().Row(code), nullptr) << code << " has no row";
     int tags = 0, repeat = 0, both = 0, either = 0, entries = 0;
     QSet<const CommandProcedure *> procedures;
     for (int code = 0; code <= CommandCodeTable::LastCode; ++code) {

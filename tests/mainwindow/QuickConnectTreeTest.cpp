@@ -8,6 +8,8 @@
 #include "platform/UtilityLibrary.h"
 
 #include <QAction>
+#include <QMenu>
+#include <QTest>
 #include <QTreeWidget>
 
 namespace tav::test {
@@ -238,6 +240,39 @@ TEST_F(QuickConnectTree, GoToAsksBeforeAnyOtherKindOfAddress)
         }
         EXPECT_EQ(shell->opened.size(), c.opens ? 1 : 0);
     }
+}
+
+} // namespace
+} // namespace tav::test
+
+namespace tav::test {
+namespace {
+
+TEST_F(QuickConnectTree, ARightClickShowsTheMenuOnANodeAndNoneOnAnEmptyArea)
+{
+    editor->SelectListTab(2);
+    editor->show();
+    QTreeWidget &tree = *editor->UrlList;
+    keyword->setExpanded(true);
+    site->setExpanded(true);
+    page->Texte->LoadText(QStringLiteral("text"));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor.data()));
+
+    const QPoint empty(4, tree.viewport()->height() - 4);
+    ASSERT_EQ(tree.itemAt(empty), nullptr);
+    QTest::mousePress(tree.viewport(), Qt::RightButton, {}, empty);
+    EXPECT_FALSE(editor->mnuNode->isVisible());
+
+    tree.scrollToItem(url);
+    QTest::mousePress(tree.viewport(), Qt::RightButton, {}, tree.visualItemRect(url).center());
+    EXPECT_TRUE(editor->mnuNode->isVisible());
+    EXPECT_EQ(tree.currentItem(), url);
+    EXPECT_TRUE(editor->mnuNodeItem.value(3)->isEnabled());
+    EXPECT_TRUE(editor->mnuNodeItem.value(4)->isEnabled());
+    EXPECT_FALSE(editor->mnuNodeItem.value(0)->isEnabled());
+    EXPECT_EQ(editor->mnuNode->defaultAction(), editor->mnuNodeItem.value(3));
+    editor->mnuNode->hide();
+    EXPECT_EQ(editor->mnuNode->defaultAction(), nullptr);
 }
 
 } // namespace

@@ -322,6 +322,9 @@ bool frmTavEditor::eventFilter(QObject *watched, QEvent *event)
     } else if (watched == ListOpenDoc->viewport()) {
         if (OpenDocumentsListEvent(*event))
             return true;
+    } else if (watched == TagsList->viewport() || watched == UrlList->viewport()) {
+        if (PanelTreeEvent(watched, *event))
+            return true;
     }
     return QMainWindow::eventFilter(watched, event);
 }

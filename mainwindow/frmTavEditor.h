@@ -122,6 +122,10 @@ public:
     int SelectedListTab() const;
     // Lays the left panel out again.
     void ResizeLists() override;
+    // The quick-connect tree's pop-up menu on its node (enabled items and bold default as the
+    // node and the active page allow), and its items.
+    void ShowQuickConnectMenu(QTreeWidgetItem &node, const QPoint &globalPos);
+    void mnuNodeItemClick(int index);
 
     // ---- Interface language ----
     // Every caption, tooltip and title of the main window, of the open documents and of the
@@ -379,6 +383,8 @@ private:
     // Clicks, double-clicks and moves over the open-documents list; true when the list must
     // not see the event.
     bool OpenDocumentsListEvent(QEvent &event);
+    // Mouse handling of the Tags and quick-connect trees; true when the tree must not see it.
+    bool PanelTreeEvent(QObject *viewport, QEvent &event);
     static void RestoreDefaultPointer();
     QHash<QAction *, bool> m_designEnabled;
     QList<QAction *> m_windowListActions;

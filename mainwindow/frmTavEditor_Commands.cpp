@@ -383,6 +383,7 @@ const HandlerRow kHandlers[] = {
     {Key(AideItem::About), &About},
     {Key(AideItem::TechnicalSupport), [](frmTavEditor &, int) { ShowTechnicalSupport(); }},
     {Key(AideItem::Shortcuts), [](frmTavEditor &, int) { ShowShortcutsHelp(); }},
+    {{"mnuNodeItem", AnyIndex}, [](frmTavEditor &e, int index) { e.mnuNodeItemClick(index); }},
     {{"mnuGoUrl", AnyIndex},
      [](frmTavEditor &, int index) {
          const QString address = frmTavEditor::GoUrlAddress(index);

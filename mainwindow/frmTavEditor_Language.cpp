@@ -10,6 +10,7 @@
 #include "documents/frmTavDocument.h"
 #include "mainwindow/CaptionTable.h"
 #include "mainwindow/ModAxCtl.h"
+#include "mainwindow/ToolbarPictures.h"
 #include "platform/OperationNames.h"
 #include "platform/Platform.h"
 #include "platform/TextProvider.h"
@@ -35,7 +36,10 @@ void frmTavEditor::ApplyLanguage()
     else if (language == 2)
         ApplyEnglishCaptions();
     TranslateViewerTooltips();
-    Texts().FillTagsTree(*TagsList);
+    Texts().FillTagsTree(*TagsList, [this](const QString &key) {
+        const auto image = GlobalImages.constFind(key);
+        return image != GlobalImages.cend() ? *image : ButtonPicture(key);
+    });
     // the project explorer follows with the projects, which bring it
 }
 

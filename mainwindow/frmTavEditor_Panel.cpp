@@ -3,10 +3,17 @@
 #include "mainwindow/frmTavEditor.h"
 
 #include "core/AppState.h"
-#include "mainwindow/AttributeTree.h"
 #include "core/Twips.h"
+#include "documents/TextBox.h"
+#include "documents/frmTavDocument.h"
+#include "mainwindow/AttributeTree.h"
+#include "mainwindow/QuickConnectTree.h"
+#include "mainwindow/TagsTree.h"
 
+#include <QAction>
 #include <QHeaderView>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QMdiArea>
 #include <QPlainTextEdit>
 #include <QSplitter>
@@ -48,6 +55,19 @@ void frmTavEditor::BuildLeftPanel()
     UrlList->setProperty("Tag", QStringLiteral("1"));
     connect(AttrList, &QTreeWidget::itemDoubleClicked, this,
             [this] { AttrListDblClick(*AttrList); });
+    // the double-clicks of the Tags and quick-connect trees act also on an empty area (the
+    // selected node, or the refusal), so they are taken from the views themselves
+    TagsList->viewport()->installEventFilter(this);
+    UrlList->viewport()->installEventFilter(this);
+    // opening or closing a node of the Tags or Attributes tree selects it, when it is not yet
+    for (QTreeWidget *tree : {TagsList, AttrList}) {
+        auto select = [tree](QTreeWidgetItem *node) {
+            if (node && !node->isSelected())
+                tree->setCurrentItem(node);
+        };
+        connect(tree, &QTreeWidget::itemExpanded, this, select);
+        connect(tree, &QTreeWidget::itemCollapsed, this, select);
+    }
 
     // the four views lie on top of each other; the tab decides which one shows
     PanelViews->addWidget(ListOpenDoc);
@@ -85,6 +105,86 @@ void frmTavEditor::BuildLeftPanel()
         else
             ListOpenDoc->setFocus();
     });
+}
+
+bool frmTavEditor::PanelTreeEvent(QObject *viewport, QEvent &event)
+{
+    const bool tags = viewport == TagsList->viewport();
+    QTreeWidget *tree = tags ? TagsList : UrlList;
+    switch (event.type()) {
+    case QEvent::MouseButtonPress: {
+        // any button selects the node under the pointer; an empty area changes nothing
+        auto &mouse = static_cast<QMouseEvent &>(event);
+        QTreeWidgetItem *node = tree->itemAt(mouse.position().toPoint());
+        if (!node)
+            return true;
+        tree->setCurrentItem(node);
+        if (!tags && mouse.button() == Qt::RightButton) {
+            ShowQuickConnectMenu(*node, mouse.globalPosition().toPoint());
+            return true;
+        }
+        return false;
+    }
+    case QEvent::MouseButtonRelease: {
+        // a click while the root is selected gives the page the focus back
+        const QList<QTreeWidgetItem *> selected = tree->selectedItems();
+        if (!tags && !selected.isEmpty() && selected.first() == UrlList->topLevelItem(0) &&
+            App().gDocCount > 0) {
+            if (QPlainTextEdit *text = TexteOf(ActiveForm()))
+                text->setFocus();
+        }
+        return false;
+    }
+    case QEvent::MouseButtonDblClick:
+        // a group node runs nothing: the tree's own double-click opens or closes it
+        if (tags)
+            TagsListDblClick(*TagsList);
+        else
+            UrlListDblClick(*UrlList);
+        return false;
+    default:
+        return false;
+    }
+}
+
+void frmTavEditor::ShowQuickConnectMenu(QTreeWidgetItem &node, const QPoint &globalPos)
+{
+    const QuickConnectMenuState state = QuickConnectMenuFor(node, &node == UrlList->topLevelItem(0));
+    const bool enabled[] = {state.collapse, state.expand, false, state.insert, state.goTo};
+    for (int index : {0, 1, 3, 4}) {
+        if (QAction *item = mnuNodeItem.value(index))
+            item->setEnabled(enabled[index]);
+    }
+    QAction *byDefault = state.byDefault >= 0 ? mnuNodeItem.value(state.byDefault) : nullptr;
+    mnuNode->setDefaultAction(byDefault);
+    connect(
+        mnuNode, &QMenu::aboutToHide, this, [this] { mnuNode->setDefaultAction(nullptr); },
+        Qt::SingleShotConnection);
+    mnuNode->popup(globalPos);
+}
+
+void frmTavEditor::mnuNodeItemClick(int index)
+{
+    const QList<QTreeWidgetItem *> selected = UrlList->selectedItems();
+    if (selected.isEmpty())
+        return;
+    QTreeWidgetItem *node = selected.first();
+    switch (index) {
+    case 0:
+        node->setExpanded(false);
+        break;
+    case 1:
+        node->setExpanded(true);
+        break;
+    case 3:
+        UrlListDblClick(*UrlList);
+        break;
+    case 4:
+        GoToQuickConnectUrl(node->text(0));
+        break;
+    default:
+        break;
+    }
 }
 
 void frmTavEditor::SelectListTab(int tab)

@@ -1,20 +1,14 @@
 #include "platform/OperationNames.h"
 
-#include "platform/TextProvider.h"
+#include "platform/CommandCodeTable.h"
 
 namespace tav {
 
 OperationNames::OperationNames()
 {
-    for (const BilingualRow &row : ReadBilingualTable(QStringLiteral(":/texts/OperationNames.tsv"))) {
-        bool ok = false;
-        const qint32 code = row.name.toInt(&ok);
-        if (!ok || m_names.contains(code)) {
-            qWarning("OperationNames: bad or repeated code %s", qPrintable(row.name));
-            continue;
-        }
-        m_names.insert(code, Pair{row.french, row.english});
-    }
+    // the names are those of the command table's rows, the Tags tree's texts too
+    for (const CommandCodeRow *row : CommandCodeTable::Program().Rows())
+        m_names.insert(row->code, Pair{row->french, row->english});
 }
 
 QString OperationNames::NameOf(qint32 code, int language) const

@@ -1,9 +1,13 @@
 #include "platform/TextProvider.h"
 
+#include "platform/CommandCodeTable.h"
 #include "platform/TextTables.h"
 
 #include <QDir>
+#include <QIcon>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 namespace tav {
 
@@ -90,9 +94,62 @@ QString TextProvider::Text(QStringView entry, const QStringList &args) const
     return out;
 }
 
-void TextProvider::FillTagsTree(QTreeWidget &tree) const
+void TextProvider::FillTagsTree(QTreeWidget &tree, const PictureLookup &picture) const
 {
     tree.clear();
+    const CommandCodeTable &table = CommandCodeTable::Program();
+    const bool french = m_language == 1;
+
+    // the pictures that mark the commands of a group rather than the group itself
+    static const QStringList itemPictures = {QStringLiteral("Script"), QStringLiteral("ScriptObject"),
+                                             QStringLiteral("ScriptProperty"),
+                                             QStringLiteral("ScriptMethod")};
+    auto iconOf = [&](const QString &key) { return picture ? picture(key) : QIcon(); };
+
+    QHash<QString, QList<const CommandCodeRow *>> commandsOf;
+    for (const CommandCodeRow *row : table.RowsInFileOrder()) {
+        if (!row->group.isEmpty() && row->tags.runs())
+            commandsOf[row->group].append(row);
+    }
+    QHash<QString, QList<const TagsGroup *>> childrenOf;
+    for (const TagsGroup &group : table.Groups())
+        childrenOf[group.parent].append(&group);
+    for (QList<const TagsGroup *> &children : childrenOf)
+        std::stable_sort(children.begin(), children.end(),
+                         [](const TagsGroup *a, const TagsGroup *b) { return a->order < b->order; });
+
+    // a group shows only when it holds a command, itself or below
+    std::function<bool(const QString &)> holdsCommands = [&](const QString &key) {
+        if (!commandsOf.value(key).isEmpty())
+            return true;
+        for (const TagsGroup *child : childrenOf.value(key)) {
+            if (holdsCommands(child->key))
+                return true;
+        }
+        return false;
+    };
+    std::function<void(const TagsGroup &, QTreeWidgetItem *)> addGroup =
+        [&](const TagsGroup &group, QTreeWidgetItem *parent) {
+            if (!holdsCommands(group.key))
+                return;
+            const bool marksItems = itemPictures.contains(group.picture);
+            auto *node = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(&tree);
+            node->setText(0, french ? group.french : group.english);
+            node->setData(0, Qt::UserRole, QString());
+            node->setIcon(0, iconOf(group.picture.isEmpty() || marksItems ? QStringLiteral("Ferme")
+                                                                          : group.picture));
+            for (const TagsGroup *child : childrenOf.value(group.key))
+                addGroup(*child, node);
+            const QString itemPicture = marksItems ? group.picture : QStringLiteral("Script");
+            for (const CommandCodeRow *row : commandsOf.value(group.key)) {
+                auto *command = new QTreeWidgetItem(node);
+                command->setText(0, french ? row->french : row->english);
+                command->setData(0, Qt::UserRole, QString::number(row->code));
+                command->setIcon(0, iconOf(itemPicture));
+            }
+        };
+    for (const TagsGroup *top : childrenOf.value(QString()))
+        addGroup(*top, nullptr);
 }
 
 bool TextProvider::HasEntry(QStringView entry) const

@@ -4,6 +4,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
+class QIcon;
 class QTreeWidget;
 
 namespace tav {
@@ -38,10 +41,13 @@ public:
     // The same entry in an explicit language (1 French, else English).
     QString TextIn(QStringView entry, int language) const;
 
-    // Fills the Tags tree with the insertion commands in the current language: each command
-    // node's tag is its command code. The tree is emptied first, so that a change of language
-    // rebuilds it; the commands themselves come with the Tags tree's dispatcher.
-    void FillTagsTree(QTreeWidget &tree) const;
+    // Fills the Tags tree with the insertion commands of the command table in the current
+    // language: groups by family and element, each command node's tag (Qt::UserRole) its
+    // command code as decimal text, group nodes an empty tag. The tree is emptied first, so that
+    // a change of language rebuilds it. `picture` gives a node's picture by its key (the main
+    // window's images); without it the nodes have none.
+    using PictureLookup = std::function<QIcon(const QString &key)>;
+    void FillTagsTree(QTreeWidget &tree, const PictureLookup &picture = {}) const;
 
     bool HasEntry(QStringView entry) const;
     QStringList EntryNames() const;

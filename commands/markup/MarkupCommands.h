@@ -1,19 +1,11 @@
 #pragma once
 
-#include <cstdint>
-#include <span>
+#include "core/CommandProcedures.h"
 
 namespace tav {
 
-// A markup command as Repeat runs it again: the code its insertion records, and the command.
-struct MarkupCommand
-{
-    std::int32_t code;
-    void (*run)();
-};
-
-// Every HTML tag and maths code with its command, in code order. INPUT codes name the exact
-// field, and the maths bold code the HTML bold command.
-std::span<const MarkupCommand> MarkupRepeatCommands();
+// The HTML tag, INPUT, heading and maths commands, the script pad and the HTML characters
+// picker, by the names the command table gives them. Each works on the active document.
+CommandProcedureList MarkupProcedures();
 
 } // namespace tav

@@ -166,11 +166,7 @@ TEST_F(MarkupMenusOnAPage, EveryItemOfTheEngineIsRepeatedAsTheSameItem)
         spy.clear();
         AcceptNextHtmlDialog(item.operation);
         RepeatLastCommand(page);
-        if (CodeValue(record->code) == 183) { // Repeat runs the HTML bold for the maths bold
-            ASSERT_EQ(spy.size(), 1);
-            EXPECT_EQ(spy.first()[0].toInt(), 18);
-            continue;
-        }
+        // the maths bold too repeats as itself, not as the HTML bold
         ASSERT_EQ(spy.size(), 1) << CodeValue(record->code);
         EXPECT_EQ(spy.first()[0].toInt(), item.item);
         ++repeated;

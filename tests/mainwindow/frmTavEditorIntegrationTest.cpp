@@ -59,7 +59,7 @@ TEST_F(EditorWithDocuments, RepeatRunsThePasteAgainAndIsNeverOfferedForACommandI
 
     // Codes whose command is not in the program, and the ones that are never repeated.
     for (const CommandCode code : {CommandCode::Delete, CommandCode::TypedKey, CommandCode::Cut,
-                                   CommandCode::ColorValue, CodeFromValue(35), CodeFromValue(400),
+                                   CommandCode::DateStamp, CodeFromValue(35), CodeFromValue(448),
                                    CodeFromValue(5000)}) {
         EXPECT_FALSE(CanRepeatCode(code)) << CodeValue(code);
     }

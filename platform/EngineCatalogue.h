@@ -13,8 +13,9 @@ enum class ItemAsks {
 };
 
 // The first of the nine characters that stand in a markup for the operation's values
-// (\1 to \9 in the file): control characters that no page text holds.
-constexpr char16_t FirstValueMark = 1;
+// (\1 to \9 in the file): private-use characters, which no page text holds and which no
+// markup character (a tab, a line break) can be taken for.
+constexpr char16_t FirstValueMark = 0xE001;
 constexpr int ValueMarkCount = 9;
 
 struct EngineItem

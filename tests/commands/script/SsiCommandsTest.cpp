@@ -4,6 +4,7 @@
 #include "tests/commands/script/ServerScriptFixture.h"
 
 #include <QHash>
+#include <QLabel>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -229,6 +230,27 @@ TEST_F(SsiCommands, AFileIsAskedFromTheSsiFolderAndGoesInRelativeToThePage)
     ASSERT_TRUE(Run(ColdFusionProcedures(), QStringLiteral("InsertColdFusionItem1256")));
     EXPECT_EQ(editor.cfml.DefaultFolder(), App().settings.gHtmlFiles);
     EXPECT_EQ(editor.ssi.DefaultFolder(), App().settings.gSsiFiles);
+}
+
+TEST_F(SsiCommands, TheDialogIsInTheEnginesLanguageAndItsKeysReachTheirBoxes)
+{
+    editor.ssi.setLanguage(1);
+    QString title, label;
+    bool buddied = false;
+    Answer([&](frmHtmlAttributes &dialog) {
+        title = dialog.windowTitle();
+        for (QLabel *each : dialog.findChildren<QLabel *>()) {
+            if (each->buddy() == Row(dialog, 1)) {
+                buddied = true;
+                label = each->text();
+            }
+        }
+        dialog.cmdCancel->click();
+    });
+    ASSERT_TRUE(Run(SsiProcedures(), QStringLiteral("InsertSsiItem374")));
+    EXPECT_EQ(title, Catalogue().findOperation(QStringLiteral("SsiItem374"))->french);
+    EXPECT_TRUE(buddied) << "the row with a Browse button keeps its access key";
+    EXPECT_EQ(label, u"&Fichier ou URL :");
 }
 
 TEST_F(SsiCommands, TheExecItemsOnlyWriteTheDirective)

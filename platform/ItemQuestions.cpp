@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QDir>
 #include <QFileInfo>
 
@@ -120,6 +121,25 @@ QuestionSetup QuestionSetupOf(const ProjectInsertionEngine &engine, const QStrin
     return setup;
 }
 
+// A row's text as the item writes it: a file as the page refers to it, an applet by its name.
+static QString Answered(const ItemQuestion &question, const QuestionSetup &setup,
+                        const QString &value)
+{
+    switch (question.kind) {
+    case QuestionKind::File:
+        return PageReference(setup.documentPath, value, true);
+    case QuestionKind::Path:
+    case QuestionKind::ServerFile:
+        return PageReference(setup.documentPath, value, false);
+    case QuestionKind::Applet:
+        if (value.endsWith(u".class", Qt::CaseInsensitive))
+            return QFileInfo(QDir::fromNativeSeparators(value)).completeBaseName();
+        return value;
+    default:
+        return value;
+    }
+}
+
 std::optional<QStringList> AskItemQuestions(const QList<ItemQuestion> &questions,
                                             const QuestionSetup &setup)
 {
@@ -141,8 +161,14 @@ std::optional<QStringList> AskItemQuestions(const QList<ItemQuestion> &questions
             const QString filter =
                 (french ? QStringLiteral("Fichiers (") : QStringLiteral("Files (")) + patterns +
                 u')' + u'|' + patterns;
-            dialog.addFile(name.constData(), question.english, question.french, {},
-                           setup.startFolder, filter);
+            QComboBox *row = dialog.addFile(name.constData(), question.english, question.french,
+                                            {}, setup.startFolder, filter);
+            // the picked file shows at once as the page will refer to it
+            auto *browse =
+                dialog.findChild<QPushButton *>(QString::fromLatin1(name + "Browse"));
+            QObject::connect(browse, &QPushButton::clicked, row, [row, question, setup] {
+                row->setCurrentText(Answered(question, setup, row->currentText().trimmed()));
+            });
             break;
         }
         case QuestionKind::Choice:
@@ -174,13 +200,8 @@ std::optional<QStringList> AskItemQuestions(const QList<ItemQuestion> &questions
 
     QStringList values;
     for (const ItemQuestion &question : questions) {
-        QString value = dialog.value(RowName(question.place).constData());
-        if (question.kind == QuestionKind::File)
-            value = PageReference(setup.documentPath, value, true);
-        else if (question.kind == QuestionKind::Path || question.kind == QuestionKind::ServerFile)
-            value = PageReference(setup.documentPath, value, false);
-        else if (question.kind == QuestionKind::Applet && value.endsWith(u".class", Qt::CaseInsensitive))
-            value = QFileInfo(QDir::fromNativeSeparators(value)).completeBaseName();
+        const QString value =
+            Answered(question, setup, dialog.value(RowName(question.place).constData()));
         while (values.size() < question.place)
             values.append(QString());
         values[question.place - 1] = value;

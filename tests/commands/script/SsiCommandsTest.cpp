@@ -253,6 +253,22 @@ TEST_F(SsiCommands, TheDialogIsInTheEnginesLanguageAndItsKeysReachTheirBoxes)
     EXPECT_EQ(label, u"&Fichier ou URL :");
 }
 
+TEST_F(SsiCommands, APickedFileShowsAsThePageWillReferToIt)
+{
+    editor.ssi.setDocumentPath(HomePath(QStringLiteral("site/news/today.shtml")));
+    QString shown;
+    Answer([&](frmHtmlAttributes &dialog) {
+        dialogs->queueFile(FakeCommonDialogs::Kind::Open,
+                           HomePath(QStringLiteral("site/inc/header.inc")));
+        dialog.findChild<QPushButton *>(QStringLiteral("value1Browse"))->click();
+        shown = Row(dialog, 1)->currentText();
+        dialog.cmdCancel->click();
+    });
+    ASSERT_TRUE(Run(SsiProcedures(), QStringLiteral("InsertSsiItem374")));
+    EXPECT_EQ(shown, u"../inc/header.inc");
+    EXPECT_EQ(Text(), QString());
+}
+
 TEST_F(SsiCommands, TheExecItemsOnlyWriteTheDirective)
 {
     for (const char *name : {"InsertSsiItem393", "InsertSsiItem394"}) {

@@ -105,8 +105,11 @@ void ColdFusionEngine::Insert(const QString &operation)
     InsertOperation(operation, values);
 }
 
-#define TAV_CF_ITEM(code)                                                                      \
-    void ColdFusionEngine::ColdFusionItem##code() { Insert(QStringLiteral("ColdFusionItem" #code)); }
+#define TAV_CF_ITEM(code)                                                                          \
+    void ColdFusionEngine::ColdFusionItem##code()                                                  \
+    {                                                                                              \
+        Insert(QStringLiteral("ColdFusionItem" #code));                                            \
+    }
 
 TAV_CF_ITEM(1232)
 TAV_CF_ITEM(1233)

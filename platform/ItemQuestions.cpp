@@ -45,34 +45,34 @@ ItemQuestions ItemQuestions::FromFile(const QString &path, QStringList *errors)
         else
             qWarning("item questions %s: %s", qPrintable(path), qPrintable(what));
     };
-    const bool read = ForEachTableRow(path, [&](QStringView line,
-                                                const QList<QStringView> &fields) {
-        bool numeric = false;
-        const int place = fields.value(1).toInt(&numeric);
-        const auto kind = KindNamed(fields.value(2));
-        if (fields.size() != 6 || fields[0].isEmpty() || !numeric || place < 1 || place > 9 ||
-            !kind) {
-            report(QStringLiteral("malformed line: ") + line.toString());
-            return;
-        }
-        ItemQuestion question;
-        question.place = place;
-        question.kind = *kind;
-        question.french = UnescapeTableField(fields[3]);
-        question.english = UnescapeTableField(fields[4]);
-        if (fields[5] != u"-")
-            question.offered = fields[5].toString().split(u'|');
-        QList<ItemQuestion> &list = questions.m_byOperation[fields[0].toString()];
-        for (const ItemQuestion &other : list) {
-            if (other.place == place) {
-                report(QStringLiteral("place %1 of %2 is asked twice")
-                           .arg(place)
-                           .arg(fields[0].toString()));
+    const bool read =
+        ForEachTableRow(path, [&](QStringView line, const QList<QStringView> &fields) {
+            bool numeric = false;
+            const int place = fields.value(1).toInt(&numeric);
+            const auto kind = KindNamed(fields.value(2));
+            if (fields.size() != 6 || fields[0].isEmpty() || !numeric || place < 1 || place > 9 ||
+                !kind) {
+                report(QStringLiteral("malformed line: ") + line.toString());
                 return;
             }
-        }
-        list.append(question);
-    });
+            ItemQuestion question;
+            question.place = place;
+            question.kind = *kind;
+            question.french = UnescapeTableField(fields[3]);
+            question.english = UnescapeTableField(fields[4]);
+            if (fields[5] != u"-")
+                question.offered = fields[5].toString().split(u'|');
+            QList<ItemQuestion> &list = questions.m_byOperation[fields[0].toString()];
+            for (const ItemQuestion &other : list) {
+                if (other.place == place) {
+                    report(QStringLiteral("place %1 of %2 is asked twice")
+                               .arg(place)
+                               .arg(fields[0].toString()));
+                    return;
+                }
+            }
+            list.append(question);
+        });
     if (!read)
         report(QStringLiteral("cannot be read"));
     return questions;
@@ -117,7 +117,14 @@ QuestionSetup QuestionSetupOf(const ProjectInsertionEngine &engine, const QStrin
     if (const EngineItem *item = engine.Catalogue().findOperation(operation))
         setup.title = engine.ItemLabel(item->item);
     setup.startFolder = engine.DefaultFolder();
-    setup.documentPath = engine.DocumentPath();
+    // A page not saved yet (its key is "WebPage<n>") lies, for its references, in the
+    // project's folder; without a project the engine knows no page and a file goes in as it is.
+    const QString page = QDir::fromNativeSeparators(engine.DocumentPath());
+    const QString project = QDir::fromNativeSeparators(engine.ProjectFolder());
+    if (QFileInfo(page).isAbsolute())
+        setup.documentPath = page;
+    else if (engine.ProjectOpen() && QFileInfo(project).isAbsolute())
+        setup.documentPath = project.endsWith(u'/') ? project : project + u'/';
     return setup;
 }
 
@@ -161,19 +168,17 @@ std::optional<QStringList> AskItemQuestions(const QList<ItemQuestion> &questions
             const QString filter =
                 (french ? QStringLiteral("Fichiers (") : QStringLiteral("Files (")) + patterns +
                 u')' + u'|' + patterns;
-            QComboBox *row = dialog.addFile(name.constData(), question.english, question.french,
-                                            {}, setup.startFolder, filter);
+            QComboBox *row = dialog.addFile(name.constData(), question.english, question.french, {},
+                                            setup.startFolder, filter);
             // the picked file shows at once as the page will refer to it
-            auto *browse =
-                dialog.findChild<QPushButton *>(QString::fromLatin1(name + "Browse"));
+            auto *browse = dialog.findChild<QPushButton *>(QString::fromLatin1(name + "Browse"));
             QObject::connect(browse, &QPushButton::clicked, row, [row, question, setup] {
                 row->setCurrentText(Answered(question, setup, row->currentText().trimmed()));
             });
             break;
         }
         case QuestionKind::Choice:
-            dialog.addChoice(name.constData(), question.english, question.french,
-                             question.offered);
+            dialog.addChoice(name.constData(), question.english, question.french, question.offered);
             break;
         case QuestionKind::Label:
             dialog.addText(name.constData(), question.english, question.french, setup.labels);

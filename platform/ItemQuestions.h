@@ -19,11 +19,11 @@ enum class QuestionKind {
                 // DefaultFolder); a picked file goes in as a URL relative to the page
     Path,       // the same by its path on the server's disk, relative to the page's folder
     ServerFile, // a path for a file the server script opens: it goes inside a quoted string
-    Applet,    // an applet class picked from the files: its name, without ".class"
-    Text,      // a typed value, offered the entries given
-    Choice,    // one of the entries given, nothing typed
-    Label,     // a variable name of the author's own, offered and kept in the labels list
-    Name,      // a variable name: letters, digits, "_" and "." only
+    Applet,     // an applet class picked from the files: its name, without ".class"
+    Text,       // a typed value, offered the entries given
+    Choice,     // one of the entries given, nothing typed
+    Label,      // a variable name of the author's own, offered and kept in the labels list
+    Name,       // a variable name: letters, digits, "_" and "." only
     Expression, // an expression written as it stands inside an attribute
     Condition,  // an expression written bare inside the tag
 };
@@ -39,17 +39,20 @@ struct ItemQuestion
 
 // The questions of one engine's items, read once from :/engines/<name>. Lines:
 //   operation<TAB>place<TAB>kind<TAB>French<TAB>English<TAB>offered
-// where kind is file, path, serverfile, applet, text, choice, label, name, expression or condition, and offered
-// holds entries separated by "|" ("-" none); for a file, the patterns the chooser shows first
-// ("*.shtml;*.htm"). An item's questions stand in the order of its
-// lines; an item with no line asks nothing.
+// where kind is file, path, serverfile, applet, text, choice, label, name, expression or
+// condition, and offered holds entries separated by "|" ("-" none); for a file, the patterns the
+// chooser shows first ("*.shtml;*.htm"). An item's questions stand in the order of its lines; an
+// item with no line asks nothing.
 class ItemQuestions
 {
 public:
     static const ItemQuestions &Named(const QString &name);
     static ItemQuestions FromFile(const QString &path, QStringList *errors = nullptr);
 
-    QList<ItemQuestion> of(const QString &operation) const { return m_byOperation.value(operation); }
+    QList<ItemQuestion> of(const QString &operation) const
+    {
+        return m_byOperation.value(operation);
+    }
     const QHash<QString, QList<ItemQuestion>> &all() const { return m_byOperation; }
 
 private:
@@ -63,18 +66,21 @@ struct QuestionSetup
     int language = 2; // 1 French, else English
     QString title;
     QString startFolder;  // where picking a file starts
-    QString documentPath; // the page the item goes into; empty while it has no file
+    QString documentPath; // the page the item goes into, or a folder ending in "/" that it
+                          // lies in; empty when there is nothing to be relative to
     QStringList labels;   // what a Label question offers
 };
 
 class ProjectInsertionEngine;
 
 // The dialog of an engine's item: over the page, in the engine's language, titled by the
-// item, browsing from DefaultFolder, relative to DocumentPath.
+// item, browsing from DefaultFolder, relative to DocumentPath (to the project's folder while
+// the page has no file).
 QuestionSetup QuestionSetupOf(const ProjectInsertionEngine &engine, const QString &operation);
 
 // Asks the questions in one small dialog (OK, Cancel). The values by place (index 0 is \1),
-// trimmed, a picked file already made relative to the page (a URL or a path); nothing when the user cancelled.
+// trimmed, a picked file already made relative to the page (a URL or a path); nothing when the user
+// cancelled.
 std::optional<QStringList> AskItemQuestions(const QList<ItemQuestion> &questions,
                                             const QuestionSetup &setup);
 

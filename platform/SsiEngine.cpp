@@ -4,8 +4,7 @@ namespace tav {
 
 QStringList SsiEngine::Labels() const
 {
-    return m_history.load && !m_labelsFile.isEmpty() ? m_history.load(m_labelsFile)
-                                                      : QStringList();
+    return m_history.load && !m_labelsFile.isEmpty() ? m_history.load(m_labelsFile) : QStringList();
 }
 
 void SsiEngine::AddLabel(const QString &label)
@@ -36,7 +35,8 @@ void SsiEngine::Insert(const QString &operation)
 {
     if (!TargetTextBox())
         return;
-    const QList<ItemQuestion> questions = ItemQuestions::Named(QStringLiteral("questions/ssi.tsv")).of(operation);
+    const QList<ItemQuestion> questions =
+        ItemQuestions::Named(QStringLiteral("questions/ssi.tsv")).of(operation);
     QuestionSetup setup = QuestionSetupOf(*this, operation);
     setup.labels = Labels();
     const std::optional<QStringList> answers = AskItemQuestions(questions, setup);
@@ -52,8 +52,11 @@ void SsiEngine::Insert(const QString &operation)
     InsertOperation(operation, values);
 }
 
-#define TAV_SSI_ITEM(code)                                                                     \
-    void SsiEngine::SsiItem##code() { Insert(QStringLiteral("SsiItem" #code)); }
+#define TAV_SSI_ITEM(code)                                                                         \
+    void SsiEngine::SsiItem##code()                                                                \
+    {                                                                                              \
+        Insert(QStringLiteral("SsiItem" #code));                                                   \
+    }
 
 TAV_SSI_ITEM(374)
 TAV_SSI_ITEM(375)

@@ -6,11 +6,11 @@
 
 namespace tav {
 
-#define TAV_CF_COMMAND(code, folder)                                                           \
-    void InsertColdFusionItem##code()                                                          \
-    {                                                                                          \
-        RunScriptCommand(&EditorWindow::ColdFusionControl,                                     \
-                         &ColdFusionEngine::ColdFusionItem##code, folder);                     \
+#define TAV_CF_COMMAND(code, folder)                                                               \
+    void InsertColdFusionItem##code()                                                              \
+    {                                                                                              \
+        RunScriptCommand(&EditorWindow::ColdFusionControl,                                         \
+                         &ColdFusionEngine::ColdFusionItem##code, folder);                         \
     }
 
 // Templates, pages and files start in the HTML documents folder.

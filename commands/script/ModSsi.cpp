@@ -7,10 +7,10 @@
 namespace tav {
 
 // No SSI command sets a folder: the engine browses from the SSI documents folder it was given.
-#define TAV_SSI_COMMAND(code)                                                                  \
-    void InsertSsiItem##code()                                                                 \
-    {                                                                                          \
-        RunScriptCommand(&EditorWindow::SsiControl, &SsiEngine::SsiItem##code, nullptr);      \
+#define TAV_SSI_COMMAND(code)                                                                      \
+    void InsertSsiItem##code()                                                                     \
+    {                                                                                              \
+        RunScriptCommand(&EditorWindow::SsiControl, &SsiEngine::SsiItem##code, nullptr);           \
     }
 
 TAV_SSI_COMMAND(374)

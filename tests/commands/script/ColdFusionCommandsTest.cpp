@@ -90,9 +90,9 @@ TEST_F(ColdFusionCommands, EveryItemIsTheCommandOfItsCodeAndRecordsIt)
         const QList<ItemQuestion> asked = Questions().of(item.operation);
         for (int place = 0; place < ValueMarkCount; ++place) {
             const bool inMarkup = item.markup.contains(QChar(char16_t(FirstValueMark + place)));
-            const bool isAsked = std::any_of(asked.begin(), asked.end(), [&](const ItemQuestion &q) {
-                return q.place == place + 1;
-            });
+            const bool isAsked =
+                std::any_of(asked.begin(), asked.end(),
+                            [&](const ItemQuestion &q) { return q.place == place + 1; });
             EXPECT_EQ(inMarkup, isAsked) << "place " << place + 1;
         }
     }
@@ -120,14 +120,17 @@ const QSet<QString> &ClosingTags()
 const QSet<QString> &EmptyTags()
 {
     static const QSet<QString> tags = {
-        QStringLiteral("CFSET"),       QStringLiteral("CFPARAM"),      QStringLiteral("CFELSE"),
-        QStringLiteral("CFELSEIF"),    QStringLiteral("CFBREAK"),      QStringLiteral("CFABORT"),
-        QStringLiteral("CFINCLUDE"),   QStringLiteral("CFLOCATION"),   QStringLiteral("CFCOOKIE"),
-        QStringLiteral("CFHEADER"),    QStringLiteral("CFCONTENT"),    QStringLiteral("CFINPUT"),
-        QStringLiteral("CFCOL"),       QStringLiteral("CFFILE"),       QStringLiteral("CFDIRECTORY"),
-        QStringLiteral("CFQUERYPARAM"), QStringLiteral("CFTHROW"),     QStringLiteral("CFAPPLICATION"),
-        QStringLiteral("CFINSERT"),    QStringLiteral("CFUPDATE"),     QStringLiteral("CFAPPLET"),
-        QStringLiteral("CFMODULE"),
+        QStringLiteral("CFSET"),       QStringLiteral("CFPARAM"),
+        QStringLiteral("CFELSE"),      QStringLiteral("CFELSEIF"),
+        QStringLiteral("CFBREAK"),     QStringLiteral("CFABORT"),
+        QStringLiteral("CFINCLUDE"),   QStringLiteral("CFLOCATION"),
+        QStringLiteral("CFCOOKIE"),    QStringLiteral("CFHEADER"),
+        QStringLiteral("CFCONTENT"),   QStringLiteral("CFINPUT"),
+        QStringLiteral("CFCOL"),       QStringLiteral("CFFILE"),
+        QStringLiteral("CFDIRECTORY"), QStringLiteral("CFQUERYPARAM"),
+        QStringLiteral("CFTHROW"),     QStringLiteral("CFAPPLICATION"),
+        QStringLiteral("CFINSERT"),    QStringLiteral("CFUPDATE"),
+        QStringLiteral("CFAPPLET"),    QStringLiteral("CFMODULE"),
     };
     return tags;
 }
@@ -185,8 +188,7 @@ TEST(ColdFusionTagCheck, FindsTagsLeftOpenOrEndedEarly)
     EXPECT_EQ(TagFaults(QStringLiteral("<CFIF a GT 1>\n<CFELSE>\n</CFIF>"), &outside), QString());
     EXPECT_EQ(TagFaults(QStringLiteral("<CFSET a = \"x>\"\"y\">"), &outside), QString());
     for (const char *bad : {"<CFIF a GT 1>", "<CFOUTPUT><CFLOOP></CFOUTPUT></CFLOOP>",
-                            "<CFSET a = \"x>", "</CFIF>", "<CFSET a = 1></CFSET>",
-                            "<CFWHATEVER>"})
+                            "<CFSET a = \"x>", "</CFIF>", "<CFSET a = 1></CFSET>", "<CFWHATEVER>"})
         EXPECT_NE(TagFaults(QString::fromUtf8(bad), &outside), QString()) << bad;
 }
 
@@ -224,10 +226,9 @@ TEST_F(ColdFusionCommands, FolderStepsSetTheStartFolderWhichStaysUntilTheNext)
     };
     const Step steps[] = {
         {1317, elsewhere}, // no folder step: what the engine held
-        {1315, applets},   {1318, applets}, {1321, applets},
-        {1232, html},      {1319, html},    {1315, applets},
-        {1316, html},      {1320, html},    {1315, applets},
-        {1256, html},      {1275, html},    {1264, html},
+        {1315, applets},   {1318, applets}, {1321, applets}, {1232, html},
+        {1319, html},      {1315, applets}, {1316, html},    {1320, html},
+        {1315, applets},   {1256, html},    {1275, html},    {1264, html},
     };
     for (const Step &step : steps) {
         SCOPED_TRACE(step.code);

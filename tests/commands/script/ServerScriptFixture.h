@@ -97,10 +97,7 @@ protected:
     }
 
     // The next item dialog gets this answer.
-    static void Answer(DialogAnswer answer)
-    {
-        OnNextModal<frmHtmlAttributes>(std::move(answer));
-    }
+    static void Answer(DialogAnswer answer) { OnNextModal<frmHtmlAttributes>(std::move(answer)); }
     // The row of value place n.
     static QComboBox *Row(frmHtmlAttributes &dialog, int place)
     {

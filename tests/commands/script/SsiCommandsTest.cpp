@@ -59,7 +59,8 @@ TEST_F(SsiCommands, EveryItemIsTheCommandOfItsCodeAndRecordsIt)
         EXPECT_EQ(item.procedure, QStringLiteral("InsertSsiItem") + number);
         EXPECT_TRUE(item.argument.isEmpty());
         EXPECT_EQ(item.repeat, u"=");
-        EXPECT_TRUE(item.group.startsWith(u"ssi.") && groups.contains(item.group)) << item.group.toStdString();
+        EXPECT_TRUE(item.group.startsWith(u"ssi.") && groups.contains(item.group))
+            << item.group.toStdString();
         EXPECT_FALSE(item.french.isEmpty() || item.english.isEmpty());
         french.insert(item.french);
         english.insert(item.english);
@@ -251,6 +252,37 @@ TEST_F(SsiCommands, TheDialogIsInTheEnginesLanguageAndItsKeysReachTheirBoxes)
     EXPECT_EQ(title, Catalogue().findOperation(QStringLiteral("SsiItem374"))->french);
     EXPECT_TRUE(buddied) << "the row with a Browse button keeps its access key";
     EXPECT_EQ(label, u"&Fichier ou URL :");
+}
+
+TEST_F(SsiCommands, APageWithoutAFileRefersFromItsProjectFolder)
+{
+    struct Case
+    {
+        const char *what;
+        bool projectOpen;
+        QString documentPath;
+        QString inserted;
+    };
+    const QString picked = HomePath(QStringLiteral("site/inc/header.inc"));
+    const Case cases[] = {
+        {"an untitled page of a project", true, QStringLiteral("WebPage1"),
+         QStringLiteral("<!--#include virtual=\"inc/header.inc\" -->")},
+        {"a saved page of a project", true, HomePath(QStringLiteral("site/a/b.shtml")),
+         QStringLiteral("<!--#include virtual=\"../inc/header.inc\" -->")},
+        // without a project the engines know no page
+        {"no project", false, QString(),
+         QStringLiteral("<!--#include virtual=\"") + picked + QStringLiteral("\" -->")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Clear();
+        editor.ssi.setProjectOpen(c.projectOpen);
+        editor.ssi.setProjectFolder(c.projectOpen ? HomePath(QStringLiteral("site")) : QString());
+        editor.ssi.setDocumentPath(c.documentPath);
+        Answer(PickFile(1, picked));
+        ASSERT_TRUE(Run(SsiProcedures(), QStringLiteral("InsertSsiItem374")));
+        EXPECT_EQ(Text(), c.inserted);
+    }
 }
 
 TEST_F(SsiCommands, APickedFileShowsAsThePageWillReferToIt)

@@ -35,10 +35,15 @@ void SsiEngine::Insert(const QString &operation)
 {
     if (!TargetTextBox())
         return;
-    const QList<ItemQuestion> questions =
+    QList<ItemQuestion> questions =
         ItemQuestions::Named(QStringLiteral("questions/ssi.tsv")).of(operation);
     QuestionSetup setup = QuestionSetupOf(*this, operation);
     setup.labels = Labels();
+    // a condition may test the page's own variables too
+    for (ItemQuestion &question : questions)
+        if (question.kind == QuestionKind::Expression)
+            for (const QString &label : setup.labels)
+                question.offered.append(u'$' + label + QStringLiteral(" = \"\""));
     const std::optional<QStringList> answers = AskItemQuestions(questions, setup);
     if (!answers)
         return;

@@ -10,9 +10,9 @@ namespace tav {
 // <!--#fsize -->, <!--#flastmod -->, <!--#exec -->, <!--#set -->, <!--#printenv --> and the
 // conditions. Directives that name a page or a file ask for it (the file chooser starts in
 // DefaultFolder) and write it relative to the page. The page's own variables (set with
-// #set, shown with #echo) are the author's labels: the dialogs offer the names kept in
-// LabelsFile and add every new one to it. The exec directives are only written into the
-// page; nothing here runs a command.
+// #set, shown with #echo, tested with #if) are the author's labels: the dialogs offer the
+// names kept in LabelsFile and add every new one to it. The exec directives are only written into
+// the page; nothing here runs a command.
 class SsiEngine final : public ProjectInsertionEngine
 {
     Q_OBJECT

@@ -348,6 +348,17 @@ TEST_F(SsiCommands, PageVariablesAreKeptAsLabelsAndOfferedAgain)
     });
     ASSERT_TRUE(Run(SsiProcedures(), QStringLiteral("InsertSsiItem384")));
     EXPECT_EQ(offered, lists[labels]);
+
+    // a condition offers to test them
+    QStringList tests;
+    Answer([&](frmHtmlAttributes &dialog) {
+        for (int i = 0; i < Row(dialog, 1)->count(); ++i)
+            tests << Row(dialog, 1)->itemText(i);
+        dialog.cmdCancel->click();
+    });
+    ASSERT_TRUE(Run(SsiProcedures(), QStringLiteral("InsertSsiItem396")));
+    EXPECT_EQ(tests, (QStringList{QStringLiteral("$pagetitle = \"\""),
+                                  QStringLiteral("$section = \"\"")}));
     EXPECT_EQ(Text(), u"<!--#echo var=\"pagetitle\" -->");
     EXPECT_EQ(lists[labels].size(), 2) << "a name already kept is not added twice";
 }

@@ -283,6 +283,14 @@ TEST_F(SsiCommands, APageWithoutAFileRefersFromItsProjectFolder)
         ASSERT_TRUE(Run(SsiProcedures(), QStringLiteral("InsertSsiItem374")));
         EXPECT_EQ(Text(), c.inserted);
     }
+    // a path too
+    Clear();
+    editor.ssi.setProjectOpen(true);
+    editor.ssi.setProjectFolder(HomePath(QStringLiteral("site")));
+    editor.ssi.setDocumentPath(QStringLiteral("WebPage2"));
+    Answer(PickFile(1, picked));
+    ASSERT_TRUE(Run(SsiProcedures(), QStringLiteral("InsertSsiItem375")));
+    EXPECT_EQ(Text(), u"<!--#include file=\"inc/header.inc\" -->");
 }
 
 TEST_F(SsiCommands, APickedFileShowsAsThePageWillReferToIt)

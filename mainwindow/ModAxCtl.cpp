@@ -28,6 +28,8 @@ EngineSet CreateEngines(QObject *owner)
     e.AspCtl = new AspEngine(owner);
     e.HomCtl = new ObjectModelEngine(owner);
     e.SsiCtl = new SsiEngine(owner);
+    // the page variables its dialogs offer are kept in the labels history list
+    e.SsiCtl->setHistoryAccess({&LoadHistoryFile, &SaveHistoryFile});
     e.JsCtl = new JavaScriptEngine(owner);
     e.VbsCtl = new VbScriptEngine(owner);
     e.ScrCtl = new ScriptPadEngine(owner);

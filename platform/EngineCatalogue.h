@@ -13,8 +13,8 @@ enum class ItemAsks {
 };
 
 // The first of the nine characters that stand in a markup for the operation's values
-// (\1 to \9 in the file): private-use characters, which no markup holds for itself (control
-// characters would take the ninth for a tab).
+// (\1 to \9 in the file): private-use characters, which no page text holds and which no
+// markup character (a tab, a line break) can be taken for.
 constexpr char16_t FirstValueMark = 0xE001;
 constexpr int ValueMarkCount = 9;
 

@@ -1,9 +1,18 @@
 #pragma once
 
+#include "platform/HtmlEngine.h"
 #include "platform/InsertionEngine.h"
+#include "platform/ItemQuestions.h"
 
 namespace tav {
 
+// The server-side include directives: <!--#include -->, <!--#echo -->, <!--#config -->,
+// <!--#fsize -->, <!--#flastmod -->, <!--#exec -->, <!--#set -->, <!--#printenv --> and the
+// conditions. Directives that name a page or a file ask for it (the file chooser starts in
+// DefaultFolder) and write it relative to the page. The page's own variables (set with
+// #set, shown with #echo, tested with #if) are the author's labels: the dialogs offer the
+// names kept in LabelsFile and add every new one to it. The exec directives are only written into
+// the page; nothing here runs a command.
 class SsiEngine final : public ProjectInsertionEngine
 {
     Q_OBJECT
@@ -15,6 +24,41 @@ public:
 
     QString LabelsFile() const { return m_labelsFile; }
     void setLabelsFile(const QString &path) { m_labelsFile = path; }
+    // How LabelsFile is read and written (the program's history lists); without it the
+    // dialogs offer no label and keep none.
+    void setHistoryAccess(HistoryAccess access) { m_history = std::move(access); }
+    QStringList Labels() const;
+
+    // The items, in the engine's order; each asks what it needs, inserts, and raises
+    // ssiTagInsert. A cancelled dialog inserts nothing.
+    void SsiItem376();
+    void SsiItem379();
+    void SsiItem378();
+    void SsiItem375();
+    void SsiItem377();
+    void SsiItem380();
+    void SsiItem381();
+    void SsiItem383();
+    void SsiItem385();
+    void SsiItem386();
+    void SsiItem387();
+    void SsiItem388();
+    void SsiItem382();
+    void SsiItem384();
+    void SsiItem389();
+    void SsiItem390();
+    void SsiItem391();
+    void SsiItem392();
+    void SsiItem374();
+    void SsiItem393();
+    void SsiItem394();
+    void SsiItem395();
+    void SsiItem396();
+    void SsiItem397();
+
+    // A typed value as it goes into a directive's quoted parameter; a variable name keeps
+    // only letters, digits and "_".
+    static QString DirectiveValue(QuestionKind kind, const QString &value);
 
 signals:
     void ssiTagInsert(int item, const QString &oldText, int oldSelStart, int oldSelLength);
@@ -26,7 +70,11 @@ protected:
     }
 
 private:
+    void Insert(const QString &operation);
+    void AddLabel(const QString &label);
+
     QString m_labelsFile;
+    HistoryAccess m_history;
 };
 
 } // namespace tav

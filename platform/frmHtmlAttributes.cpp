@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 
 namespace tav {
@@ -28,7 +29,9 @@ QComboBox *frmHtmlAttributes::addRow(const char *attribute, const QString &engli
     auto *box = new QComboBox(this);
     box->setObjectName(QLatin1String(attribute));
     m_rows.push_back(box);
-    const QString label = m_language == 1 ? french : english;
+    // the label's access key goes to the box, also on a row with a button
+    auto *label = new QLabel(m_language == 1 ? french : english, this);
+    label->setBuddy(box);
     if (!button) {
         m_form->addRow(label, box);
         return box;

@@ -21,9 +21,11 @@ namespace {
 // The families whose rows are not written yet: their checks are skipped until their rows land.
 // Remove a family here when its command file or engine catalogue rows come in.
 const QStringList kFamiliesStillToCome = {
-    QStringLiteral("wizards"),     QStringLiteral("ssi"),      QStringLiteral("javascript"),
-    QStringLiteral("vbscript"),    QStringLiteral("asp"),      QStringLiteral("objectmodel"),
-    QStringLiteral("netscape"),    QStringLiteral("coldfusion"),
+    QStringLiteral("wizards"),
+    QStringLiteral("vbscript"),
+    QStringLiteral("asp"),
+    QStringLiteral("objectmodel"),
+    QStringLiteral("netscape"),
 };
 
 QList<int> Range(int first, int last)

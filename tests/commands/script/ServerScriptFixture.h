@@ -1,0 +1,136 @@
+#pragma once
+
+#include "core/AppState.h"
+#include "core/CommandProcedures.h"
+#include "core/EditorWindow.h"
+#include "documents/frmTavDocument.h"
+#include "platform/ColdFusionEngine.h"
+#include "platform/EngineCatalogue.h"
+#include "platform/ItemQuestions.h"
+#include "platform/SsiEngine.h"
+#include "platform/frmHtmlAttributes.h"
+#include "tests/support/ModalDriver.h"
+#include "tests/support/PlatformFixture.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QSignalSpy>
+
+#include <functional>
+#include <memory>
+#include <ostream>
+
+inline void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace tav::test {
+
+// The main window as the server-side script commands see it: its SSI and ColdFusion engines,
+// bound to one page.
+class ServerScriptEditor final : public EditorWindow
+{
+public:
+    QMainWindow frame;
+    SsiEngine ssi;
+    ColdFusionEngine cfml;
+    QWidget *active = nullptr;
+
+    QMainWindow &Frame() override { return frame; }
+    void Load() override {}
+    QWidget *ActiveForm() const override { return active; }
+    QList<QWidget *> DocumentWindows() const override { return {active}; }
+    bool CloseDocumentAtExit(QWidget *) override { return true; }
+    int ListWidth() const override { return 0; }
+    SsiEngine *SsiControl() override { return &ssi; }
+    ColdFusionEngine *ColdFusionControl() override { return &cfml; }
+};
+
+// How a test answers an item's dialog.
+using DialogAnswer = std::function<void(frmHtmlAttributes &)>;
+
+class ServerScriptFixture : public PlatformFixture
+{
+protected:
+    void SetUp() override
+    {
+        PlatformFixture::SetUp();
+        App() = AppState{};
+        SetTheEditor(&editor);
+        page = std::make_unique<frmTavDocument>();
+        editor.active = page.get();
+        page->show();
+        QApplication::setActiveWindow(page.get());
+        editor.ssi.setTargetTextBox(page->Texte);
+        editor.cfml.setTargetTextBox(page->Texte);
+        ssiSpy = std::make_unique<QSignalSpy>(&editor.ssi, &SsiEngine::ssiTagInsert);
+        cfmlSpy = std::make_unique<QSignalSpy>(&editor.cfml, &ColdFusionEngine::cfnTagInsert);
+    }
+    void TearDown() override
+    {
+        ssiSpy.reset();
+        cfmlSpy.reset();
+        editor.active = nullptr;
+        page.reset();
+        SetTheEditor(nullptr);
+        App() = AppState{};
+        PlatformFixture::TearDown();
+    }
+
+    QString Text() const { return page->Texte->Text(); }
+    void Clear() { page->Texte->LoadText(QString()); }
+
+    // Runs the published procedure of that name (taking nothing); false when there is none.
+    static bool Run(CommandProcedureList procedures, const QString &name)
+    {
+        for (const CommandProcedure &procedure : procedures) {
+            if (name == QLatin1String(procedure.name) &&
+                procedure.takes == CommandProcedure::Takes::Nothing) {
+                procedure.nothing();
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // The next item dialog gets this answer.
+    static void Answer(DialogAnswer answer) { OnNextModal<frmHtmlAttributes>(std::move(answer)); }
+    // The row of value place n.
+    static QComboBox *Row(frmHtmlAttributes &dialog, int place)
+    {
+        return dialog.field(("value" + QByteArray::number(place)).constData());
+    }
+    // Types text in every typed row (choices keep their first entry), then OK.
+    static DialogAnswer TypeEverywhere(const QString &text)
+    {
+        return [text](frmHtmlAttributes &dialog) {
+            for (int place = 1; place <= 9; ++place)
+                if (QComboBox *row = Row(dialog, place); row && row->isEditable())
+                    row->setCurrentText(text);
+            dialog.cmdOk->click();
+        };
+    }
+    // Picks the file with the row's Browse button (the chooser answers with path), then OK.
+    DialogAnswer PickFile(int place, const QString &path)
+    {
+        return [this, place, path](frmHtmlAttributes &dialog) {
+            dialogs->queueFile(FakeCommonDialogs::Kind::Open, path);
+            dialog.findChild<QPushButton *>(QStringLiteral("value%1Browse").arg(place))->click();
+            dialog.cmdOk->click();
+        };
+    }
+    static DialogAnswer Cancel()
+    {
+        return [](frmHtmlAttributes &dialog) { dialog.cmdCancel->click(); };
+    }
+
+    ServerScriptEditor editor;
+    std::unique_ptr<frmTavDocument> page;
+    std::unique_ptr<QSignalSpy> ssiSpy;
+    std::unique_ptr<QSignalSpy> cfmlSpy;
+};
+
+} // namespace tav::test

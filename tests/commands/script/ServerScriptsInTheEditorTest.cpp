@@ -1,0 +1,78 @@
+#include "commands/script/ModColdFusion.h"
+#include "commands/script/ModSsi.h"
+#include "documents/DocumentCommands.h"
+#include "documents/UndoRecord.h"
+#include "documents/frmTavDocument.h"
+#include "platform/ColdFusionEngine.h"
+#include "platform/SsiEngine.h"
+#include "platform/frmHtmlAttributes.h"
+#include "tests/mainwindow/EditorFixture.h"
+#include "tests/support/ModalDriver.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QPushButton>
+
+namespace tav::test {
+namespace {
+
+// The commands in the running main window: its engines, their settings and the undo record.
+class ServerScriptsInTheEditor : public EditorFixture
+{
+protected:
+    void SetUp() override
+    {
+        EditorFixture::SetUp();
+        LoadWithNoPage();
+        page = NewDocument();
+        ASSERT_NE(page, nullptr);
+    }
+    static void Type(const QString &first, const QString &second = {})
+    {
+        OnNextModal<frmHtmlAttributes>([first, second](frmHtmlAttributes &dialog) {
+            dialog.field("value1")->setCurrentText(first);
+            if (QComboBox *row = dialog.field("value2"))
+                row->setCurrentText(second);
+            dialog.cmdOk->click();
+        });
+    }
+    frmTavDocument *page = nullptr;
+};
+
+TEST_F(ServerScriptsInTheEditor, AnInsertionIsRecordedUnderItsCodeAndUndoes)
+{
+    // the engines start as the settings say: SSI documents for one, HTML documents for the other
+    ASSERT_FALSE(App().settings.gSsiFiles.isEmpty());
+    EXPECT_EQ(editor->SsiControl()->DefaultFolder(), App().settings.gSsiFiles);
+    EXPECT_EQ(editor->ColdFusionControl()->DefaultFolder(), App().settings.gHtmlFiles);
+
+    page->Texte->LoadText(QStringLiteral("<BODY>\n\n</BODY>"));
+    page->Texte->setSelStart(7);
+    Type(QStringLiteral("footer.inc"));
+    InsertSsiItem374();
+    EXPECT_EQ(page->Texte->Text(), u"<BODY>\n<!--#include virtual=\"footer.inc\" -->\n</BODY>");
+    EXPECT_EQ(int(page->UndoValue), 374);
+    EXPECT_TRUE(page->HInitUndo);
+
+    Type(QStringLiteral("Form.Age GT 17"));
+    InsertColdFusionItem1242();
+    EXPECT_EQ(int(page->UndoValue), 1242);
+    UndoLastChange(*page);
+    EXPECT_EQ(page->Texte->Text(), u"<BODY>\n<!--#include virtual=\"footer.inc\" -->\n</BODY>");
+    EXPECT_FALSE(page->HInitUndo);
+}
+
+TEST_F(ServerScriptsInTheEditor, APageVariableIsKeptInTheLabelsListOfTheDataFolder)
+{
+    const QString labels = editor->SsiControl()->LabelsFile();
+    ASSERT_TRUE(labels.endsWith(u"Label.Tav")) << labels.toStdString();
+    Type(QStringLiteral("visitor"), QStringLiteral("guest"));
+    InsertSsiItem383();
+    EXPECT_EQ(page->Texte->Text(), u"<!--#set var=\"visitor\" value=\"guest\" -->");
+    QFile file(labels);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("visitor\r\n"));
+}
+
+} // namespace
+} // namespace tav::test

@@ -1,0 +1,403 @@
+#include "commands/script/ScriptCommands.h"
+#include "mainwindow/EngineIndexMaps.h"
+#include "platform/TextTables.h"
+#include "tests/commands/script/ServerScriptFixture.h"
+
+#include <QHash>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QSet>
+
+namespace tav::test {
+namespace {
+
+class SsiCommands : public ServerScriptFixture
+{
+protected:
+    static const EngineCatalogue &Catalogue()
+    {
+        return EngineCatalogue::Named(QStringLiteral("ssi.tsv"));
+    }
+    static const ItemQuestions &Questions()
+    {
+        return ItemQuestions::Named(QStringLiteral("questions/ssi.tsv"));
+    }
+    static bool Asks(const EngineItem &item) { return !Questions().of(item.operation).isEmpty(); }
+    // Runs the item's command, answering its dialog (if it has one) with answer.
+    void RunItem(const EngineItem &item, DialogAnswer answer)
+    {
+        if (Asks(item))
+            Answer(std::move(answer));
+        ASSERT_TRUE(Run(SsiProcedures(), item.procedure)) << item.procedure.toStdString();
+    }
+};
+
+// The groups of the Tags tree that the server-side families stand in.
+QSet<QString> GroupKeys()
+{
+    QSet<QString> keys;
+    ForEachTableRow(QStringLiteral(":/commands/groups-ssicf.tsv"),
+                    [&](QStringView, const QList<QStringView> &fields) {
+                        keys.insert(fields.value(0).toString());
+                    });
+    return keys;
+}
+
+TEST_F(SsiCommands, EveryItemIsTheCommandOfItsCodeAndRecordsIt)
+{
+    const QList<EngineItem> &items = Catalogue().items();
+    ASSERT_EQ(items.size(), 24);
+    const QSet<QString> groups = GroupKeys();
+    QSet<int> codes;
+    QSet<QString> markups, french, english;
+    for (const EngineItem &item : items) {
+        SCOPED_TRACE(item.operation.toStdString());
+        const QString number = QString::number(item.code);
+        EXPECT_TRUE(item.code >= 374 && item.code <= 397);
+        codes.insert(item.code);
+        EXPECT_EQ(item.operation, QStringLiteral("SsiItem") + number);
+        EXPECT_EQ(item.procedure, QStringLiteral("InsertSsiItem") + number);
+        EXPECT_TRUE(item.argument.isEmpty());
+        EXPECT_EQ(item.repeat, u"=");
+        EXPECT_TRUE(item.group.startsWith(u"ssi.") && groups.contains(item.group))
+            << item.group.toStdString();
+        EXPECT_FALSE(item.french.isEmpty() || item.english.isEmpty());
+        french.insert(item.french);
+        english.insert(item.english);
+        markups.insert(item.markup);
+        EXPECT_EQ(EngineItemOfCode(EngineEvent::SsiTag, CommandCode(item.code)), item.item);
+
+        Clear();
+        ssiSpy->clear();
+        RunItem(item, TypeEverywhere(QStringLiteral("x")));
+        ASSERT_EQ(ssiSpy->size(), 1);
+        const int index = ssiSpy->first()[0].toInt();
+        EXPECT_EQ(index, item.item);
+        const auto record = RecordOfEngineItem(EngineEvent::SsiTag, index);
+        ASSERT_TRUE(record);
+        EXPECT_EQ(int(record->code), item.code);
+        EXPECT_TRUE(record->repeat);
+        EXPECT_FALSE(Text().isEmpty());
+    }
+    EXPECT_EQ(codes.size(), 24);
+    EXPECT_EQ(markups.size(), 24) << "every item inserts its own directive";
+    EXPECT_EQ(french.size(), 24);
+    EXPECT_EQ(english.size(), 24);
+    EXPECT_TRUE(groups.contains(QStringLiteral("ssi")));
+
+    // Every question fills a place of its item, and every place is asked.
+    for (auto it = Questions().all().constBegin(); it != Questions().all().constEnd(); ++it) {
+        const EngineItem *item = Catalogue().findOperation(it.key());
+        ASSERT_NE(item, nullptr) << it.key().toStdString();
+        for (const ItemQuestion &question : *it)
+            EXPECT_TRUE(item->markup.contains(QChar(char16_t(FirstValueMark + question.place - 1))))
+                << it.key().toStdString() << " place " << question.place;
+    }
+    for (const EngineItem &item : items) {
+        const QList<ItemQuestion> asked = Questions().of(item.operation);
+        for (int place = 0; place < ValueMarkCount; ++place) {
+            if (!item.markup.contains(QChar(char16_t(FirstValueMark + place))))
+                continue;
+            EXPECT_TRUE(std::any_of(asked.begin(), asked.end(),
+                                    [&](const ItemQuestion &q) { return q.place == place + 1; }))
+                << item.operation.toStdString() << " leaves place " << place + 1 << " unasked";
+        }
+    }
+}
+
+// The parameters each directive takes.
+const QHash<QString, QSet<QString>> &DirectiveParameters()
+{
+    static const QHash<QString, QSet<QString>> parameters = {
+        {QStringLiteral("include"), {QStringLiteral("virtual"), QStringLiteral("file")}},
+        {QStringLiteral("echo"), {QStringLiteral("var")}},
+        {QStringLiteral("config"),
+         {QStringLiteral("errmsg"), QStringLiteral("timefmt"), QStringLiteral("sizefmt")}},
+        {QStringLiteral("fsize"), {QStringLiteral("virtual"), QStringLiteral("file")}},
+        {QStringLiteral("flastmod"), {QStringLiteral("virtual"), QStringLiteral("file")}},
+        {QStringLiteral("exec"), {QStringLiteral("cmd"), QStringLiteral("cgi")}},
+        {QStringLiteral("set"), {QStringLiteral("var"), QStringLiteral("value")}},
+        {QStringLiteral("if"), {QStringLiteral("expr")}},
+        {QStringLiteral("elif"), {QStringLiteral("expr")}},
+        {QStringLiteral("printenv"), {}},
+        {QStringLiteral("else"), {}},
+        {QStringLiteral("endif"), {}},
+    };
+    return parameters;
+}
+
+// What is wrong with a text that should hold directives only; empty when nothing is.
+QString DirectiveFaults(const QString &text)
+{
+    static const QRegularExpression directive(
+        QStringLiteral(R"(<!--#([a-z]+)((?:\s+[a-z]+="[^"]*")*)\s+-->)"));
+    static const QRegularExpression parameter(QStringLiteral(R"(([a-z]+)="[^"]*")"));
+    QString faults;
+    QString rest = text;
+    auto matches = directive.globalMatch(text);
+    int count = 0;
+    while (matches.hasNext()) {
+        const auto match = matches.next();
+        ++count;
+        const QString name = match.captured(1);
+        if (!DirectiveParameters().contains(name)) {
+            faults += QStringLiteral("unknown directive ") + name + u';';
+            continue;
+        }
+        const QSet<QString> allowed = DirectiveParameters().value(name);
+        int given = 0;
+        auto params = parameter.globalMatch(match.captured(2));
+        while (params.hasNext()) {
+            ++given;
+            const QString param = params.next().captured(1);
+            if (!allowed.contains(param))
+                faults += name + QStringLiteral(" takes no ") + param + u';';
+        }
+        if (!allowed.isEmpty() && given == 0)
+            faults += name + QStringLiteral(" without its parameter;");
+        rest.replace(match.captured(0), QString());
+    }
+    if (count == 0)
+        faults += QStringLiteral("no directive; ");
+    if (!rest.trimmed().isEmpty())
+        faults += QStringLiteral("text outside the directives: ") + rest;
+    return faults;
+}
+
+TEST(SsiDirectiveCheck, TellsWellFormedDirectivesFromOthers)
+{
+    EXPECT_EQ(DirectiveFaults(QStringLiteral("<!--#include virtual=\"a.inc\" -->")), QString());
+    EXPECT_EQ(DirectiveFaults(QStringLiteral("<!--#if expr=\"a\" -->\n\n<!--#endif -->")),
+              QString());
+    for (const char *bad : {"<!--#include virtual=\"a\" -- >", "<!--#echo var=a -->",
+                            "<!--#include virtual=\"a\" \" -->x", "<!--#include -->",
+                            "<!--#echo var=\"a\" value=\"b\" -->", "<!-- #echo var=\"a\" -->"})
+        EXPECT_NE(DirectiveFaults(QString::fromUtf8(bad)), QString()) << bad;
+}
+
+TEST_F(SsiCommands, EveryItemIsAWellFormedDirectiveWhateverIsTyped)
+{
+    const QString typed = QStringLiteral("x\" --><b>&'\n--");
+    for (const EngineItem &item : Catalogue().items()) {
+        SCOPED_TRACE(item.operation.toStdString());
+        Clear();
+        RunItem(item, TypeEverywhere(typed));
+        EXPECT_EQ(DirectiveFaults(Text()), QString()) << Text().toStdString();
+    }
+}
+
+TEST_F(SsiCommands, AFileIsAskedFromTheSsiFolderAndGoesInRelativeToThePage)
+{
+    App().settings.gSsiFiles = HomePath(QStringLiteral("Ssi Documents/"));
+    App().settings.gHtmlFiles = HomePath(QStringLiteral("Html/"));
+    editor.ssi.setDefaultFolder(App().settings.gSsiFiles);
+    editor.ssi.setDocumentPath(HomePath(QStringLiteral("site/news/today.shtml")));
+    struct Case
+    {
+        const char *operation;
+        QString picked;
+        QString inserted;
+    };
+    const Case cases[] = {
+        {"SsiItem374", HomePath(QStringLiteral("site/inc/header.inc")),
+         QStringLiteral("<!--#include virtual=\"../inc/header.inc\" -->")},
+        {"SsiItem375", HomePath(QStringLiteral("site/news/footer.inc")),
+         QStringLiteral("<!--#include file=\"footer.inc\" -->")},
+        {"SsiItem389", HomePath(QStringLiteral("site/files/report & notes.zip")),
+         QStringLiteral("<!--#fsize virtual=\"../files/report%20&amp;%20notes.zip\" -->")},
+        // file= is a path on the server's disk, not a URL
+        {"SsiItem390", HomePath(QStringLiteral("site/news/report & notes.zip")),
+         QStringLiteral("<!--#fsize file=\"report &amp; notes.zip\" -->")},
+        {"SsiItem392", HomePath(QStringLiteral("site/news/archive/may.html")),
+         QStringLiteral("<!--#flastmod file=\"archive/may.html\" -->")},
+        {"SsiItem393", HomePath(QStringLiteral("site/cgi-bin/counter.pl")),
+         QStringLiteral("<!--#exec cgi=\"../cgi-bin/counter.pl\" -->")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.operation);
+        Clear();
+        dialogs->requests.clear();
+        Answer(PickFile(1, c.picked));
+        const EngineItem *item = Catalogue().findOperation(QLatin1String(c.operation));
+        ASSERT_TRUE(Run(SsiProcedures(), item->procedure));
+        EXPECT_EQ(Text(), c.inserted);
+        ASSERT_EQ(dialogs->requests.size(), 1);
+        EXPECT_EQ(dialogs->requests[0].dialog.InitDir, App().settings.gSsiFiles);
+        // no SSI command moves the folder
+        EXPECT_EQ(editor.ssi.DefaultFolder(), App().settings.gSsiFiles);
+    }
+    // nor does a ColdFusion command, which sets its own engine's
+    Answer(TypeEverywhere(QStringLiteral("menu.cfm")));
+    ASSERT_TRUE(Run(ColdFusionProcedures(), QStringLiteral("InsertColdFusionItem1256")));
+    EXPECT_EQ(editor.cfml.DefaultFolder(), App().settings.gHtmlFiles);
+    EXPECT_EQ(editor.ssi.DefaultFolder(), App().settings.gSsiFiles);
+}
+
+TEST_F(SsiCommands, TheDialogIsInTheEnginesLanguageAndItsKeysReachTheirBoxes)
+{
+    editor.ssi.setLanguage(1);
+    QString title, label;
+    bool buddied = false;
+    Answer([&](frmHtmlAttributes &dialog) {
+        title = dialog.windowTitle();
+        for (QLabel *each : dialog.findChildren<QLabel *>()) {
+            if (each->buddy() == Row(dialog, 1)) {
+                buddied = true;
+                label = each->text();
+            }
+        }
+        dialog.cmdCancel->click();
+    });
+    ASSERT_TRUE(Run(SsiProcedures(), QStringLiteral("InsertSsiItem374")));
+    EXPECT_EQ(title, Catalogue().findOperation(QStringLiteral("SsiItem374"))->french);
+    EXPECT_TRUE(buddied) << "the row with a Browse button keeps its access key";
+    EXPECT_EQ(label, u"&Fichier ou URL :");
+}
+
+TEST_F(SsiCommands, APageWithoutAFileRefersFromItsProjectFolder)
+{
+    struct Case
+    {
+        const char *what;
+        bool projectOpen;
+        QString documentPath;
+        QString inserted;
+    };
+    const QString picked = HomePath(QStringLiteral("site/inc/header.inc"));
+    const Case cases[] = {
+        {"an untitled page of a project", true, QStringLiteral("WebPage1"),
+         QStringLiteral("<!--#include virtual=\"inc/header.inc\" -->")},
+        {"a saved page of a project", true, HomePath(QStringLiteral("site/a/b.shtml")),
+         QStringLiteral("<!--#include virtual=\"../inc/header.inc\" -->")},
+        // without a project the engines know no page
+        {"no project", false, QString(),
+         QStringLiteral("<!--#include virtual=\"") + picked + QStringLiteral("\" -->")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Clear();
+        editor.ssi.setProjectOpen(c.projectOpen);
+        editor.ssi.setProjectFolder(c.projectOpen ? HomePath(QStringLiteral("site")) : QString());
+        editor.ssi.setDocumentPath(c.documentPath);
+        Answer(PickFile(1, picked));
+        ASSERT_TRUE(Run(SsiProcedures(), QStringLiteral("InsertSsiItem374")));
+        EXPECT_EQ(Text(), c.inserted);
+    }
+    // a path too
+    Clear();
+    editor.ssi.setProjectOpen(true);
+    editor.ssi.setProjectFolder(HomePath(QStringLiteral("site")));
+    editor.ssi.setDocumentPath(QStringLiteral("WebPage2"));
+    Answer(PickFile(1, picked));
+    ASSERT_TRUE(Run(SsiProcedures(), QStringLiteral("InsertSsiItem375")));
+    EXPECT_EQ(Text(), u"<!--#include file=\"inc/header.inc\" -->");
+}
+
+TEST_F(SsiCommands, APickedFileShowsAsThePageWillReferToIt)
+{
+    editor.ssi.setDocumentPath(HomePath(QStringLiteral("site/news/today.shtml")));
+    QString shown;
+    Answer([&](frmHtmlAttributes &dialog) {
+        dialogs->queueFile(FakeCommonDialogs::Kind::Open,
+                           HomePath(QStringLiteral("site/inc/header.inc")));
+        dialog.findChild<QPushButton *>(QStringLiteral("value1Browse"))->click();
+        shown = Row(dialog, 1)->currentText();
+        dialog.cmdCancel->click();
+    });
+    ASSERT_TRUE(Run(SsiProcedures(), QStringLiteral("InsertSsiItem374")));
+    EXPECT_EQ(shown, u"../inc/header.inc");
+    EXPECT_EQ(Text(), QString());
+}
+
+TEST_F(SsiCommands, TheExecItemsOnlyWriteTheDirective)
+{
+    for (const char *name : {"InsertSsiItem393", "InsertSsiItem394"}) {
+        Clear();
+        Answer(TypeEverywhere(QStringLiteral("rm -rf / ; echo \"done\"")));
+        ASSERT_TRUE(Run(SsiProcedures(), QLatin1String(name)));
+        EXPECT_TRUE(Text().startsWith(u"<!--#exec ")) << Text().toStdString();
+        EXPECT_TRUE(Text().contains(u"&quot;done&quot;"));
+    }
+    EXPECT_TRUE(shell->started.isEmpty());
+    EXPECT_TRUE(shell->opened.isEmpty());
+}
+
+TEST_F(SsiCommands, PageVariablesAreKeptAsLabelsAndOfferedAgain)
+{
+    QHash<QString, QStringList> lists;
+    editor.ssi.setHistoryAccess({[&](const QString &path) { return lists.value(path); },
+                                 [&](const QString &path, const QStringList &entries) {
+                                     lists[path] = entries;
+                                     return true;
+                                 }});
+    const QString labels = HomePath(QStringLiteral("Data/Label.Tav"));
+    editor.ssi.setLabelsFile(labels);
+    lists[labels] = {QStringLiteral("section")};
+
+    // #set: a new name joins the list, first; what the name cannot hold is left out
+    Answer([](frmHtmlAttributes &dialog) {
+        Row(dialog, 1)->setCurrentText(QStringLiteral("page title!"));
+        Row(dialog, 2)->setCurrentText(QStringLiteral("News of \"May\""));
+        dialog.cmdOk->click();
+    });
+    ASSERT_TRUE(Run(SsiProcedures(), QStringLiteral("InsertSsiItem383")));
+    EXPECT_EQ(Text(), u"<!--#set var=\"pagetitle\" value=\"News of &quot;May&quot;\" -->");
+    EXPECT_EQ(lists[labels], (QStringList{QStringLiteral("pagetitle"), QStringLiteral("section")}));
+
+    // #echo offers the kept names
+    Clear();
+    QStringList offered;
+    Answer([&](frmHtmlAttributes &dialog) {
+        QComboBox *row = Row(dialog, 1);
+        for (int i = 0; i < row->count(); ++i)
+            offered << row->itemText(i);
+        row->setCurrentIndex(row->findText(QStringLiteral("pagetitle")));
+        dialog.cmdOk->click();
+    });
+    ASSERT_TRUE(Run(SsiProcedures(), QStringLiteral("InsertSsiItem384")));
+    EXPECT_EQ(offered, lists[labels]);
+
+    // a condition offers to test them
+    QStringList tests;
+    Answer([&](frmHtmlAttributes &dialog) {
+        for (int i = 0; i < Row(dialog, 1)->count(); ++i)
+            tests << Row(dialog, 1)->itemText(i);
+        dialog.cmdCancel->click();
+    });
+    ASSERT_TRUE(Run(SsiProcedures(), QStringLiteral("InsertSsiItem396")));
+    EXPECT_EQ(tests, (QStringList{QStringLiteral("$pagetitle = \"\""),
+                                  QStringLiteral("$section = \"\"")}));
+    EXPECT_EQ(Text(), u"<!--#echo var=\"pagetitle\" -->");
+    EXPECT_EQ(lists[labels].size(), 2) << "a name already kept is not added twice";
+}
+
+TEST_F(SsiCommands, CancelInsertsNothingAndKeepsNoLabel)
+{
+    QHash<QString, QStringList> lists;
+    editor.ssi.setHistoryAccess({[&](const QString &path) { return lists.value(path); },
+                                 [&](const QString &path, const QStringList &entries) {
+                                     lists[path] = entries;
+                                     return true;
+                                 }});
+    editor.ssi.setLabelsFile(HomePath(QStringLiteral("Label.Tav")));
+    int asking = 0;
+    for (const EngineItem &item : Catalogue().items()) {
+        if (!Asks(item))
+            continue;
+        SCOPED_TRACE(item.operation.toStdString());
+        ++asking;
+        page->Texte->LoadText(QStringLiteral("<p>kept</p>"));
+        ssiSpy->clear();
+        RunItem(item, [](frmHtmlAttributes &dialog) {
+            Row(dialog, 1)->setCurrentText(QStringLiteral("typed"));
+            dialog.cmdCancel->click();
+        });
+        EXPECT_EQ(Text(), u"<p>kept</p>");
+        EXPECT_TRUE(ssiSpy->isEmpty());
+    }
+    EXPECT_GE(asking, 10);
+    EXPECT_TRUE(lists.isEmpty());
+}
+
+} // namespace
+} // namespace tav::test

@@ -13,8 +13,9 @@ enum class ItemAsks {
 };
 
 // The first of the nine characters that stand in a markup for the operation's values
-// (\1 to \9 in the file): control characters that no page text holds.
-constexpr char16_t FirstValueMark = 1;
+// (\1 to \9 in the file): control characters that no page text holds. They start above the
+// tab and the line break (9 and 10), which markup does hold.
+constexpr char16_t FirstValueMark = 0x0E;
 constexpr int ValueMarkCount = 9;
 
 struct EngineItem

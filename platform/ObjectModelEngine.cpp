@@ -21,6 +21,9 @@ const QHash<QString, AddressKind> &Addresses()
         {QStringLiteral("HomCommand918"), AddressKind::Picture},  // preloaded image
         {QStringLiteral("HomCommand972"), AddressKind::Page},     // a form's action
         {QStringLiteral("HomCommand961"), AddressKind::Page},     // a floating frame's page
+        {QStringLiteral("HomCommand1009"), AddressKind::Page},    // a page in another frame
+        {QStringLiteral("HomCommand893"), AddressKind::Channel},  // external.AddChannel
+        {QStringLiteral("HomCommand906"), AddressKind::Channel},  // external.IsSubscribed
     };
     return addresses;
 }

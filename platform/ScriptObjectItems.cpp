@@ -26,6 +26,8 @@ QString TitleOf(AddressKind kind, bool french)
         return french ? QStringLiteral("Carte côté serveur") : QStringLiteral("Server-side map");
     case AddressKind::Script:
         return french ? QStringLiteral("Fichier de script") : QStringLiteral("Script file");
+    case AddressKind::Channel:
+        return french ? QStringLiteral("Chaîne") : QStringLiteral("Channel");
     case AddressKind::Page:
     case AddressKind::None:
         break;
@@ -45,6 +47,9 @@ QString FilterOf(AddressKind kind, bool french)
                QStringLiteral(" (*.map;*.imp)|*.map;*.imp") + all;
     case AddressKind::Script:
         return QStringLiteral("JavaScript (*.js)|*.js") + all;
+    case AddressKind::Channel:
+        return (french ? QStringLiteral("Chaînes") : QStringLiteral("Channels")) +
+               QStringLiteral(" (*.cdf)|*.cdf") + all;
     case AddressKind::Page:
     case AddressKind::None:
         break;

@@ -20,6 +20,7 @@ enum class AddressKind {
     Picture,  // an image's source
     ImageMap, // a server-side image-map file
     Script,   // a script file (.js)
+    Channel,  // a channel definition (.cdf)
 };
 
 // The small dialog in which an object-model item asks for the address it refers to: typed, or

@@ -58,9 +58,13 @@ protected:
             SetPage(QString(), 0, 0);
             MoveFocusAway();
             spy.clear();
-            if (AsksForAddress(item))
+            if (AsksForAddress(item)) {
                 AnswerNextAddress(QStringLiteral("pages/next.htm"));
-            procedure->nothing();
+                procedure->nothing();
+            } else {
+                RefuseUnexpectedDialogs refuse;
+                procedure->nothing();
+            }
             EXPECT_EQ(Text(), InsertedText(item, QStringLiteral("pages/next.htm")));
             // the second node of a shared procedure records the code of the first
             const int recorded = item.code == 1100 || item.code == 1101 ? item.code - 2 : item.code;

@@ -17,6 +17,7 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTimer>
 
 #include <memory>
 #include <ostream>
@@ -83,6 +84,26 @@ inline void AnswerNextAddress(const QString &address)
         d.cmdOk->click();
     });
 }
+
+// While it lives, a dialog that opens unasked for is a failure, and is closed at once.
+class RefuseUnexpectedDialogs
+{
+public:
+    RefuseUnexpectedDialogs()
+    {
+        m_timer.setInterval(0);
+        QObject::connect(&m_timer, &QTimer::timeout, [] {
+            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+                ADD_FAILURE() << "unexpected dialog " << dialog->objectName().toStdString();
+                dialog->reject();
+            }
+        });
+        m_timer.start();
+    }
+
+private:
+    QTimer m_timer;
+};
 
 class ScriptFixture : public PlatformFixture
 {

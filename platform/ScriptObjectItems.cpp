@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -76,8 +77,13 @@ frmScriptAddress::frmScriptAddress(QWidget *parent, int language, AddressKind ki
     auto *row = new QHBoxLayout;
     row->addWidget(Address, 1);
     row->addWidget(cmdBrowse);
+    Address->setMinimumWidth(320);
+    // the label's mnemonic reaches the address through its buddy
+    auto *label =
+        new QLabel(french ? QStringLiteral("&Adresse :") : QStringLiteral("&Address:"), this);
+    label->setBuddy(Address);
     auto *form = new QFormLayout;
-    form->addRow(french ? QStringLiteral("&Adresse :") : QStringLiteral("&Address:"), row);
+    form->addRow(label, row);
     LayOutItemDialog(*this, form, cmdOk, cmdCancel, &HitOk, language);
 
     cmdOk->setEnabled(false);

@@ -58,8 +58,8 @@ protected:
             SetPage(QString(), 0, 0);
             MoveFocusAway();
             spy.clear();
-            if (AsksForAddress(item)) {
-                AnswerNextAddress(QStringLiteral("pages/next.htm"));
+            if (AsksForScriptAddress(item)) {
+                AnswerNextScriptAddress(QStringLiteral("pages/next.htm"));
                 procedure->nothing();
             } else {
                 RefuseUnexpectedDialogs refuse;
@@ -120,27 +120,27 @@ TEST_F(ScriptCommands, TheFolderLastWrittenStaysForTheCommandsThatSetNone)
 {
     SetFolders();
     editor.objectModel.setDefaultFolder(QStringLiteral("/pages/"));
-    AnswerNextAddress(QStringLiteral("a.map"));
+    AnswerNextScriptAddress(QStringLiteral("a.map"));
     RunHomCommand851();
     EXPECT_EQ(editor.objectModel.DefaultFolder(), u"/maps/");
     RunHomCommand827();
     EXPECT_EQ(editor.objectModel.DefaultFolder(), u"/maps/");
-    AnswerNextAddress(QStringLiteral("a.htm"));
+    AnswerNextScriptAddress(QStringLiteral("a.htm"));
     RunHomCommand839();
     EXPECT_EQ(editor.objectModel.DefaultFolder(), u"/pages/");
     // a setting changed since passes its new value, even onto the same folder
     App().settings.gPictureFiles = QStringLiteral("/pictures/new/");
-    AnswerNextAddress(QStringLiteral("a.gif"));
+    AnswerNextScriptAddress(QStringLiteral("a.gif"));
     RunHomCommand914();
     EXPECT_EQ(editor.objectModel.DefaultFolder(), u"/pictures/new/");
     editor.objectModel.setDefaultFolder(QStringLiteral("/elsewhere/"));
-    AnswerNextAddress(QStringLiteral("a.gif"));
+    AnswerNextScriptAddress(QStringLiteral("a.gif"));
     RunHomCommand914();
     EXPECT_EQ(editor.objectModel.DefaultFolder(), u"/pictures/new/");
     // the Netscape engine's folder is its own
     EXPECT_EQ(editor.netscape.DefaultFolder(), QString());
     App().settings.gHtmlFiles = QStringLiteral("/pages/new/");
-    AnswerNextAddress(QStringLiteral("a.htm"));
+    AnswerNextScriptAddress(QStringLiteral("a.htm"));
     InsertNetscapeItem1079();
     EXPECT_EQ(editor.netscape.DefaultFolder(), u"/pages/new/");
 }
@@ -181,7 +181,7 @@ TEST_F(ScriptCommands, AFileBrowsedForStartsInTheFolderAndGoesInRelativeToThePag
 TEST_F(ScriptCommands, ATypedAddressStaysAsTypedWithItsQuotesEscaped)
 {
     editor.netscape.setDocumentPath(HomePath(QStringLiteral("site/index.htm")));
-    AnswerNextAddress(QStringLiteral("  say \"hi\".htm "));
+    AnswerNextScriptAddress(QStringLiteral("  say \"hi\".htm "));
     InsertNetscapeItem1079();
     EXPECT_EQ(Text(), u"location.href = \"say \\\"hi\\\".htm\";");
 }

@@ -11,6 +11,7 @@
 #include "platform/ScriptObjectItems.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/support/PlatformFixture.h"
+#include "tests/support/ScriptDialogDriver.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -52,18 +53,12 @@ public:
     NetscapeEngine *NetscapeControl() override { return &netscape; }
 };
 
-// An engine row's item: whether it asks for an address first (its value stands between
-// double quotes) and the text it inserts into an empty page, given the address typed.
-inline bool AsksForAddress(const EngineItem &item)
-{
-    return item.markup.contains(QString(u'"') + QChar(FirstValueMark) + u'"');
-}
-
+// The text an engine row's item inserts into an empty page, given the address typed.
 inline QString InsertedText(const EngineItem &item, const QString &address,
                             const QString &otherValue = QStringLiteral("0"))
 {
     QString text = item.markup;
-    text.replace(QChar(FirstValueMark), AsksForAddress(item) ? address : otherValue);
+    text.replace(QChar(FirstValueMark), AsksForScriptAddress(item) ? address : otherValue);
     return text;
 }
 
@@ -74,15 +69,6 @@ inline const CommandProcedure *FindProcedure(CommandProcedureList list, const QS
         if (QLatin1String(p.name) == name)
             return &p;
     return nullptr;
-}
-
-// Types an address into the next address dialog and accepts it.
-inline void AnswerNextAddress(const QString &address)
-{
-    OnNextModal<frmScriptAddress>([address](frmScriptAddress &d) {
-        d.Address->setText(address);
-        d.cmdOk->click();
-    });
 }
 
 // While it lives, a dialog that opens unasked for is a failure, and is closed at once.

@@ -30,28 +30,30 @@ void NetscapeEngine::insertItem(const QString &operation, const QStringList &val
     InsertObjectModelItem(*this, Addresses(), operation, values);
 }
 
-void NetscapeEngine::insertVariant(const QString &operation, int variant,
-                                   const QStringList &values)
+void NetscapeEngine::insertVariant(const QString &operation, int variant, const QStringList &values)
 {
     insertItem(operation + u':' + QString::number(variant), values);
 }
 
-#define TAV_NAV_PLAIN(code)                                                                       \
-    void NetscapeEngine::NetscapeItem##code() { insertItem(QStringLiteral("NetscapeItem" #code)); }
-#define TAV_NAV_FLAG(code, other)                                                                 \
-    void NetscapeEngine::NetscapeItem##code(int flag)                                             \
-    {                                                                                             \
-        insertVariant(QStringLiteral("NetscapeItem" #code), flag);                                \
+#define TAV_NAV_PLAIN(code)                                                                        \
+    void NetscapeEngine::NetscapeItem##code()                                                      \
+    {                                                                                              \
+        insertItem(QStringLiteral("NetscapeItem" #code));                                          \
     }
-#define TAV_NAV_FLAG_FORM(code, other)                                                            \
-    void NetscapeEngine::NetscapeItem##code(int flag, int form)                                   \
-    {                                                                                             \
-        insertVariant(QStringLiteral("NetscapeItem" #code), flag, {QString::number(form)});       \
+#define TAV_NAV_FLAG(code, other)                                                                  \
+    void NetscapeEngine::NetscapeItem##code(int flag)                                              \
+    {                                                                                              \
+        insertVariant(QStringLiteral("NetscapeItem" #code), flag);                                 \
     }
-#define TAV_NAV_JAVASCRIPT(code)                                                                  \
-    void NetscapeEngine::JavaScriptItem##code()                                                   \
-    {                                                                                             \
-        insertItem(QStringLiteral("JavaScriptItem" #code));                                       \
+#define TAV_NAV_FLAG_FORM(code, other)                                                             \
+    void NetscapeEngine::NetscapeItem##code(int flag, int form)                                    \
+    {                                                                                              \
+        insertVariant(QStringLiteral("NetscapeItem" #code), flag, {QString::number(form)});        \
+    }
+#define TAV_NAV_JAVASCRIPT(code)                                                                   \
+    void NetscapeEngine::JavaScriptItem##code()                                                    \
+    {                                                                                              \
+        insertItem(QStringLiteral("JavaScriptItem" #code));                                        \
     }
 #include "platform/NetscapeOperations.inc"
 #undef TAV_NAV_PLAIN

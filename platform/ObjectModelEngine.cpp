@@ -35,8 +35,11 @@ void ObjectModelEngine::insertItem(const QString &operation)
     InsertObjectModelItem(*this, Addresses(), operation);
 }
 
-#define TAV_HOM_OPERATION(code)                                                                   \
-    void ObjectModelEngine::HomCommand##code() { insertItem(QStringLiteral("HomCommand" #code)); }
+#define TAV_HOM_OPERATION(code)                                                                    \
+    void ObjectModelEngine::HomCommand##code()                                                     \
+    {                                                                                              \
+        insertItem(QStringLiteral("HomCommand" #code));                                            \
+    }
 #include "platform/ObjectModelOperations.inc"
 #undef TAV_HOM_OPERATION
 

@@ -38,7 +38,8 @@ QString TitleOf(AddressKind kind, bool french)
 
 QString FilterOf(AddressKind kind, bool french)
 {
-    const QString all = french ? QStringLiteral("|Tous (*.*)|*.*") : QStringLiteral("|All (*.*)|*.*");
+    const QString all =
+        french ? QStringLiteral("|Tous (*.*)|*.*") : QStringLiteral("|All (*.*)|*.*");
     switch (kind) {
     case AddressKind::Picture:
         return (french ? QStringLiteral("Images") : QStringLiteral("Pictures")) +
@@ -113,8 +114,8 @@ QString AddressForScript(const QString &documentPath, const QString &address)
 }
 
 bool InsertObjectModelItem(ProjectInsertionEngine &engine,
-                           const QHash<QString, AddressKind> &addresses,
-                           const QString &operation, const QStringList &values)
+                           const QHash<QString, AddressKind> &addresses, const QString &operation,
+                           const QStringList &values)
 {
     const AddressKind kind = addresses.value(operation, AddressKind::None);
     if (kind == AddressKind::None)

@@ -56,7 +56,7 @@ QString AddressForScript(const QString &documentPath, const QString &address);
 // nothing. Other values fill the following places as they stand. False when nothing was
 // inserted.
 bool InsertObjectModelItem(ProjectInsertionEngine &engine,
-                           const QHash<QString, AddressKind> &addresses,
-                           const QString &operation, const QStringList &values = {});
+                           const QHash<QString, AddressKind> &addresses, const QString &operation,
+                           const QStringList &values = {});
 
 } // namespace tav

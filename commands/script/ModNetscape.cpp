@@ -15,30 +15,33 @@ constexpr FolderSetting NetscapeFolder(int code)
     return code == 1079 ? &GeneralSettings::gHtmlFiles : nullptr;
 }
 
-template <typename... Args> void RunNetscape(void (NetscapeEngine::*operation)(Args...),
-                                             FolderSetting folder, Args... args)
+template <typename... Args>
+void RunNetscape(void (NetscapeEngine::*operation)(Args...), FolderSetting folder, Args... args)
 {
     RunScriptCommand(&EditorWindow::NetscapeControl, operation, folder, args...);
 }
 
 } // namespace
 
-#define TAV_NAV_PLAIN(code)                                                                       \
-    void InsertNetscapeItem##code()                                                               \
-    {                                                                                             \
-        RunNetscape(&NetscapeEngine::NetscapeItem##code, NetscapeFolder(code));                   \
+#define TAV_NAV_PLAIN(code)                                                                        \
+    void InsertNetscapeItem##code()                                                                \
+    {                                                                                              \
+        RunNetscape(&NetscapeEngine::NetscapeItem##code, NetscapeFolder(code));                    \
     }
-#define TAV_NAV_FLAG(code, other)                                                                 \
-    void InsertNetscapeItem##code() { RunNetscape(&NetscapeEngine::NetscapeItem##code, nullptr, 0); }
-#define TAV_NAV_FLAG_FORM(code, other)                                                            \
-    void InsertNetscapeItem##code()                                                               \
-    {                                                                                             \
-        RunNetscape(&NetscapeEngine::NetscapeItem##code, nullptr, 0, 0);                          \
+#define TAV_NAV_FLAG(code, other)                                                                  \
+    void InsertNetscapeItem##code()                                                                \
+    {                                                                                              \
+        RunNetscape(&NetscapeEngine::NetscapeItem##code, nullptr, 0);                              \
     }
-#define TAV_NAV_JAVASCRIPT(code)                                                                  \
-    void InsertJavaScriptItem##code()                                                             \
-    {                                                                                             \
-        RunNetscape(&NetscapeEngine::JavaScriptItem##code, nullptr);                              \
+#define TAV_NAV_FLAG_FORM(code, other)                                                             \
+    void InsertNetscapeItem##code()                                                                \
+    {                                                                                              \
+        RunNetscape(&NetscapeEngine::NetscapeItem##code, nullptr, 0, 0);                           \
+    }
+#define TAV_NAV_JAVASCRIPT(code)                                                                   \
+    void InsertJavaScriptItem##code()                                                              \
+    {                                                                                              \
+        RunNetscape(&NetscapeEngine::JavaScriptItem##code, nullptr);                               \
     }
 #include "platform/NetscapeOperations.inc"
 #undef TAV_NAV_PLAIN
@@ -47,12 +50,15 @@ template <typename... Args> void RunNetscape(void (NetscapeEngine::*operation)(A
 #undef TAV_NAV_JAVASCRIPT
 
 // The second code of a shared operation passes the flag 1 (then 0 for the form's number).
-#define TAV_NAV_SECOND(code, first)                                                               \
-    void InsertNetscapeItem##code() { RunNetscape(&NetscapeEngine::NetscapeItem##first, nullptr, 1); }
-#define TAV_NAV_SECOND_FORM(code, first)                                                          \
-    void InsertNetscapeItem##code()                                                               \
-    {                                                                                             \
-        RunNetscape(&NetscapeEngine::NetscapeItem##first, nullptr, 1, 0);                         \
+#define TAV_NAV_SECOND(code, first)                                                                \
+    void InsertNetscapeItem##code()                                                                \
+    {                                                                                              \
+        RunNetscape(&NetscapeEngine::NetscapeItem##first, nullptr, 1);                             \
+    }
+#define TAV_NAV_SECOND_FORM(code, first)                                                           \
+    void InsertNetscapeItem##code()                                                                \
+    {                                                                                              \
+        RunNetscape(&NetscapeEngine::NetscapeItem##first, nullptr, 1, 0);                          \
     }
 TAV_NAV_SECOND(1129, 1088)
 TAV_NAV_SECOND(1130, 1089)
@@ -78,10 +84,10 @@ TAV_NAV_SECOND(1192, 1173)
 #undef TAV_NAV_SECOND_FORM
 
 // The codes of an operation by index pass their place in its group.
-#define TAV_NAV_GROUP(code, group, index)                                                         \
-    void InsertNetscapeItem##code()                                                               \
-    {                                                                                             \
-        RunNetscape(&NetscapeEngine::NetscapeItemGroup##group, nullptr, index);                   \
+#define TAV_NAV_GROUP(code, group, index)                                                          \
+    void InsertNetscapeItem##code()                                                                \
+    {                                                                                              \
+        RunNetscape(&NetscapeEngine::NetscapeItemGroup##group, nullptr, index);                    \
     }
 TAV_NAV_GROUP(1119, 1119, 0)
 TAV_NAV_GROUP(1172, 1119, 1)
@@ -107,24 +113,49 @@ CommandProcedureList NetscapeProcedures()
 #define TAV_NAV_PLAIN(code) NamedProcedure("InsertNetscapeItem" #code, &InsertNetscapeItem##code),
 #define TAV_NAV_FLAG(code, other) TAV_NAV_PLAIN(code)
 #define TAV_NAV_FLAG_FORM(code, other) TAV_NAV_PLAIN(code)
-#define TAV_NAV_JAVASCRIPT(code)                                                                  \
+#define TAV_NAV_JAVASCRIPT(code)                                                                   \
     NamedProcedure("InsertJavaScriptItem" #code, &InsertJavaScriptItem##code),
 #include "platform/NetscapeOperations.inc"
 #undef TAV_NAV_PLAIN
 #undef TAV_NAV_FLAG
 #undef TAV_NAV_FLAG_FORM
 #undef TAV_NAV_JAVASCRIPT
-#define TAV_NAV_NAMED(code) NamedProcedure("InsertNetscapeItem" #code, &InsertNetscapeItem##code),
-        TAV_NAV_NAMED(1129) TAV_NAV_NAMED(1130) TAV_NAV_NAMED(1131) TAV_NAV_NAMED(1132)
-        TAV_NAV_NAMED(1133) TAV_NAV_NAMED(1134) TAV_NAV_NAMED(1135) TAV_NAV_NAMED(1136)
-        TAV_NAV_NAMED(1147) TAV_NAV_NAMED(1148) TAV_NAV_NAMED(1149) TAV_NAV_NAMED(1150)
-        TAV_NAV_NAMED(1156) TAV_NAV_NAMED(1152) TAV_NAV_NAMED(1153) TAV_NAV_NAMED(1154)
-        TAV_NAV_NAMED(1155) TAV_NAV_NAMED(1193) TAV_NAV_NAMED(1194) TAV_NAV_NAMED(1192)
-        TAV_NAV_NAMED(1119) TAV_NAV_NAMED(1172) TAV_NAV_NAMED(1191) TAV_NAV_NAMED(1198)
-        TAV_NAV_NAMED(1218) TAV_NAV_NAMED(1081) TAV_NAV_NAMED(1105) TAV_NAV_NAMED(1110)
-        TAV_NAV_NAMED(1118) TAV_NAV_NAMED(1123) TAV_NAV_NAMED(1146) TAV_NAV_NAMED(1151)
-        TAV_NAV_NAMED(1087) TAV_NAV_NAMED(1128) TAV_NAV_NAMED(1197) TAV_NAV_NAMED(1217)
-#undef TAV_NAV_NAMED
+        NamedProcedure("InsertNetscapeItem1129", &InsertNetscapeItem1129),
+        NamedProcedure("InsertNetscapeItem1130", &InsertNetscapeItem1130),
+        NamedProcedure("InsertNetscapeItem1131", &InsertNetscapeItem1131),
+        NamedProcedure("InsertNetscapeItem1132", &InsertNetscapeItem1132),
+        NamedProcedure("InsertNetscapeItem1133", &InsertNetscapeItem1133),
+        NamedProcedure("InsertNetscapeItem1134", &InsertNetscapeItem1134),
+        NamedProcedure("InsertNetscapeItem1135", &InsertNetscapeItem1135),
+        NamedProcedure("InsertNetscapeItem1136", &InsertNetscapeItem1136),
+        NamedProcedure("InsertNetscapeItem1147", &InsertNetscapeItem1147),
+        NamedProcedure("InsertNetscapeItem1148", &InsertNetscapeItem1148),
+        NamedProcedure("InsertNetscapeItem1149", &InsertNetscapeItem1149),
+        NamedProcedure("InsertNetscapeItem1150", &InsertNetscapeItem1150),
+        NamedProcedure("InsertNetscapeItem1156", &InsertNetscapeItem1156),
+        NamedProcedure("InsertNetscapeItem1152", &InsertNetscapeItem1152),
+        NamedProcedure("InsertNetscapeItem1153", &InsertNetscapeItem1153),
+        NamedProcedure("InsertNetscapeItem1154", &InsertNetscapeItem1154),
+        NamedProcedure("InsertNetscapeItem1155", &InsertNetscapeItem1155),
+        NamedProcedure("InsertNetscapeItem1193", &InsertNetscapeItem1193),
+        NamedProcedure("InsertNetscapeItem1194", &InsertNetscapeItem1194),
+        NamedProcedure("InsertNetscapeItem1192", &InsertNetscapeItem1192),
+        NamedProcedure("InsertNetscapeItem1119", &InsertNetscapeItem1119),
+        NamedProcedure("InsertNetscapeItem1172", &InsertNetscapeItem1172),
+        NamedProcedure("InsertNetscapeItem1191", &InsertNetscapeItem1191),
+        NamedProcedure("InsertNetscapeItem1198", &InsertNetscapeItem1198),
+        NamedProcedure("InsertNetscapeItem1218", &InsertNetscapeItem1218),
+        NamedProcedure("InsertNetscapeItem1081", &InsertNetscapeItem1081),
+        NamedProcedure("InsertNetscapeItem1105", &InsertNetscapeItem1105),
+        NamedProcedure("InsertNetscapeItem1110", &InsertNetscapeItem1110),
+        NamedProcedure("InsertNetscapeItem1118", &InsertNetscapeItem1118),
+        NamedProcedure("InsertNetscapeItem1123", &InsertNetscapeItem1123),
+        NamedProcedure("InsertNetscapeItem1146", &InsertNetscapeItem1146),
+        NamedProcedure("InsertNetscapeItem1151", &InsertNetscapeItem1151),
+        NamedProcedure("InsertNetscapeItem1087", &InsertNetscapeItem1087),
+        NamedProcedure("InsertNetscapeItem1128", &InsertNetscapeItem1128),
+        NamedProcedure("InsertNetscapeItem1197", &InsertNetscapeItem1197),
+        NamedProcedure("InsertNetscapeItem1217", &InsertNetscapeItem1217),
     };
     return procedures;
 }

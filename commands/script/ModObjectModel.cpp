@@ -34,11 +34,11 @@ constexpr FolderSetting HomFolder(int code)
 
 } // namespace
 
-#define TAV_HOM_OPERATION(code)                                                                   \
-    void RunHomCommand##code()                                                                    \
-    {                                                                                             \
-        RunScriptCommand(&EditorWindow::ObjectModelControl, &ObjectModelEngine::HomCommand##code, \
-                         HomFolder(code));                                                        \
+#define TAV_HOM_OPERATION(code)                                                                    \
+    void RunHomCommand##code()                                                                     \
+    {                                                                                              \
+        RunScriptCommand(&EditorWindow::ObjectModelControl, &ObjectModelEngine::HomCommand##code,  \
+                         HomFolder(code));                                                         \
     }
 #include "platform/ObjectModelOperations.inc"
 #undef TAV_HOM_OPERATION

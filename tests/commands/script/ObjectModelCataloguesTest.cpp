@@ -184,7 +184,8 @@ TEST(NetscapeCatalogue, SharedOperationsHaveOneVariantPerFlagOrIndex)
         EXPECT_EQ(item->code, v.code) << v.operation;
     }
     // the flag 1 of a shared operation works on a layer's document
-    EXPECT_TRUE(NetscapeCatalogue().findOperation(QStringLiteral("NetscapeItem1088:1"))
+    EXPECT_TRUE(NetscapeCatalogue()
+                    .findOperation(QStringLiteral("NetscapeItem1088:1"))
                     ->markup.startsWith(u"document.layers[\"layerName\"].document."));
     // the flag 1 of the always-0 operations is no item
     EXPECT_EQ(NetscapeCatalogue().findOperation(QStringLiteral("NetscapeItem1124:1")), nullptr);

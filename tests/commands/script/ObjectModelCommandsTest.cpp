@@ -18,11 +18,20 @@ namespace {
 FolderSetting ExpectedFolder(int code)
 {
     switch (code) {
-    case 839: case 868: case 961: case 972: case 979: case 1008: case 1019: case 1029: case 1079:
+    case 839:
+    case 868:
+    case 961:
+    case 972:
+    case 979:
+    case 1008:
+    case 1019:
+    case 1029:
+    case 1079:
         return &GeneralSettings::gHtmlFiles;
     case 851:
         return &GeneralSettings::gCgiImageMap;
-    case 914: case 918:
+    case 914:
+    case 918:
         return &GeneralSettings::gPictureFiles;
     default:
         return nullptr;
@@ -50,7 +59,8 @@ protected:
         for (const EngineItem &item : catalogue.items()) {
             if (item.procedure.isEmpty())
                 continue;
-            SCOPED_TRACE(QStringLiteral("%1 (%2)").arg(item.code).arg(item.procedure).toStdString());
+            SCOPED_TRACE(
+                QStringLiteral("%1 (%2)").arg(item.code).arg(item.procedure).toStdString());
             const CommandProcedure *procedure = FindProcedure(procedures, item.procedure);
             ASSERT_NE(procedure, nullptr);
             ASSERT_EQ(procedure->takes, CommandProcedure::Takes::Nothing);
@@ -107,12 +117,11 @@ TEST_F(ScriptCommands, PublishedNamesAreUniqueAndFollowTheCodes)
         }
     }
     for (const char *absent : {"InsertNetscapeItem1100", "InsertNetscapeItem1101",
-                               "InsertJavaScriptItem448", "RunHomCommand826",
-                               "RunHomCommand1066"})
+                               "InsertJavaScriptItem448", "RunHomCommand826", "RunHomCommand1066"})
         EXPECT_FALSE(names.contains(QLatin1String(absent))) << absent;
-    for (const char *present : {"RunHomCommand827", "RunHomCommand1065", "InsertNetscapeItem1066",
-                                "InsertNetscapeItem1231", "InsertJavaScriptItem457",
-                                "InsertJavaScriptItem559"})
+    for (const char *present :
+         {"RunHomCommand827", "RunHomCommand1065", "InsertNetscapeItem1066",
+          "InsertNetscapeItem1231", "InsertJavaScriptItem457", "InsertJavaScriptItem559"})
         EXPECT_TRUE(names.contains(QLatin1String(present))) << present;
 }
 
@@ -150,7 +159,8 @@ TEST_F(ScriptCommands, AFileBrowsedForStartsInTheFolderAndGoesInRelativeToThePag
     SetFolders();
     App().settings.gPictureFiles = HomePath(QStringLiteral("site/images/"));
     editor.objectModel.setDocumentPath(HomePath(QStringLiteral("site/pages/index.htm")));
-    dialogs->queueFile(FakeCommonDialogs::Kind::Open, HomePath(QStringLiteral("site/images/logo.gif")));
+    dialogs->queueFile(FakeCommonDialogs::Kind::Open,
+                       HomePath(QStringLiteral("site/images/logo.gif")));
     OnNextModal<frmScriptAddress>([](frmScriptAddress &d) {
         EXPECT_FALSE(d.cmdOk->isEnabled()); // nothing to insert yet
         d.cmdBrowse->click();
@@ -226,7 +236,8 @@ TEST_F(ScriptCommands, ASkeletonKeepsTheTabsOfItsBodyAndLeavesTheCaretInIt)
     SetPage(QStringLiteral("  x"), 3, 3);
     RunHomCommand1061(); // window.onload
     EXPECT_EQ(Text(), u"  xwindow.onload = function () {\n  \t\n  };");
-    EXPECT_EQ(page->Texte->SelStart(), int(QStringLiteral("  xwindow.onload = function () {\n  \t").size()));
+    EXPECT_EQ(page->Texte->SelStart(),
+              int(QStringLiteral("  xwindow.onload = function () {\n  \t").size()));
     // a selection goes into the body
     SetPage(QStringLiteral("go();"), 0, 5);
     RunHomCommand1061();

@@ -78,7 +78,7 @@ public:
     RefuseUnexpectedDialogs()
     {
         m_timer.setInterval(0);
-        QObject::connect(&m_timer, &QTimer::timeout, [] {
+        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [] {
             if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
                 ADD_FAILURE() << "unexpected dialog " << dialog->objectName().toStdString();
                 dialog->reject();
@@ -105,8 +105,8 @@ protected:
         QApplication::setActiveWindow(page.get());
         editor.objectModel.setTargetTextBox(page->Texte);
         editor.netscape.setTargetTextBox(page->Texte);
-        homSpy = std::make_unique<QSignalSpy>(&editor.objectModel,
-                                              &ObjectModelEngine::homTagInsert);
+        homSpy =
+            std::make_unique<QSignalSpy>(&editor.objectModel, &ObjectModelEngine::homTagInsert);
         navSpy = std::make_unique<QSignalSpy>(&editor.netscape, &NetscapeEngine::navTagInsert);
     }
     void TearDown() override

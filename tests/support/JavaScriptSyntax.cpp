@@ -1,5 +1,6 @@
 #include "tests/support/JavaScriptSyntax.h"
 
+#include <QCoreApplication>
 #include <QJSEngine>
 #include <QJSValue>
 
@@ -7,15 +8,18 @@ namespace tav::test {
 
 QString JavaScriptSyntaxError(const QString &fragment)
 {
-    static QJSEngine engine;
-    // Evaluating a function expression only compiles its body.
-    const QJSValue result =
-        engine.evaluate(QStringLiteral("(function () {\n") + fragment + QStringLiteral("\n})"));
+    // one engine for the run, gone with the application
+    static QJSEngine *const engine = new QJSEngine(QCoreApplication::instance());
+    // The Function constructor compiles the text as a body on its own, without running it:
+    // a fragment cannot close that body and go on outside it.
+    const QJSValue result = engine->globalObject()
+                                .property(QStringLiteral("Function"))
+                                .callAsConstructor({QJSValue(fragment)});
     if (!result.isError())
         return {};
     return result.property(QStringLiteral("name")).toString() + QStringLiteral(": ") +
            result.property(QStringLiteral("message")).toString() + QStringLiteral(" (line ") +
-           QString::number(result.property(QStringLiteral("lineNumber")).toInt() - 1) +
+           QString::number(result.property(QStringLiteral("lineNumber")).toInt()) +
            QStringLiteral(")");
 }
 

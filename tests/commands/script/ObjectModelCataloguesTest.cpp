@@ -129,6 +129,10 @@ TEST_P(CatalogueTable, EveryRowNamesItsProcedureRepeatAndGroup)
 
 TEST_P(CatalogueTable, CodeSnippetsParseAsJavaScript)
 {
+    // the check itself tells a broken fragment, and one that would leave its function
+    ASSERT_NE(JavaScriptSyntaxError(QStringLiteral("window.status = ;")), QString());
+    ASSERT_NE(JavaScriptSyntaxError(QStringLiteral("if (a) {")), QString());
+    ASSERT_NE(JavaScriptSyntaxError(QStringLiteral("})(); (function () {")), QString());
     const CatalogueCase &c = GetParam();
     int parsed = 0;
     for (const EngineItem &item : c.catalogue().items()) {

@@ -24,8 +24,6 @@ const QStringList kFamiliesStillToCome = {
     QStringLiteral("wizards"),
     QStringLiteral("vbscript"),
     QStringLiteral("asp"),
-    QStringLiteral("objectmodel"),
-    QStringLiteral("netscape"),
 };
 
 QList<int> Range(int first, int last)

@@ -1,0 +1,151 @@
+#pragma once
+
+#include "core/AppState.h"
+#include "core/CommandProcedures.h"
+#include "core/EditorWindow.h"
+#include "documents/frmTavDocument.h"
+#include "mainwindow/EngineIndexMaps.h"
+#include "platform/EngineCatalogue.h"
+#include "platform/NetscapeEngine.h"
+#include "platform/ObjectModelEngine.h"
+#include "platform/ScriptObjectItems.h"
+#include "tests/support/ModalDriver.h"
+#include "tests/support/PlatformFixture.h"
+#include "tests/support/ScriptDialogDriver.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+
+#include <memory>
+#include <ostream>
+
+// Readable texts in the failure messages.
+inline void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace tav::test {
+
+// The main window as the object-model commands see it: the two engines, bound to one page.
+class ScriptEditor final : public EditorWindow
+{
+public:
+    QMainWindow frame;
+    ObjectModelEngine objectModel;
+    NetscapeEngine netscape;
+    QWidget *active = nullptr;
+
+    QMainWindow &Frame() override { return frame; }
+    void Load() override {}
+    QWidget *ActiveForm() const override { return active; }
+    QList<QWidget *> DocumentWindows() const override
+    {
+        return active ? QList<QWidget *>{active} : QList<QWidget *>{};
+    }
+    bool CloseDocumentAtExit(QWidget *) override { return true; }
+    int ListWidth() const override { return 0; }
+    ObjectModelEngine *ObjectModelControl() override { return &objectModel; }
+    NetscapeEngine *NetscapeControl() override { return &netscape; }
+};
+
+// The text an engine row's item inserts into an empty page, given the address typed.
+inline QString InsertedText(const EngineItem &item, const QString &address,
+                            const QString &otherValue = QStringLiteral("0"))
+{
+    QString text = item.markup;
+    text.replace(QChar(FirstValueMark), AsksForScriptAddress(item) ? address : otherValue);
+    return text;
+}
+
+// The procedure of that name in a published list; null when it has none.
+inline const CommandProcedure *FindProcedure(CommandProcedureList list, const QString &name)
+{
+    for (const CommandProcedure &p : list)
+        if (QLatin1String(p.name) == name)
+            return &p;
+    return nullptr;
+}
+
+// While it lives, a dialog that opens unasked for is a failure, and is closed at once.
+class RefuseUnexpectedDialogs
+{
+public:
+    RefuseUnexpectedDialogs()
+    {
+        m_timer.setInterval(0);
+        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [] {
+            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+                ADD_FAILURE() << "unexpected dialog " << dialog->objectName().toStdString();
+                dialog->reject();
+            }
+        });
+        m_timer.start();
+    }
+
+private:
+    QTimer m_timer;
+};
+
+class ScriptFixture : public PlatformFixture
+{
+protected:
+    void SetUp() override
+    {
+        PlatformFixture::SetUp();
+        App() = AppState{};
+        SetTheEditor(&editor);
+        page = std::make_unique<frmTavDocument>();
+        editor.active = page.get();
+        page->show();
+        QApplication::setActiveWindow(page.get());
+        editor.objectModel.setTargetTextBox(page->Texte);
+        editor.netscape.setTargetTextBox(page->Texte);
+        homSpy =
+            std::make_unique<QSignalSpy>(&editor.objectModel, &ObjectModelEngine::homTagInsert);
+        navSpy = std::make_unique<QSignalSpy>(&editor.netscape, &NetscapeEngine::navTagInsert);
+    }
+    void TearDown() override
+    {
+        homSpy.reset();
+        navSpy.reset();
+        editor.active = nullptr;
+        page.reset();
+        SetTheEditor(nullptr);
+        App() = AppState{};
+        PlatformFixture::TearDown();
+    }
+    void SetPage(const QString &text, int start, int end)
+    {
+        page->Texte->LoadText(text);
+        page->Texte->setSelStart(start);
+        page->Texte->setSelLength(end - start);
+    }
+    QString Text() const { return page->Texte->Text(); }
+    // The code the main window records for the last insertion of that spy's engine; -1 for
+    // none.
+    static int LastCode(const QSignalSpy &spy, EngineEvent event)
+    {
+        if (spy.isEmpty())
+            return -1;
+        const auto record = RecordOfEngineItem(event, spy.last()[0].toInt());
+        return record ? int(CodeValue(record->code)) : -2;
+    }
+    // The page's text box takes the focus away from it first, as another control would.
+    void MoveFocusAway()
+    {
+        QApplication::setActiveWindow(page.get());
+        page->StatusDocBar->setFocus();
+    }
+
+    ScriptEditor editor;
+    std::unique_ptr<frmTavDocument> page;
+    std::unique_ptr<QSignalSpy> homSpy;
+    std::unique_ptr<QSignalSpy> navSpy;
+};
+
+} // namespace tav::test

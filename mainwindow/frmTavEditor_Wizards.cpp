@@ -118,10 +118,10 @@ static bool HomePageNameAccepted(const QString &name)
 {
     const QString folder = App().project.gProjectLocalFolder;
     if (!LiesInFolder(name, folder)) {
-        Utility().ShowMessage(ApplicationTitle(),
-                              Texts().Text(u"HomePageOutsideProject",
-                                           {name, QDir::toNativeSeparators(folder)}),
-                              vbExclamation);
+        Utility().ShowMessage(
+            ApplicationTitle(),
+            Texts().Text(u"HomePageOutsideProject", {name, QDir::toNativeSeparators(folder)}),
+            vbExclamation);
         return false;
     }
     if (QFileInfo::exists(name) &&

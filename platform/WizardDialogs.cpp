@@ -48,10 +48,11 @@ frmWizList::frmWizList(QWidget *parent, int language, int listType, const QStrin
       Numbering(new QComboBox(this)), Start(new QSpinBox(this)), Compact(new QCheckBox(this)),
       cmdOk(new QPushButton(this)), cmdCancel(new QPushButton(this)), m_listType(listType)
 {
-    static const char *const titles[][2] = {
-        {"Liste numérotée", "Numbered List"}, {"Liste à puces", "Bulleted List"},
-        {"Liste de menu", "Menu List"},       {"Liste de répertoires", "Directory List"},
-        {"Liste de définitions", "Definition List"}};
+    static const char *const titles[][2] = {{"Liste numérotée", "Numbered List"},
+                                            {"Liste à puces", "Bulleted List"},
+                                            {"Liste de menu", "Menu List"},
+                                            {"Liste de répertoires", "Directory List"},
+                                            {"Liste de définitions", "Definition List"}};
     const int kind = listType >= 1 && listType <= 5 ? listType : 2;
     setObjectName(QStringLiteral("frmWizList"));
     setWindowTitle(Tr(language, titles[kind - 1][0], titles[kind - 1][1]));
@@ -76,8 +77,7 @@ frmWizList::frmWizList(QWidget *parent, int language, int listType, const QStrin
                            : Tr(language, "&Eléments (un par ligne) :", "&Items (one a line):"),
                  Items);
     if (kind == 5)
-        form->addRow(Tr(language, "&Définitions (une par ligne) :",
-                        "&Definitions (one a line):"),
+        form->addRow(Tr(language, "&Définitions (une par ligne) :", "&Definitions (one a line):"),
                      Definitions);
     else
         Definitions->hide();
@@ -116,10 +116,9 @@ ListInput frmWizList::input() const
 
 frmWizTable::frmWizTable(QWidget *parent, int language, const QStringList &widths)
     : QDialog(parent), Rows(new QSpinBox(this)), Columns(new QSpinBox(this)),
-      HeaderRow(new QCheckBox(this)), TableBorder(new QSpinBox(this)),
-      Padding(new QSpinBox(this)), Spacing(new QSpinBox(this)), TableWidth(new QComboBox(this)),
-      Caption(new QLineEdit(this)), Cells(new QTableWidget(this)), cmdOk(new QPushButton(this)),
-      cmdCancel(new QPushButton(this))
+      HeaderRow(new QCheckBox(this)), TableBorder(new QSpinBox(this)), Padding(new QSpinBox(this)),
+      Spacing(new QSpinBox(this)), TableWidth(new QComboBox(this)), Caption(new QLineEdit(this)),
+      Cells(new QTableWidget(this)), cmdOk(new QPushButton(this)), cmdCancel(new QPushButton(this))
 {
     setObjectName(QStringLiteral("frmWizTable"));
     setWindowTitle(Tr(language, "Assistant Tableau", "Table Wizard"));
@@ -190,8 +189,7 @@ TableInput frmWizTable::input() const
 frmWizFrames::frmWizFrames(QWidget *parent, int language, const QStringList &addresses)
     : QDialog(parent), Layout(new QComboBox(this)), Frames(new QTableWidget(this)),
       FrameBorders(new QCheckBox(this)), NoFramesText(new QPlainTextEdit(this)),
-      cmdOk(new QPushButton(this)), cmdCancel(new QPushButton(this)), Addresses(addresses),
-      m_language(language)
+      cmdOk(new QPushButton(this)), cmdCancel(new QPushButton(this)), Addresses(addresses)
 {
     setObjectName(QStringLiteral("frmWizFrames"));
     setWindowTitle(Tr(language, "Assistant Cadres", "Frames Maker"));
@@ -202,9 +200,9 @@ frmWizFrames::frmWizFrames(QWidget *parent, int language, const QStringList &add
     for (const FramesLayout &layout : FramesLayouts())
         Layout->addItem(language == 1 ? layout.french : layout.english, layout.shape);
     Frames->setColumnCount(4);
-    Frames->setHorizontalHeaderLabels({Tr(language, "Nom", "Name"), Tr(language, "Source", "Source"),
-                                       Tr(language, "Défilement", "Scrolling"),
-                                       Tr(language, "Taille fixe", "No resize")});
+    Frames->setHorizontalHeaderLabels(
+        {Tr(language, "Nom", "Name"), Tr(language, "Source", "Source"),
+         Tr(language, "Défilement", "Scrolling"), Tr(language, "Taille fixe", "No resize")});
     Frames->horizontalHeader()->setStretchLastSection(true);
     FrameBorders->setText(Tr(language, "&Bordures des cadres", "Frame &borders"));
     FrameBorders->setChecked(true);
@@ -233,7 +231,8 @@ void frmWizFrames::fillFrames()
         if (!Frames->item(r, 0))
             Frames->setItem(r, 0, new QTableWidgetItem(name));
         if (!Frames->item(r, 1))
-            Frames->setItem(r, 1, new QTableWidgetItem(Addresses.value(r, name + QStringLiteral(".htm"))));
+            Frames->setItem(
+                r, 1, new QTableWidgetItem(Addresses.value(r, name + QStringLiteral(".htm"))));
         if (!Frames->item(r, 2))
             Frames->setItem(r, 2, new QTableWidgetItem(QStringLiteral("auto")));
         if (!Frames->item(r, 3)) {
@@ -243,7 +242,6 @@ void frmWizFrames::fillFrames()
             Frames->setItem(r, 3, fixed);
         }
     }
-    Q_UNUSED(m_language);
 }
 
 FramesInput frmWizFrames::input() const
@@ -444,17 +442,18 @@ frmWizHomePage::frmWizHomePage(QWidget *parent, int language, const PageInput &d
     Author->setText(defaults.author);
     EMail->setText(defaults.email);
     DocumentName->setText(documentName);
+    Title->selectAll();
 
     auto *form = new QFormLayout;
     form->addRow(Tr(language, "&Titre :", "&Title:"), Title);
     form->addRow(Tr(language, "Titre &principal :", "&Heading:"), Heading);
     form->addRow(Tr(language, "&Sous-titre :", "&Subheading:"), Subheading);
-    form->addRow(Tr(language, "Te&xte :", "Te&xt:"), Text);
-    form->addRow(Tr(language, "&Fond :", "&Background colour:"), BackColor);
-    form->addRow(Tr(language, "Te&xte :", "Text co&lour:"), TextColor);
-    form->addRow(Tr(language, "&Liens :", "L&inks colour:"), LinkColor);
-    form->addRow(Tr(language, "Liens a&ctifs :", "A&ctive links:"), ActiveLinkColor);
-    form->addRow(Tr(language, "Liens &visités :", "&Visited links:"), VisitedLinkColor);
+    form->addRow(Tr(language, "Te&xte de la page :", "Page te&xt:"), Text);
+    form->addRow(Tr(language, "Couleur de &fond :", "&Background colour:"), BackColor);
+    form->addRow(Tr(language, "Couleur du te&xte :", "Text co&lour:"), TextColor);
+    form->addRow(Tr(language, "Couleur des &liens :", "L&inks colour:"), LinkColor);
+    form->addRow(Tr(language, "Liens a&ctifs :", "A&ctive links colour:"), ActiveLinkColor);
+    form->addRow(Tr(language, "Liens &visités :", "&Visited links colour:"), VisitedLinkColor);
     form->addRow(Tr(language, "&Image de fond :", "Background &image:"), BackgroundImage);
     form->addRow(Tr(language, "Liens à &ajouter :", "Links to &add:"), Links);
     form->addRow(Tr(language, "A&uteur :", "A&uthor:"), Author);
@@ -497,6 +496,7 @@ frmWizMinimalPage::frmWizMinimalPage(QWidget *parent, int language)
     setWindowTitle(Tr(language, "Document Html Minimal", "Minimal Html Document"));
     Name(Title, "Title");
     Title->setText(Tr(language, "Sans titre", "Untitled"));
+    Title->selectAll();
     auto *form = new QFormLayout;
     form->addRow(Tr(language, "&Titre de la page :", "Page &title:"), Title);
     LayOutItemDialog(*this, form, cmdOk, cmdCancel, &HitOk, language);

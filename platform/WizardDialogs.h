@@ -70,8 +70,8 @@ public:
     // addresses: the pages offered as sources.
     frmWizFrames(QWidget *parent, int language, const QStringList &addresses);
 
-    QComboBox *const Layout;      // the layouts of the catalogue
-    QTableWidget *const Frames;   // name, source, scrolling, no resize; follows Layout
+    QComboBox *const Layout;    // the layouts of the catalogue
+    QTableWidget *const Frames; // name, source, scrolling, no resize; follows Layout
     QCheckBox *const FrameBorders;
     QPlainTextEdit *const NoFramesText;
     QPushButton *const cmdOk;
@@ -83,7 +83,6 @@ public:
 
 private:
     void fillFrames();
-    int m_language;
 };
 
 class frmWizMeta final : public QDialog

@@ -62,8 +62,8 @@ template <typename Dialog> void Prepare(Dialog &dialog, const QString &fontName)
 
 } // namespace
 
-WizardEngine::Before WizardEngine::Write(QPlainTextEdit &box, const QString &markup,
-                                         bool wholePage, int caretInMarkup)
+WizardEngine::Before WizardEngine::Write(QPlainTextEdit &box, const QString &markup, bool wholePage,
+                                         int caretInMarkup)
 {
     QTextCursor cursor = box.textCursor();
     Before before{TextOf(box), int(std::min(cursor.position(), cursor.anchor())),
@@ -117,7 +117,8 @@ void WizardEngine::TableWizardInProject(QPlainTextEdit *box, const TableWizardPr
     RunTable(box, args.plain, &args.place);
 }
 
-void WizardEngine::RunTable(QPlainTextEdit *box, const TableWizardArgs &, const WizardProjectPlace *)
+void WizardEngine::RunTable(QPlainTextEdit *box, const TableWizardArgs &,
+                            const WizardProjectPlace *)
 {
     if (!box)
         return;
@@ -159,9 +160,8 @@ void WizardEngine::RunFrames(QPlainTextEdit *box, const FramesWizardArgs &args,
                                      !QFileInfo(place->documentPath).isAbsolute()
                                  ? place->projectFolder
                                  : place->documentPath;
-        for (const QFileInfo &page :
-             folder.entryInfoList({QStringLiteral("*.htm"), QStringLiteral("*.html")}, QDir::Files,
-                                  QDir::Name))
+        for (const QFileInfo &page : folder.entryInfoList(
+                 {QStringLiteral("*.htm"), QStringLiteral("*.html")}, QDir::Files, QDir::Name))
             addresses << UZUrlBdr::RelativeUrl(base, page.absoluteFilePath());
     }
     for (const QString &address : OfferedAddresses(args.links)) {
@@ -173,10 +173,15 @@ void WizardEngine::RunFrames(QPlainTextEdit *box, const FramesWizardArgs &args,
     dialog.exec();
     if (!dialog.HitOk)
         return;
-    const QString markup = FramesMarkup(dialog.input());
+    // an empty page becomes a frame set document of its own; elsewhere the sets go at the caret
+    const bool wholePage = TextOf(*box).trimmed().isEmpty();
+    const QString markup =
+        wholePage ? FramesPage(dialog.input(), m_language == 1 ? QStringLiteral("Cadres")
+                                                               : QStringLiteral("Frames"))
+                  : FramesMarkup(dialog.input());
     if (markup.isEmpty())
         return;
-    const Before before = Write(*box, markup, false);
+    const Before before = Write(*box, markup, wholePage);
     emit FramesCreated(before.text, before.selStart, before.selLength);
 }
 

@@ -13,9 +13,9 @@ namespace tav {
 // The link lists every wizard that writes addresses offers.
 struct WizardLinkLists
 {
-    QString htmlFolder;   // where the file choices start
-    QString urlList;      // "Url.Tmn"
-    QString anchorsList;  // "Anchors.Tav"
+    QString htmlFolder;  // where the file choices start
+    QString urlList;     // "Url.Tmn"
+    QString anchorsList; // "Anchors.Tav"
 };
 
 // Where a page of the open project lives.
@@ -28,8 +28,7 @@ struct WizardProjectPlace
 struct TableWizardArgs
 {
     WizardLinkLists links;
-    QString hyperLinkList, imageList, lowSrcList, dynSrcList, oleObjectList, targetsList,
-        vrmlList;
+    QString hyperLinkList, imageList, lowSrcList, dynSrcList, oleObjectList, targetsList, vrmlList;
 };
 struct TableWizardProjectArgs
 {
@@ -159,7 +158,8 @@ private:
     // the caret goes to caretInMarkup, or after the markup when it is negative.
     static Before Write(QPlainTextEdit &box, const QString &markup, bool wholePage,
                         int caretInMarkup = -1);
-    void RunTable(QPlainTextEdit *box, const TableWizardArgs &args, const WizardProjectPlace *place);
+    void RunTable(QPlainTextEdit *box, const TableWizardArgs &args,
+                  const WizardProjectPlace *place);
     void RunFrames(QPlainTextEdit *box, const FramesWizardArgs &args,
                    const WizardProjectPlace *place);
     void RunScript(QPlainTextEdit *box, const ScriptWizardArgs &args,

@@ -80,9 +80,8 @@ QString ListMarkup(const ListInput &input)
     }
     // a list needs one item to be valid: an empty one is left for the author to fill
     if (written == 0)
-        out += kind == WizardListKind::Definitions
-                   ? QStringLiteral("  <dt></dt>\n  <dd></dd>\n")
-                   : QStringLiteral("  <li></li>\n");
+        out += kind == WizardListKind::Definitions ? QStringLiteral("  <dt></dt>\n  <dd></dd>\n")
+                                                   : QStringLiteral("  <li></li>\n");
     return out + QStringLiteral("</") + tag + QStringLiteral(">\n");
 }
 
@@ -163,8 +162,7 @@ std::unique_ptr<FrameSet> ReadSet(const QString &shape, qsizetype &pos)
     pos = match.capturedEnd();
     while (pos < shape.size()) {
         FrameSet::Place place;
-        while (pos < shape.size() && shape[pos] != u',' && shape[pos] != u')' &&
-               shape[pos] != u':')
+        while (pos < shape.size() && shape[pos] != u',' && shape[pos] != u')' && shape[pos] != u':')
             place.size += shape[pos++];
         if (place.size.isEmpty())
             return nullptr;
@@ -257,6 +255,16 @@ QString FramesMarkup(const FramesInput &input)
     return out;
 }
 
+QString FramesPage(const FramesInput &input, const QString &title)
+{
+    const QString frames = FramesMarkup(input);
+    if (frames.isEmpty())
+        return {};
+    return FramesetDocType() + QStringLiteral("<html>\n<head>\n<title>") +
+           WizardText(title.trimmed()) + QStringLiteral("</title>\n</head>\n") + frames +
+           QStringLiteral("</html>\n");
+}
+
 // ---- META -----------------------------------------------------------------------------------
 
 static QString Meta(const char *name, const QString &content)
@@ -335,6 +343,12 @@ QString TransitionalDocType()
 {
     return QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\"\n"
                           "    \"http://www.w3.org/TR/html4/loose.dtd\">\n");
+}
+
+QString FramesetDocType()
+{
+    return QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Frameset//EN\"\n"
+                          "    \"http://www.w3.org/TR/html4/frameset.dtd\">\n");
 }
 
 QString PageMarkup(const PageInput &input, int *caret)

@@ -22,8 +22,8 @@ enum class WizardListKind { Numbered = 1, Bulleted = 2, Menu = 3, Directory = 4,
 
 struct ListInput
 {
-    int listType = 1;  // WizardListKind; any other value writes nothing
-    QStringList items; // the items (the terms of a definition list), blank ones dropped
+    int listType = 1;        // WizardListKind; any other value writes nothing
+    QStringList items;       // the items (the terms of a definition list), blank ones dropped
     QStringList definitions; // the definition of each term, by position
     QString numbering; // numbered: "1", "A", "a", "I", "i"; bulleted: "disc", "circle", "square"
     int start = 1;     // numbered: the first number
@@ -34,14 +34,14 @@ QString ListMarkup(const ListInput &input);
 // ---- Tables ----
 struct TableInput
 {
-    int rows = 2;    // counting the header row
+    int rows = 2; // counting the header row
     int columns = 2;
     bool headerRow = false; // the first row as header cells
     int border = 1;
     int padding = 2;
     int spacing = 2;
-    QString width;   // "100%" or pixels; empty: none
-    QString caption; // empty: none
+    QString width;            // "100%" or pixels; empty: none
+    QString caption;          // empty: none
     QList<QStringList> cells; // by row, then column; missing or blank cells are left empty
 };
 QString TableMarkup(const TableInput &input);
@@ -71,13 +71,16 @@ int FramesInShape(const QString &shape);
 
 struct FramesInput
 {
-    QString shape;           // a FramesLayout's shape
+    QString shape;            // a FramesLayout's shape
     QList<FrameInput> frames; // in the order the shape's places are read, left to right
-    int border = 1;          // 1: the frames have borders; 0: none
-    QString noFramesText;    // the body of NOFRAMES
+    int border = 1;           // 1: the frames have borders; 0: none
+    QString noFramesText;     // the body of NOFRAMES
 };
 // The frame set document's FRAMESET, to go in place of a BODY; empty for an unreadable shape.
 QString FramesMarkup(const FramesInput &input);
+// A whole frame set document (its own document type, a head with the title, the FRAMESET), for
+// an empty page; empty for an unreadable shape.
+QString FramesPage(const FramesInput &input, const QString &title);
 
 // ---- META ----
 struct MetaInput
@@ -87,7 +90,7 @@ struct MetaInput
     QString author;
     QString email;
     QString generator;
-    QString characterSet; // empty: no content type
+    QString characterSet;   // empty: no content type
     int refreshSeconds = 0; // 0: no refresh
     QString refreshUrl;     // empty: the page itself
     QString robots;         // "index,follow" ...; empty: none
@@ -98,10 +101,10 @@ QString MetaMarkup(const MetaInput &input);
 struct ScriptInput
 {
     QString language = QStringLiteral("JavaScript"); // "JavaScript", "JScript", "VBScript"
-    QString source;   // a script file: the block refers to it and holds no code
-    QString code;     // the inline script
-    QString forObject; // with event: the object whose event runs the script ("window")
-    QString event;    // "onload" ...; empty: none
+    QString source;     // a script file: the block refers to it and holds no code
+    QString code;       // the inline script
+    QString forObject;  // with event: the object whose event runs the script ("window")
+    QString event;      // "onload" ...; empty: none
     bool inHead = true; // placed before </head> when the page has one, else at the caret
 };
 QString ScriptMarkup(const ScriptInput &input);
@@ -133,13 +136,13 @@ struct PageInput
     QString characterSet;
     PageColorsInput colors;
     QString backgroundImage;
-    bool watermark = false;  // the background stays in place while the page scrolls
-    QString internalStyle;   // style rules for a STYLE element
-    QString externalStyle;   // a style sheet the page links to
+    bool watermark = false; // the background stays in place while the page scrolls
+    QString internalStyle;  // style rules for a STYLE element
+    QString externalStyle;  // a style sheet the page links to
     // the home page's body; the minimal page has none of them
     QString heading;
     QString subheading;
-    QString text;            // paragraphs separated by blank lines
+    QString text; // paragraphs separated by blank lines
     QList<PageLink> links;
     bool homePage = false;
 };
@@ -147,7 +150,8 @@ struct PageInput
 // page's body, the end of a home page's text).
 QString PageMarkup(const PageInput &input, int *caret = nullptr);
 
-// The document type line of every page the wizards write.
+// The document type line of every page the wizards write, and of a frame set document.
 QString TransitionalDocType();
+QString FramesetDocType();
 
 } // namespace tav

@@ -59,9 +59,14 @@ WizardPageColors ProjectColors()
 
 TableWizardArgs TableArgs()
 {
-    return {LinkLists(),           DataFile("HyperLink.Tav"), DataFile("Image.Tav"),
-            DataFile("LowSrc.Tav"), DataFile("DynSrc.Tav"),   DataFile("Ole Object.Tav"),
-            DataFile("Targets.Tav"), DataFile("Vrml.Tav")};
+    return {LinkLists(),
+            DataFile("HyperLink.Tav"),
+            DataFile("Image.Tav"),
+            DataFile("LowSrc.Tav"),
+            DataFile("DynSrc.Tav"),
+            DataFile("Ole Object.Tav"),
+            DataFile("Targets.Tav"),
+            DataFile("Vrml.Tav")};
 }
 
 MetaWizardArgs MetaArgs()
@@ -221,10 +226,10 @@ void RunHomePageWizard()
     RunOnEmptyDocument([](WizardEngine &wizard, frmTavDocument &document) {
         if (ProjectOpen()) {
             const CurrentProject &p = App().project;
-            wizard.HomePageWizardInProject(
-                document.Texte, {HomePageArgs(), p.gProjectBackgroundImage, ProjectColors(),
-                                 p.gProjectInternalStyle, p.gProjectExternalStyle,
-                                 p.gProjectLocalFolder});
+            wizard.HomePageWizardInProject(document.Texte,
+                                           {HomePageArgs(), p.gProjectBackgroundImage,
+                                            ProjectColors(), p.gProjectInternalStyle,
+                                            p.gProjectExternalStyle, p.gProjectLocalFolder});
         } else {
             wizard.HomePageWizard(document.Texte, HomePageArgs());
         }
@@ -242,10 +247,9 @@ void NewPageFromWizard()
         if (ProjectOpen()) {
             const CurrentProject &p = App().project;
             wizard.MinimalPageWizardInProject(
-                document.Texte,
-                {MinimalPageArgs(), ProjectColors(), p.gProjectBackgroundImage,
-                 p.gProjectBackgroundWatermark, p.gProjectInternalStyle, p.gProjectExternalStyle,
-                 document.CompletePath});
+                document.Texte, {MinimalPageArgs(), ProjectColors(), p.gProjectBackgroundImage,
+                                 p.gProjectBackgroundWatermark, p.gProjectInternalStyle,
+                                 p.gProjectExternalStyle, document.CompletePath});
         } else {
             wizard.MinimalPageWizard(document.Texte, MinimalPageArgs());
         }

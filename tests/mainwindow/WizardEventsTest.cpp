@@ -28,8 +28,8 @@ protected:
 
 TEST(WizardEventCodes, EachListTypeRecordsItsListCommand)
 {
-    const std::pair<int, int> cases[] = {{1, 21}, {2, 11}, {3, 18}, {4, 14}, {5, 13},
-                                         {0, 0},  {6, 0},  {-1, 0}};
+    const std::pair<int, int> cases[] = {{1, 21}, {2, 11}, {3, 18}, {4, 14},
+                                         {5, 13}, {0, 0},  {6, 0},  {-1, 0}};
     for (const auto &[type, code] : cases)
         EXPECT_EQ(CodeValue(ListWizardCode(type)), code) << type;
 }
@@ -41,10 +41,14 @@ TEST(WizardEventCodes, APathLiesInTheProjectFolderOnlyBelowIt)
         const char *path;
         bool inside;
     } cases[] = {
-        {"/site/index.htm", true},     {"/site/a/b/page.htm", true},
-        {"/site", false},              {"/site/", false},
-        {"/site2/index.htm", false},   {"/site/../other/index.htm", false},
-        {"/other/index.htm", false},   {"", false},
+        {"/site/index.htm", true},
+        {"/site/a/b/page.htm", true},
+        {"/site", false},
+        {"/site/", false},
+        {"/site2/index.htm", false},
+        {"/site/../other/index.htm", false},
+        {"/other/index.htm", false},
+        {"", false},
     };
     for (const auto &c : cases)
         EXPECT_EQ(LiesInFolder(QString::fromUtf8(c.path), QStringLiteral("/site/")), c.inside)
@@ -91,8 +95,8 @@ TEST_F(WizardEvents, EachEventRecordsItsUndoRepeatAndFocusAsItsWizardDoes)
          [](WizardEngine &w, const QString &t, int s, int l) { emit w.ScriptInserted(t, s, l); },
          1322, true, true, false},
         {"minimal page",
-         [](WizardEngine &w, const QString &t, int s, int l) { emit w.MinimalDocument(t, s, l); }, 0,
-         false, false, true},
+         [](WizardEngine &w, const QString &t, int s, int l) { emit w.MinimalDocument(t, s, l); },
+         0, false, false, true},
         {"home page",
          [](WizardEngine &w, const QString &t, int s, int l) {
              emit w.HomePageCreated(t, s, l, QString());

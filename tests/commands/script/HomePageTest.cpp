@@ -69,10 +69,12 @@ TEST_F(HomePageWizard, InAProjectThePageIsSavedInItsFolder)
 {
     const QString folder = OpenProjectFolder();
     const QString offered = RunWith();
-    EXPECT_EQ(QFileInfo(offered).absoluteFilePath(), QDir(folder).filePath(QStringLiteral("index.htm")));
+    EXPECT_EQ(QFileInfo(offered).absoluteFilePath(),
+              QDir(folder).filePath(QStringLiteral("index.htm")));
     frmTavDocument *doc = ActiveDocument();
     ASSERT_NE(doc, nullptr);
-    EXPECT_EQ(QFileInfo(doc->CompletePath).absoluteFilePath(), QFileInfo(offered).absoluteFilePath());
+    EXPECT_EQ(QFileInfo(doc->CompletePath).absoluteFilePath(),
+              QFileInfo(offered).absoluteFilePath());
     EXPECT_FALSE(IsUntitled(*doc));
     QFile file(offered);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

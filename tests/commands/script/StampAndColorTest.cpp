@@ -63,7 +63,8 @@ TEST_F(StampAndColor, EachDateItemInsertsTheStampItsCaptionShows)
         for (int index : {0, 1, 2, 3, 5, 6, 7}) {
             Select(doc, 0, 4); // the word stays, the comment goes right after it
             editor->RunCommand(QLatin1String(array), index);
-            const QString shown = editor->ControlArrays().value(QLatin1String(array)).value(index)->text();
+            const QString shown =
+                editor->ControlArrays().value(QLatin1String(array)).value(index)->text();
             const QString stamp = DateTimeCaption(index, false, App().gLangue, kEvening);
             EXPECT_TRUE(shown.endsWith(MenuItemText(stamp))) << array << index;
             EXPECT_EQ(doc.Texte->Text(),

@@ -14,17 +14,19 @@ namespace tav::test {
 inline QString WellFormedProblem(const QString &markup)
 {
     static const QSet<QString> empty = {
-        QStringLiteral("meta"),  QStringLiteral("link"),  QStringLiteral("br"),
-        QStringLiteral("img"),   QStringLiteral("hr"),    QStringLiteral("frame"),
-        QStringLiteral("base"),  QStringLiteral("input"), QStringLiteral("col"),
-        QStringLiteral("area"),  QStringLiteral("param"), QStringLiteral("basefont")};
+        QStringLiteral("meta"), QStringLiteral("link"),  QStringLiteral("br"),
+        QStringLiteral("img"),  QStringLiteral("hr"),    QStringLiteral("frame"),
+        QStringLiteral("base"), QStringLiteral("input"), QStringLiteral("col"),
+        QStringLiteral("area"), QStringLiteral("param"), QStringLiteral("basefont")};
     static const QRegularExpression entity(QStringLiteral("\\G&(#[0-9]+|[A-Za-z][A-Za-z0-9]*);"));
     static const QRegularExpression tag(QStringLiteral(
         "\\G<(/?)([A-Za-z][A-Za-z0-9]*)((?:\\s+[A-Za-z-]+(?:=\"[^\"<]*\")?)*)\\s*>"));
     static const QRegularExpression attribute(QStringLiteral("([A-Za-z-]+)(?:=\"([^\"<]*)\")?"));
     QStringList open;
     qsizetype i = 0;
-    auto where = [&](qsizetype at) { return QStringLiteral(" at %1: ").arg(at) + markup.mid(at, 40); };
+    auto where = [&](qsizetype at) {
+        return QStringLiteral(" at %1: ").arg(at) + markup.mid(at, 40);
+    };
     auto entityOk = [&](const QString &text, qsizetype at) {
         for (qsizetype k = 0; k < text.size(); ++k) {
             if (text[k] == u'&' && !entity.match(text, k).hasMatch())
@@ -79,7 +81,8 @@ inline QString WellFormedProblem(const QString &markup)
             continue;
         if (name == u"script" || name == u"style") {
             const qsizetype end = markup.indexOf(u"</", i);
-            if (end < 0 || markup.mid(end, name.size() + 3).toLower() != QStringLiteral("</") + name + u'>')
+            if (end < 0 ||
+                markup.mid(end, name.size() + 3).toLower() != QStringLiteral("</") + name + u'>')
                 return name + QStringLiteral(" ends early") + where(i);
             i = end + name.size() + 3;
             continue;

@@ -53,7 +53,6 @@ TEST_F(WizardLaunchers, TheTableWizardBuildsItsTableAtTheCaretAndUndoTakesItAway
     EXPECT_EQ(doc.Texte->Text(), QStringLiteral("<body>\n\n</body>"));
 }
 
-
 TEST_F(WizardLaunchers, ACancelledWizardChangesNothingAndLeavesNoBusyPointer)
 {
     frmTavDocument &doc = OpenDocument(QStringLiteral("<p>x</p>"));
@@ -73,8 +72,7 @@ TEST_F(WizardLaunchers, ACancelledWizardChangesNothingAndLeavesNoBusyPointer)
          &RunTableWizard},
         {"frames", [] { OnNextModal<frmWizFrames>([](frmWizFrames &d) { Cancel(d); }); },
          &RunFramesWizard},
-        {"meta", [] { OnNextModal<frmWizMeta>([](frmWizMeta &d) { Cancel(d); }); },
-         &RunMetaWizard},
+        {"meta", [] { OnNextModal<frmWizMeta>([](frmWizMeta &d) { Cancel(d); }); }, &RunMetaWizard},
         {"script", [] { OnNextModal<frmWizScript>([](frmWizScript &d) { Cancel(d); }); },
          &RunScriptWizard},
     };
@@ -138,8 +136,9 @@ TEST_F(WizardLaunchers, EachListLauncherRunsItsKindAndItsCodeRunsItAgain)
             Cancel(d);
         });
         const CommandProcedureList procedures = WizardProcedures();
-        const auto row = std::find_if(procedures.begin(), procedures.end(),
-                                      [&](const CommandProcedure &p) { return p.nothing == c.launch; });
+        const auto row =
+            std::find_if(procedures.begin(), procedures.end(),
+                         [&](const CommandProcedure &p) { return p.nothing == c.launch; });
         ASSERT_NE(row, procedures.end()) << c.tag;
         row->nothing();
         EXPECT_TRUE(again) << c.tag;
@@ -168,7 +167,8 @@ TEST_F(WizardLaunchers, TheMetaWizardNamesTheAuthorOnlyWhenTheSettingsSaySo)
         EXPECT_EQ(WizardGeneratorText(), generator);
         const QString text = doc.Texte->Text();
         EXPECT_EQ(WellFormedProblem(text), QString()) << text.toStdString();
-        EXPECT_EQ(text.contains(QStringLiteral("content=\"Ann &quot;A&quot; &lt;Lee&gt;\"")), named);
+        EXPECT_EQ(text.contains(QStringLiteral("content=\"Ann &quot;A&quot; &lt;Lee&gt;\"")),
+                  named);
         EXPECT_TRUE(text.contains(QStringLiteral("charset=iso-8859-1")));
         EXPECT_EQ(doc.UndoValue, CommandCode::MetaWizard);
     }
@@ -176,7 +176,8 @@ TEST_F(WizardLaunchers, TheMetaWizardNamesTheAuthorOnlyWhenTheSettingsSaySo)
 
 TEST_F(WizardLaunchers, TheScriptGoesIntoTheHeadOrAtTheCaret)
 {
-    frmTavDocument &doc = OpenDocument(QStringLiteral("<html>\n<head>\n</head>\n<body>\n</body>\n</html>"));
+    frmTavDocument &doc =
+        OpenDocument(QStringLiteral("<html>\n<head>\n</head>\n<body>\n</body>\n</html>"));
     Select(doc, 28, 0); // in the body
     OnNextModal<frmWizScript>([](frmWizScript &d) {
         d.Code->setPlainText(QStringLiteral("var a = 1;"));
@@ -197,6 +198,30 @@ TEST_F(WizardLaunchers, TheScriptGoesIntoTheHeadOrAtTheCaret)
     });
     RunScriptWizard();
     EXPECT_EQ(doc.Texte->Text().indexOf(QStringLiteral("<script")), 28);
+}
+
+TEST_F(WizardLaunchers, FramesMakeAFrameSetDocumentOfAnEmptyPageAndGoAtTheCaretElsewhere)
+{
+    frmTavDocument &empty = OpenDocument();
+    OnNextModal<frmWizFrames>([](frmWizFrames &d) {
+        d.Layout->setCurrentIndex(d.Layout->count() - 1);
+        d.cmdOk->click();
+    });
+    RunFramesWizard();
+    const QString page = empty.Texte->Text();
+    EXPECT_TRUE(page.startsWith(
+        QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Frameset//EN\"")))
+        << page.toStdString();
+    EXPECT_TRUE(page.endsWith(QStringLiteral("</frameset>\n</html>\n")));
+    EXPECT_EQ(WellFormedProblem(page), QString()) << page.toStdString();
+    EXPECT_EQ(empty.UndoValue, CommandCode::FramesWizard);
+
+    frmTavDocument &doc = OpenDocument(QStringLiteral("<html>\n</html>"));
+    Select(doc, 7, 0);
+    OnNextModal<frmWizFrames>([](frmWizFrames &d) { d.cmdOk->click(); });
+    RunFramesWizard();
+    EXPECT_TRUE(doc.Texte->Text().startsWith(QStringLiteral("<html>\n<frameset ")))
+        << doc.Texte->Text().toStdString();
 }
 
 } // namespace

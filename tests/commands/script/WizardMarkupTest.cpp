@@ -28,16 +28,26 @@ TEST(WizardMarkup, ListsOfEveryKindHoldTheirItemsEscaped)
     };
     const Case cases[] = {
         {{1, {QStringLiteral("One"), kTricky}, {}, QStringLiteral("1"), 1, false},
-         QStringLiteral("<ol>\n  <li>One</li>\n  <li>") + kTrickyText + QStringLiteral("</li>\n</ol>\n")},
-        {{1, {QStringLiteral("a"), QStringLiteral(" "), QStringLiteral("b")}, {},
-          QStringLiteral("I"), 4, false},
+         QStringLiteral("<ol>\n  <li>One</li>\n  <li>") + kTrickyText +
+             QStringLiteral("</li>\n</ol>\n")},
+        {{1,
+          {QStringLiteral("a"), QStringLiteral(" "), QStringLiteral("b")},
+          {},
+          QStringLiteral("I"),
+          4,
+          false},
          QStringLiteral("<ol type=\"I\" start=\"4\">\n  <li>a</li>\n  <li>b</li>\n</ol>\n")},
         {{2, {QStringLiteral("x")}, {}, QStringLiteral("square"), 1, true},
          QStringLiteral("<ul type=\"square\" compact>\n  <li>x</li>\n</ul>\n")},
         {{3, {QStringLiteral("x")}, {}, {}, 1, false},
          QStringLiteral("<menu>\n  <li>x</li>\n</menu>\n")},
         {{4, {}, {}, {}, 1, false}, QStringLiteral("<dir>\n  <li></li>\n</dir>\n")},
-        {{5, {QStringLiteral("HTML"), kTricky}, {QStringLiteral("Markup"), QString()}, {}, 1, false},
+        {{5,
+          {QStringLiteral("HTML"), kTricky},
+          {QStringLiteral("Markup"), QString()},
+          {},
+          1,
+          false},
          QStringLiteral("<dl>\n  <dt>HTML</dt>\n  <dd>Markup</dd>\n  <dt>") + kTrickyText +
              QStringLiteral("</dt>\n  <dd></dd>\n</dl>\n")},
         {{0, {QStringLiteral("x")}, {}, {}, 1, false}, QString()},
@@ -62,15 +72,18 @@ TEST(WizardMarkup, TablesHaveTheirRowsColumnsHeaderAndCaption)
     three.caption = kTricky;
     three.cells = {{QStringLiteral("Name"), QStringLiteral("Price")}, {kTricky}};
     const QString markup = TableMarkup(three);
-    EXPECT_EQ(markup,
-              QStringLiteral("<table border=\"1\" cellpadding=\"2\" cellspacing=\"2\" width=\"100%\">\n"
-                             "  <caption>") + kTrickyText +
-                  QStringLiteral("</caption>\n"
-                                 "  <tr>\n    <th>Name</th>\n    <th>Price</th>\n  </tr>\n"
-                                 "  <tr>\n    <td>") + kTrickyText +
-                  QStringLiteral("</td>\n    <td>&nbsp;</td>\n  </tr>\n"
-                                 "  <tr>\n    <td>&nbsp;</td>\n    <td>&nbsp;</td>\n  </tr>\n"
-                                 "</table>\n"));
+    EXPECT_EQ(
+        markup,
+        QStringLiteral("<table border=\"1\" cellpadding=\"2\" cellspacing=\"2\" width=\"100%\">\n"
+                       "  <caption>") +
+            kTrickyText +
+            QStringLiteral("</caption>\n"
+                           "  <tr>\n    <th>Name</th>\n    <th>Price</th>\n  </tr>\n"
+                           "  <tr>\n    <td>") +
+            kTrickyText +
+            QStringLiteral("</td>\n    <td>&nbsp;</td>\n  </tr>\n"
+                           "  <tr>\n    <td>&nbsp;</td>\n    <td>&nbsp;</td>\n  </tr>\n"
+                           "</table>\n"));
     EXPECT_EQ(WellFormedProblem(markup), QString());
 
     TableInput plain;
@@ -79,7 +92,8 @@ TEST(WizardMarkup, TablesHaveTheirRowsColumnsHeaderAndCaption)
     plain.border = 0;
     plain.width = kTricky;
     const QString one = TableMarkup(plain);
-    EXPECT_TRUE(one.contains(QStringLiteral("width=\"") + kTrickyAttribute + u'"')) << one.toStdString();
+    EXPECT_TRUE(one.contains(QStringLiteral("width=\"") + kTrickyAttribute + u'"'))
+        << one.toStdString();
     EXPECT_FALSE(one.contains(QStringLiteral("<caption>")));
     EXPECT_FALSE(one.contains(QStringLiteral("<th>")));
     EXPECT_EQ(WellFormedProblem(one), QString());
@@ -95,8 +109,9 @@ TEST(WizardMarkup, EveryFramesLayoutOfTheCatalogueMakesAFrameSet)
         input.shape = layout.shape;
         input.noFramesText = kTricky;
         for (int i = 0; i < count; ++i)
-            input.frames << FrameInput{QStringLiteral("f%1").arg(i), QStringLiteral("p%1.htm").arg(i),
-                                       QStringLiteral("no"), i == 0};
+            input.frames << FrameInput{QStringLiteral("f%1").arg(i),
+                                       QStringLiteral("p%1.htm").arg(i), QStringLiteral("no"),
+                                       i == 0};
         const QString markup = FramesMarkup(input);
         EXPECT_EQ(WellFormedProblem(markup), QString()) << markup.toStdString();
         EXPECT_EQ(markup.count(QStringLiteral("<frame ")), count) << layout.key.toStdString();
@@ -113,16 +128,18 @@ TEST(WizardMarkup, FramesNestAsTheShapeSaysAndFillWhatIsMissing)
     input.border = 0;
     input.frames = {{QStringLiteral("top"), kTricky, QStringLiteral("maybe"), false}};
     EXPECT_EQ(FramesMarkup(input),
-              QStringLiteral(
-                  "<frameset rows=\"80,*\">\n"
-                  "  <frame name=\"top\" src=\"") + kTrickyAttribute +
+              QStringLiteral("<frameset rows=\"80,*\">\n"
+                             "  <frame name=\"top\" src=\"") +
+                  kTrickyAttribute +
                   QStringLiteral("\" scrolling=\"auto\" frameborder=\"0\">\n"
-                  "  <frameset cols=\"25%,*\">\n"
-                  "    <frame name=\"frame2\" src=\"frame2.htm\" scrolling=\"auto\" frameborder=\"0\">\n"
-                  "    <frame name=\"frame3\" src=\"frame3.htm\" scrolling=\"auto\" frameborder=\"0\">\n"
-                  "  </frameset>\n"
-                  "  <noframes>\n  <body>\n  <p></p>\n  </body>\n  </noframes>\n"
-                  "</frameset>\n"));
+                                 "  <frameset cols=\"25%,*\">\n"
+                                 "    <frame name=\"frame2\" src=\"frame2.htm\" scrolling=\"auto\" "
+                                 "frameborder=\"0\">\n"
+                                 "    <frame name=\"frame3\" src=\"frame3.htm\" scrolling=\"auto\" "
+                                 "frameborder=\"0\">\n"
+                                 "  </frameset>\n"
+                                 "  <noframes>\n  <body>\n  <p></p>\n  </body>\n  </noframes>\n"
+                                 "</frameset>\n"));
     for (const char *bad : {"", "rows(80)", "rows(80,*", "cols(,*)", "rows(80,*:x)", "grid(1,2)"}) {
         EXPECT_EQ(FramesInShape(QString::fromUtf8(bad)), 0) << bad;
         input.shape = QString::fromUtf8(bad);
@@ -144,14 +161,18 @@ TEST(WizardMarkup, MetaTagsCarryEveryValueEscaped)
     input.robots = QStringLiteral("noindex,follow");
     const QString markup = MetaMarkup(input);
     EXPECT_EQ(markup,
-              QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=iso-8859-1\">\n"
-                             "<meta name=\"description\" content=\"") + kTrickyAttribute +
+              QStringLiteral(
+                  "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=iso-8859-1\">\n"
+                  "<meta name=\"description\" content=\"") +
+                  kTrickyAttribute +
                   QStringLiteral("\">\n<meta name=\"keywords\" content=\"html, editor\">\n"
-                                 "<meta name=\"author\" content=\"") + kTrickyAttribute +
-                  QStringLiteral("\">\n<link rev=\"made\" href=\"mailto:me@example.org\">\n"
-                                 "<meta name=\"generator\" content=\"Uvo.Z Tavelo 1.0\">\n"
-                                 "<meta name=\"robots\" content=\"noindex,follow\">\n"
-                                 "<meta http-equiv=\"Refresh\" content=\"5; URL=next.htm?a=1&amp;b=2\">\n"));
+                                 "<meta name=\"author\" content=\"") +
+                  kTrickyAttribute +
+                  QStringLiteral(
+                      "\">\n<link rev=\"made\" href=\"mailto:me@example.org\">\n"
+                      "<meta name=\"generator\" content=\"Uvo.Z Tavelo 1.0\">\n"
+                      "<meta name=\"robots\" content=\"noindex,follow\">\n"
+                      "<meta http-equiv=\"Refresh\" content=\"5; URL=next.htm?a=1&amp;b=2\">\n"));
     EXPECT_EQ(WellFormedProblem(markup), QString());
     // what is left empty is left out
     EXPECT_EQ(MetaMarkup(MetaInput{}), QString());
@@ -165,16 +186,31 @@ TEST(WizardMarkup, ScriptsInlineOrFromAFile)
         QString expected;
     };
     const Case cases[] = {
-        {{QStringLiteral("JavaScript"), {}, QStringLiteral("if (a < b && c) document.write(\"</p>\");"), {}, {}, true},
+        {{QStringLiteral("JavaScript"),
+          {},
+          QStringLiteral("if (a < b && c) document.write(\"</p>\");"),
+          {},
+          {},
+          true},
          QStringLiteral("<script type=\"text/javascript\" language=\"JavaScript\">\n<!--\n"
                         "if (a < b && c) document.write(\"<\\/p>\");\n// -->\n</script>\n")},
-        {{QStringLiteral("VBScript"), {}, QStringLiteral("MsgBox \"Hi\"\n"), QStringLiteral("window"),
-          QStringLiteral("onload"), false},
+        {{QStringLiteral("VBScript"),
+          {},
+          QStringLiteral("MsgBox \"Hi\"\n"),
+          QStringLiteral("window"),
+          QStringLiteral("onload"),
+          false},
          QStringLiteral("<script type=\"text/vbscript\" language=\"VBScript\" for=\"window\" "
                         "event=\"onload\">\n<!--\nMsgBox \"Hi\"\n' -->\n</script>\n")},
-        {{QStringLiteral("JScript"), QStringLiteral("lib/a&b.js"), QStringLiteral("ignored"), {}, {}, true},
-         QStringLiteral("<script type=\"text/javascript\" language=\"JScript\" src=\"lib/a&amp;b.js\">"
-                        "</script>\n")},
+        {{QStringLiteral("JScript"),
+          QStringLiteral("lib/a&b.js"),
+          QStringLiteral("ignored"),
+          {},
+          {},
+          true},
+         QStringLiteral(
+             "<script type=\"text/javascript\" language=\"JScript\" src=\"lib/a&amp;b.js\">"
+             "</script>\n")},
     };
     for (const Case &c : cases) {
         const QString markup = ScriptMarkup(c.input);
@@ -194,7 +230,8 @@ TEST(WizardMarkup, PagesAreWholeTransitionalDocuments)
     EXPECT_TRUE(page.startsWith(
         QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\"\n"
                        "    \"http://www.w3.org/TR/html4/loose.dtd\">\n<html>\n<head>\n")));
-    EXPECT_TRUE(page.contains(QStringLiteral("<title>") + kTrickyText + QStringLiteral("</title>")));
+    EXPECT_TRUE(
+        page.contains(QStringLiteral("<title>") + kTrickyText + QStringLiteral("</title>")));
     EXPECT_FALSE(page.contains(QStringLiteral("name=\"author\"")));
     EXPECT_EQ(page.mid(caret), QStringLiteral("\n</body>\n</html>\n"));
     EXPECT_EQ(WellFormedProblem(page), QString()) << page.toStdString();
@@ -217,8 +254,9 @@ TEST(WizardMarkup, PagesAreWholeTransitionalDocuments)
     const QString full = PageMarkup(home, &caret);
     EXPECT_EQ(WellFormedProblem(full), QString()) << full.toStdString();
     for (const QString &part :
-         {QStringLiteral("<body bgcolor=\"#FFFFFF\" text=\"#000000\" link=\"#0000FF\" alink=\"#FF0000\" "
-                         "vlink=\"#800080\" background=\"images/back.gif\">\n"),
+         {QStringLiteral(
+              "<body bgcolor=\"#FFFFFF\" text=\"#000000\" link=\"#0000FF\" alink=\"#FF0000\" "
+              "vlink=\"#800080\" background=\"images/back.gif\">\n"),
           QStringLiteral("<h1>") + kTrickyText + QStringLiteral("</h1>\n<h2>Welcome</h2>\n"),
           QStringLiteral("<p>First &amp; only.</p>\n<p>Second &lt;para&gt;.</p>\n"),
           QStringLiteral("<li><a href=\"http://example.org/?a=1&amp;b=&quot;2&quot;\">"
@@ -226,7 +264,8 @@ TEST(WizardMarkup, PagesAreWholeTransitionalDocuments)
           QStringLiteral("<li><a href=\"#top\">Top</a></li>"),
           QStringLiteral("<address><a href=\"mailto:me@example.org\">") + kTrickyText +
               QStringLiteral("</a></address>"),
-          QStringLiteral("<meta name=\"author\" content=\"") + kTrickyAttribute + QStringLiteral("\">"),
+          QStringLiteral("<meta name=\"author\" content=\"") + kTrickyAttribute +
+              QStringLiteral("\">"),
           QStringLiteral("<link rel=\"stylesheet\" type=\"text/css\" href=\"site.css\">"),
           QStringLiteral("h1 { color: navy }\nbody { background-attachment: fixed }")})
         EXPECT_TRUE(full.contains(part)) << part.toStdString();

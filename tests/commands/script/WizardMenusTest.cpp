@@ -25,10 +25,12 @@ TEST_F(WizardMenus, EveryItemButTheHomePageIsRefusedOnAReadOnlyPage)
     auto expect = [](auto type) {
         using Dialog = std::remove_pointer_t<decltype(type)>;
         return [](bool *shown) {
-            OnNextModal<Dialog>([shown](Dialog &d) {
-                *shown = true;
-                Cancel(d);
-            }, 300);
+            OnNextModal<Dialog>(
+                [shown](Dialog &d) {
+                    *shown = true;
+                    Cancel(d);
+                },
+                300);
         };
     };
     const Case cases[] = {

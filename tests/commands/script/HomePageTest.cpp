@@ -126,5 +126,49 @@ TEST_F(HomePageWizard, AnExistingFileIsReplacedOnlyWhenTheUserAgrees)
     EXPECT_TRUE(kept.readAll().contains("<title>"));
 }
 
+TEST_F(HomePageWizard, ItOffersTheBookmarksAndAnchorsAsLinks)
+{
+    App().settings.gDataFiles = HomePath(QStringLiteral("data/"));
+    WriteFile(QStringLiteral("data/Url.Tmn"),
+              "[Url]\r\nUrl1=http://example.org/?a=1&b=2\r\nUrl2=http://www.w3.org/\r\n");
+    WriteFile(QStringLiteral("data/Anchors.Tav"), "news\r\n");
+    OpenDocument();
+    QStringList offered;
+    OnNextModal<frmWizHomePage>([&](frmWizHomePage &d) {
+        for (int i = 0; i < d.Links->count(); ++i)
+            offered << d.Links->item(i)->text();
+        d.Links->item(0)->setCheckState(Qt::Checked);
+        d.cmdOk->click();
+    });
+    RunHomePageWizard();
+    EXPECT_EQ(offered,
+              (QStringList{QStringLiteral("http://example.org/?a=1&b=2"),
+                           QStringLiteral("http://www.w3.org/"), QStringLiteral("#news")}));
+    const QString page = ActiveDocument()->Texte->Text();
+    EXPECT_TRUE(page.contains(QStringLiteral("<li><a href=\"http://example.org/?a=1&amp;b=2\">")))
+        << page.toStdString();
+    EXPECT_FALSE(page.contains(QStringLiteral("href=\"http://www.w3.org/\"")));
+    EXPECT_EQ(WellFormedProblem(page), QString());
+}
+
+TEST_F(HomePageWizard, TheFramesWizardOfAProjectOffersItsPagesFromTheDocument)
+{
+    const QString folder = OpenProjectFolder();
+    WriteFile(QStringLiteral("site/menu.htm"), "<p>menu</p>");
+    WriteFile(QStringLiteral("site/news/today.htm"), "<p>today</p>");
+    for (const bool project : {true, false}) {
+        App().project.gProjectOpen = project;
+        OpenDocument(QStringLiteral("<html></html>"));
+        QStringList sources;
+        OnNextModal<frmWizFrames>([&](frmWizFrames &d) {
+            sources = d.Addresses;
+            Cancel(d);
+        });
+        RunFramesWizard();
+        EXPECT_EQ(sources.contains(QStringLiteral("menu.htm")), project)
+            << sources.join(u' ').toStdString();
+    }
+}
+
 } // namespace
 } // namespace tav::test

@@ -19,6 +19,8 @@ struct CurrentProject
     QString gProjectVisitedLinkColor;
     QString gProjectBackgroundImage;     // path of the background picture
     int gProjectBackgroundWatermark = 0; // 1 when the background is a watermark
+    QString gProjectInternalStyle;       // style rules the project's new pages hold
+    QString gProjectExternalStyle;       // the style sheet they link to
     int gProjectServerPlatform = 1;      // line ends of the project's pages: 1 CR LF, 2 LF, 3 CR
     QString gProjectServerTest;          // address of the test server
     int gProjectUseServerTest = 0;       // 1 when previews go through the test server

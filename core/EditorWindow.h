@@ -28,6 +28,7 @@ class ScriptPadEngine;
 class SsiEngine;
 class VbScriptEngine;
 class UZRfc;
+class WizardEngine;
 
 // What the layers below the main window reach of it. frmTavEditor implements it; core and the
 // documents never include the main window's own headers.
@@ -143,6 +144,9 @@ public:
     virtual ColdFusionEngine *ColdFusionControl() { return nullptr; }
     virtual CommonDialog *CommonDialogControl() { return nullptr; }
     virtual QStringList *ItemList() { return nullptr; }
+    // A wizard launcher holds its wizard here while it runs (TaveloWizard), so that the
+    // wizard's events reach the main window; null empties it again.
+    virtual void HoldWizard(WizardEngine * /*wizard*/) {}
 
     // True lets the next close of the main window pass without the exit question.
     bool CanUnload = false;

@@ -78,12 +78,11 @@ struct TopMenuRow
 inline const QStringList &WaitingTools()
 {
     static const QStringList tools = {
-        QStringLiteral("HtmlTags"),    QStringLiteral("HtmlCharacters"),
-        QStringLiteral("Colors"),      QStringLiteral("UserTags"),
-        QStringLiteral("DateStamp"),   QStringLiteral("Maths"),
-        QStringLiteral("PageWizards"), QStringLiteral("ScriptPad"),
-        QStringLiteral("Projects"),    QStringLiteral("DatabasePages"),
-        QStringLiteral("UrlManager"),  QStringLiteral("Previews"),
+        QStringLiteral("HtmlTags"),   QStringLiteral("HtmlCharacters"),
+        QStringLiteral("UserTags"),   QStringLiteral("Maths"),
+        QStringLiteral("ScriptPad"),  QStringLiteral("Projects"),
+        QStringLiteral("DatabasePages"), QStringLiteral("UrlManager"),
+        QStringLiteral("Previews"),
     };
     return tools;
 }

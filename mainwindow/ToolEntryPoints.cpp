@@ -19,10 +19,6 @@ static QStringView ToolNameEntry(UnavailableTool tool)
         return u"ToolNameUrlManager";
     case UnavailableTool::ImageMapEditor:
         return u"ToolNameImageMapEditor";
-    case UnavailableTool::PageWizards:
-        return u"ToolNamePageWizards";
-    case UnavailableTool::HomePageWizard:
-        return u"ToolNameHomePageWizard";
     case UnavailableTool::TablePages:
         return u"ToolNameTablePages";
     }
@@ -67,16 +63,6 @@ void ShowUrlManager()
 void ShowImageMapEditor()
 {
     ShowToolNotAvailable(UnavailableTool::ImageMapEditor);
-}
-
-void NewPageFromWizard()
-{
-    ShowToolNotAvailable(UnavailableTool::PageWizards);
-}
-
-void RunHomePageWizard()
-{
-    ShowToolNotAvailable(UnavailableTool::HomePageWizard);
 }
 
 void OpenDatabaseForTablePages(bool fromCommandLine)

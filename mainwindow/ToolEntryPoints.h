@@ -17,8 +17,6 @@ enum class UnavailableTool {
     Projects,
     UrlManager,
     ImageMapEditor,
-    PageWizards,
-    HomePageWizard,
     TablePages,
 };
 
@@ -32,11 +30,9 @@ void OpenProject();
 void OpenFileFromFtpServer();
 void SaveDocumentToFtp(const QString &completePath);
 
-// URL manager, image maps and the wizards.
+// URL manager and image maps.
 void ShowUrlManager();
 void ShowImageMapEditor();
-void NewPageFromWizard();
-void RunHomePageWizard();
 
 // The database table-page generator. The command line's call does nothing without a definition
 // file (gDefinitionFile); whatever it does, it consumes the definition file and mode that the

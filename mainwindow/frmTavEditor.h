@@ -65,6 +65,12 @@ CommandHandler FindCommandHandler(const QString &array, int index);
 int CommandHandlerCount();
 CommandKey CommandHandlerKey(int at);
 
+// The command a list wizard's change is recorded under, by its ListType (1 numbered, 2
+// bulleted, 3 menu, 4 directory, 5 definitions); Nothing for any other type.
+CommandCode ListWizardCode(int listType);
+// The file lies inside the folder (at any depth), once both are made absolute and clean.
+bool LiesInFolder(const QString &path, const QString &folder);
+
 // The main window: the one frame that hosts every document window, with the menus, the four
 // toolbars, the left panel, the status bar, the shared progress bar and common dialog, and the
 // insertion engines for the whole run.
@@ -286,6 +292,21 @@ public:
                                int oldSelStart, int oldSelLength);
     // The script pad's event, which always records the script pad command.
     void RecordScriptPadInsertion(const QString &oldText, int oldSelStart, int oldSelLength);
+
+    // ---- The page wizards' events (on the wizard held in TaveloWizard) ----
+    void HoldWizard(WizardEngine *wizard) override;
+    // A list, table, frames, META or script wizard's change: the text and selection from before
+    // it become the active document's undo snapshot, the code its last change, with Undo and
+    // Repeat; the page takes the focus when asked.
+    void RecordWizardChange(CommandCode code, const QString &oldText, int oldSelStart,
+                            int oldSelLength, bool focus);
+    // A new minimal page: no Undo, no Repeat; the page takes the focus.
+    void RecordMinimalDocument(const QString &oldText, int oldSelStart, int oldSelLength);
+    // A new home page: no Undo, no Repeat. With a project open it is saved as DocumentName,
+    // which must lie in the project folder; a refused name or a failed write leaves it open and
+    // untitled.
+    void RecordHomePage(const QString &oldText, int oldSelStart, int oldSelLength,
+                        const QString &DocumentName);
 
     // ---- What the document windows reach ----
     void ShowUndoCommand(const QString &caption, const QString &toolTip, bool enabled) override;

@@ -7,6 +7,7 @@
 #include "commands/markup/ModHtmlTags.h"
 #include "commands/markup/ToolOpeners.h"
 #include "commands/markup/frmTavUserTags.h"
+#include "commands/script/ModWizards.h"
 
 #include "core/AppState.h"
 #include "core/ApplicationTitle.h"
@@ -285,6 +286,14 @@ void About(frmTavEditor &editor, int)
     ShowAboutBox(&editor);
 }
 
+// A date and time item: the captions show the moment first, then the item's stamp goes in.
+void InsertStampOfItem(frmTavEditor &editor, int index)
+{
+    editor.RefreshDateTimeCaptions();
+    if (const int format = DateTimeInsertionFormat(index))
+        InsertLastUpdatedComment(format);
+}
+
 const HandlerRow kHandlers[] = {
     // File
     {Key(FichierItem::New), &RunNewDocument},
@@ -463,6 +472,20 @@ const HandlerRow kHandlers[] = {
     {{"mnuFormatsItem", 12}, &Plain<ShowUserTagsWindow>},
     {{"mnuFormatsItem", 9}, &Plain<InsertHtmlCharacters>},
     {{"mnuWizards", 15}, &Plain<OpenScriptPad>},
+
+    // Wizards, the META wizard, the colour value and the last-updated stamp
+    {{"mnuWizards", 0}, &Plain<RunHomePageWizard>},
+    {{"mnuWizards", 2}, &Plain<RunNumberedListWizard>},
+    {{"mnuWizards", 3}, &Plain<RunBulletedListWizard>},
+    {{"mnuWizards", 4}, &Plain<RunMenuListWizard>},
+    {{"mnuWizards", 5}, &Plain<RunDirectoryListWizard>},
+    {{"mnuWizards", 6}, &Plain<RunDefinitionListWizard>},
+    {{"mnuWizards", 8}, &Plain<RunTableWizard>},
+    {{"mnuWizards", 14}, &Plain<RunFramesWizard>},
+    {{"mnuMeta", 1}, &Plain<RunMetaWizard>},
+    {{"mnuFormatsItem", 10}, &Plain<InsertColorValue>},
+    {{"mnuDateTime", AnyIndex}, &InsertStampOfItem},
+    {{"mnuDateTimePopupItem", AnyIndex}, &InsertStampOfItem},
     {Key(HtmlTagsButton2::StripTags), &StripTagsOfActive},
     {Key(HtmlTagsButton2::UrlManager), &Plain<ShowUrlManager>},
     {Key(HtmlTagsButton2::ImageMapEditor), &Plain<ShowImageMapEditor>},

@@ -3,6 +3,8 @@
 
 #include "mainwindow/frmTavEditor.h"
 
+#include "commands/script/ModWizards.h"
+
 #include "commands/markup/frmTavUserTags.h"
 #include "core/AppState.h"
 #include "core/FileIconStore.h"

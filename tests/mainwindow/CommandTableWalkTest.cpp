@@ -21,7 +21,6 @@ namespace {
 // The families whose rows are not written yet: their checks are skipped until their rows land.
 // Remove a family here when its command file or engine catalogue rows come in.
 const QStringList kFamiliesStillToCome = {
-    QStringLiteral("wizards"),
     QStringLiteral("vbscript"),
     QStringLiteral("asp"),
 };

@@ -70,8 +70,8 @@ TEST(MarkupMenus, EveryInsertionItemRunsAndIsGuardedAsItsMenuSays)
             EXPECT_EQ(row.refusal, CommandRefusal::None);
         }
     }
-    // every tag and maths item of the menus and their pop-up twins
-    EXPECT_EQ(runs, 208);
+    // every tag and maths item of the menus and their pop-up twins, and the META wizard
+    EXPECT_EQ(runs, 209);
 }
 
 class MarkupMenusOnAPage : public CommandsFixture

@@ -224,7 +224,6 @@ TEST_F(MainWindowCommands, ToolsOfLaterVersionsSayTheyAreNotAvailableInBothLangu
     const Case cases[] = {
         {[this] { editor->mnuToolsItemClick(6); }, UnavailableTool::UrlManager},
         {[this] { editor->mnuOpenClick(5); }, UnavailableTool::Ftp},
-        {[this] { editor->StandardToolbarButtonClick(3); }, UnavailableTool::PageWizards},
         {[this] { editor->HtmlTagsToolbar2ButtonClick(24); }, UnavailableTool::ImageMapEditor},
         {[this] { editor->HtmlTagsToolbar2ButtonClick(27); }, UnavailableTool::Projects},
     };

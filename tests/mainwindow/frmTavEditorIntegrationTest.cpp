@@ -1,5 +1,10 @@
 #include "tests/mainwindow/EditorFixture.h"
 
+#include "platform/WizardDialogs.h"
+#include "tests/support/ModalDriver.h"
+
+#include <QPushButton>
+
 #include "core/AppState.h"
 #include "core/CommandLine.h"
 #include "documents/DocumentCommands.h"
@@ -217,8 +222,14 @@ TEST_F(EditorWithDocuments, ClicksInTheOpenDocumentsListComeBackToTheActivePage)
 TEST_F(EditorWithDocuments, SwitchesAndVerbsReachTheirOwnTools)
 {
     utility->messages.clear();
+    bool wizardShown = false;
+    OnNextModal<frmWizHomePage>([&](frmWizHomePage &d) {
+        wizardShown = true;
+        d.cmdCancel->click();
+    });
     RunCommandLine({QStringLiteral("/hpwiz")});
-    EXPECT_EQ(Messages(), QStringList{ToolNotAvailableText(UnavailableTool::HomePageWizard)});
+    EXPECT_TRUE(wizardShown);
+    EXPECT_TRUE(Messages().isEmpty());
 
     utility->messages.clear();
     const QString definition = WriteFile(QStringLiteral("table.tdc"), "[Database]\n");

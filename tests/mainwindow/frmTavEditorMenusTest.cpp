@@ -381,14 +381,15 @@ TEST_F(MainWindowMenus, CommandsStayOffUntilTheirHandlerIsThere)
     EXPECT_TRUE(editor->mnuFichierItem[1]->isEnabled());
 
     QList<int> clicked;
-    EXPECT_FALSE(editor->mnuWizards[0]->isEnabled());
-    editor->ConnectMenuArray(editor->mnuWizards, [&clicked](int index) { clicked << index; });
-    EXPECT_TRUE(editor->mnuWizards[0]->isEnabled());
-    EXPECT_TRUE(editor->mnuWizards[14]->isEnabled());
-    EXPECT_FALSE(editor->mnuWizards[2]->isEnabled()) << "off at design";
-    editor->mnuWizards[14]->trigger();
-    editor->mnuWizards[0]->trigger();
-    EXPECT_EQ(clicked, (QList<int>{14, 0}));
+    // the database pages wait for their tool
+    EXPECT_FALSE(editor->mnuDatabase[0]->isEnabled());
+    editor->ConnectMenuArray(editor->mnuDatabase, [&clicked](int index) { clicked << index; });
+    EXPECT_TRUE(editor->mnuDatabase[0]->isEnabled());
+    EXPECT_TRUE(editor->mnuDatabase[8]->isEnabled());
+    EXPECT_FALSE(editor->mnuNodeItem[0]->isEnabled()) << "off at design";
+    editor->mnuDatabase[8]->trigger();
+    editor->mnuDatabase[0]->trigger();
+    EXPECT_EQ(clicked, (QList<int>{8, 0}));
 }
 
 TEST_F(MainWindowMenus, ToolbarsStackInTheirOrderWithEveryButton)

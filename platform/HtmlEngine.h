@@ -304,6 +304,11 @@ private:
     void InsertStretched(const QString &operation, const char *english, const char *french);
     // A PARAM of an object or an applet, asked in a dialog.
     void InsertParam(const QString &operation, const OptionalText &t);
+    // Inserts the operation's item through its dialog of fields when it has one (Cancel
+    // inserts nothing), else at once with the text given. A dialog that lets the user choose
+    // the item offers only `only` when given.
+    void InsertAsked(const QString &operation, const OptionalText &text = std::nullopt,
+                     const QString &only = {});
     // The first kind of an INPUT menu item, or the exact kind.
     void InsertInput(const QString &exact, const QString &first, bool variant);
 

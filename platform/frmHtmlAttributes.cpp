@@ -6,6 +6,7 @@
 #include "platform/Platform.h"
 #include "platform/UZUrlBdr.h"
 
+#include <QCheckBox>
 #include <QColor>
 #include <QComboBox>
 #include <QFormLayout>
@@ -28,6 +29,8 @@ QComboBox *frmHtmlAttributes::addRow(const char *attribute, const QString &engli
     auto *box = new QComboBox(this);
     box->setObjectName(QLatin1String(attribute));
     m_rows.push_back(box);
+    if (!m_first)
+        m_first = box;
     const QString label = m_language == 1 ? french : english;
     if (!button) {
         m_form->addRow(label, box);
@@ -129,6 +132,26 @@ QComboBox *frmHtmlAttributes::addColour(const char *attribute, const QString &en
     return box;
 }
 
+QCheckBox *frmHtmlAttributes::addCheck(const char *attribute, const QString &english,
+                                        const QString &french)
+{
+    auto *box = new QCheckBox(m_language == 1 ? french : english, this);
+    box->setObjectName(QLatin1String(attribute));
+    m_checks.push_back(box);
+    if (!m_first)
+        m_first = box;
+    m_form->addRow(QString(), box);
+    return box;
+}
+
+QCheckBox *frmHtmlAttributes::check(const char *attribute) const
+{
+    for (QCheckBox *box : m_checks)
+        if (box->objectName() == QLatin1String(attribute))
+            return box;
+    return nullptr;
+}
+
 QComboBox *frmHtmlAttributes::field(const char *attribute) const
 {
     for (QComboBox *box : m_rows)
@@ -157,21 +180,30 @@ QString frmHtmlAttributes::attributes() const
     QString out;
     for (const QComboBox *box : m_rows)
         out += AttributeText(box);
+    for (const QCheckBox *box : m_checks)
+        if (box->isChecked())
+            out += u' ' + box->objectName();
     return out;
 }
 
 QString frmHtmlAttributes::attributes(std::initializer_list<const char *> names) const
 {
     QString out;
-    for (const char *name : names)
+    for (const char *name : names) {
         if (const QComboBox *box = field(name))
             out += AttributeText(box);
+        else if (const QCheckBox *box = check(name); box && box->isChecked())
+            out += u' ' + box->objectName();
+    }
     return out;
 }
 
 void frmHtmlAttributes::finish()
 {
     LayOutItemDialog(*this, m_form, cmdOk, cmdCancel, &HitOk, m_language);
+    // type at once, Enter for OK
+    if (m_first)
+        m_first->setFocus();
 }
 
 } // namespace tav

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 namespace tav::test {
 namespace {
@@ -153,6 +154,22 @@ TEST_F(MarkupMenusOnAPage, AReadOnlyPageTakesNoElementFromAnyMenu)
     Click("mnuFormInput", 0);
     EXPECT_EQ(page.Texte->Text(), u"locked");
     EXPECT_EQ(utility->beeps, 1);
+
+    // the Html menu's own characters item is guarded too: its picker never opens
+    bool opened = false;
+    QTimer closer;
+    closer.setInterval(20);
+    QObject::connect(&closer, &QTimer::timeout, [&opened] {
+        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            opened = true;
+            dialog->reject();
+        }
+    });
+    closer.start();
+    EXPECT_FALSE(editor->RunCommand(QStringLiteral("mnuFormatsItem"), 9));
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(Commands().Find(QStringLiteral("mnuFormatsItem"), 12)->refusal,
+              CommandRefusal::None);
 }
 
 TEST_F(MarkupMenusOnAPage, EveryItemOfTheEngineIsRepeatedAsTheSameItem)

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 
 namespace tav {
@@ -39,7 +40,10 @@ QComboBox *frmHtmlAttributes::addRow(const char *attribute, const QString &engli
     auto *row = new QHBoxLayout;
     row->addWidget(box, 1);
     row->addWidget(button);
-    m_form->addRow(label, row);
+    // a label of its own, so that its key reaches the box beside the button
+    auto *text = new QLabel(label, this);
+    text->setBuddy(box);
+    m_form->addRow(text, row);
     return box;
 }
 

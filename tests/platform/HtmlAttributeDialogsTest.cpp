@@ -1,11 +1,13 @@
 #include "platform/HtmlEngine.h"
 #include "platform/UZUrlBdr.h"
 #include "platform/frmHtmlAttributes.h"
+#include "platform/frmHtmlImage.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/support/PlatformFixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMap>
 #include <QPlainTextEdit>
@@ -537,6 +539,39 @@ TEST_F(HtmlAttributeDialogs, TheItemDialogsOfferAndKeepTheirListsAndStartInTheDe
     SetPage(QString(), 0, 0);
     engine.TagTableData();
     EXPECT_EQ(List(HtmlHistoryList::TableData), QStringList{QStringLiteral("25%")});
+}
+
+
+// A label's key goes to its row, also where a button stands beside it.
+void ExpectEveryLabelLeadsToItsRow(QDialog &d)
+{
+    const auto labels = d.findChildren<QLabel *>();
+    EXPECT_FALSE(labels.isEmpty());
+    for (const QLabel *label : labels) {
+        if (label->text().contains(u'&')) {
+            EXPECT_NE(label->buddy(), nullptr) << label->text().toStdString();
+        }
+    }
+}
+
+TEST_F(HtmlAttributeDialogs, EveryLabelLeadsToItsRow)
+{
+    for (const auto &run : std::initializer_list<std::function<void(HtmlEngine &)>>{
+             [](HtmlEngine &e) { e.TagBody(); }, [](HtmlEngine &e) { e.TagFig(); },
+             [](HtmlEngine &e) { e.TagArea(); }}) {
+        SetPage(QString(), 0, 0);
+        OnNextModal<frmHtmlAttributes>([](frmHtmlAttributes &d) {
+            ExpectEveryLabelLeadsToItsRow(d);
+            d.cmdCancel->click();
+        });
+        run(engine);
+    }
+    SetPage(QString(), 0, 0);
+    OnNextModal<frmHtmlImage>([](frmHtmlImage &d) {
+        ExpectEveryLabelLeadsToItsRow(d);
+        d.cmdCancel->click();
+    });
+    engine.TagImage();
 }
 
 } // namespace

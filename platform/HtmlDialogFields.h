@@ -9,8 +9,8 @@ namespace tav {
 
 // What a field of an item dialog asks for, and how its value goes into the markup.
 enum class HtmlFieldKind {
-    Content,  // the element's text, shown from the selection
-    Comment,  // the same inside a comment
+    Content, // the element's text, shown from the selection
+    Comment, // the same inside a comment
     Text,
     Number,   // digits only
     Length,   // digits, or a percentage

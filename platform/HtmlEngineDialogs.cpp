@@ -26,8 +26,8 @@ void LimitTyping(QComboBox &row, HtmlFieldKind kind)
                           : kind == HtmlFieldKind::Count  ? "\\d{0,2}"
                                                           : nullptr;
     if (pattern && row.lineEdit())
-        row.lineEdit()->setValidator(new QRegularExpressionValidator(
-            QRegularExpression(QLatin1String(pattern)), &row));
+        row.lineEdit()->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QLatin1String(pattern)), &row));
 }
 
 // A text as it goes inside a comment: two dashes would end it.
@@ -67,9 +67,9 @@ void HtmlEngine::InsertAsked(const QString &operation, const OptionalText &text,
         switch (f.kind) {
         case HtmlFieldKind::Content:
         case HtmlFieldKind::Comment:
-            contentShown = dialog.addText(name, f.english, f.french, {},
-                                          textGiven ? *text : selection)
-                               ->currentText();
+            contentShown =
+                dialog.addText(name, f.english, f.french, {}, textGiven ? *text : selection)
+                    ->currentText();
             break;
         case HtmlFieldKind::Choice: {
             QComboBox *row = dialog.addChoice(name, f.english, f.french, f.labels);
@@ -87,11 +87,12 @@ void HtmlEngine::InsertAsked(const QString &operation, const OptionalText &text,
             dialog.addCheck(name, f.english, f.french)->setChecked(!f.initial.isEmpty());
             break;
         case HtmlFieldKind::File:
-            dialog.addFile(name, f.english, f.french,
-                           f.historyList >= 0
-                               ? HistoryEntries(static_cast<HtmlHistoryList>(f.historyList))
-                               : QStringList(),
-                           DefaultFolder(), f.values.value(0))
+            dialog
+                .addFile(name, f.english, f.french,
+                         f.historyList >= 0
+                             ? HistoryEntries(static_cast<HtmlHistoryList>(f.historyList))
+                             : QStringList(),
+                         DefaultFolder(), f.values.value(0))
                 ->setCurrentText(f.initial);
             break;
         case HtmlFieldKind::Address:
@@ -101,9 +102,9 @@ void HtmlEngine::InsertAsked(const QString &operation, const OptionalText &text,
             dialog.addColour(name, f.english, f.french, f.initial);
             break;
         case HtmlFieldKind::DateTime:
-            dialog.addText(name, f.english, f.french, {},
-                           QDateTime::currentDateTimeUtc().toString(
-                               QStringLiteral("yyyy-MM-ddThh:mm:ssZ")));
+            dialog.addText(
+                name, f.english, f.french, {},
+                QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-ddThh:mm:ssZ")));
             break;
         case HtmlFieldKind::Count:
             LimitTyping(*dialog.addText(name, f.english, f.french, {}, f.initial), f.kind);

@@ -39,6 +39,7 @@ QComboBox *frmHtmlAttributes::addRow(const char *attribute, const QString &engli
     }
     auto *row = new QHBoxLayout;
     row->addWidget(box, 1);
+    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed); // the room goes to the box
     row->addWidget(button);
     // a label of its own, so that its key reaches the box beside the button
     auto *text = new QLabel(label, this);
@@ -48,8 +49,8 @@ QComboBox *frmHtmlAttributes::addRow(const char *attribute, const QString &engli
 }
 
 QComboBox *frmHtmlAttributes::addEditableRow(const char *attribute, const QString &english,
-                                            const QString &french, QWidget *button,
-                                            const QStringList &offered, const QString &initial)
+                                             const QString &french, QWidget *button,
+                                             const QStringList &offered, const QString &initial)
 {
     QComboBox *box = addRow(attribute, english, french, button);
     box->setEditable(true);
@@ -137,7 +138,7 @@ QComboBox *frmHtmlAttributes::addColour(const char *attribute, const QString &en
 }
 
 QCheckBox *frmHtmlAttributes::addCheck(const char *attribute, const QString &english,
-                                        const QString &french)
+                                       const QString &french)
 {
     auto *box = new QCheckBox(m_language == 1 ? french : english, this);
     box->setObjectName(QLatin1String(attribute));

@@ -65,9 +65,8 @@ public:
 private:
     QComboBox *addRow(const char *attribute, const QString &english, const QString &french,
                       QWidget *button = nullptr);
-    QComboBox *addEditableRow(const char *attribute, const QString &english,
-                              const QString &french, QWidget *button, const QStringList &offered,
-                              const QString &initial);
+    QComboBox *addEditableRow(const char *attribute, const QString &english, const QString &french,
+                              QWidget *button, const QStringList &offered, const QString &initial);
 
     int m_language;
     QFormLayout *m_form;

@@ -512,7 +512,8 @@ TEST(HtmlItemDialogs, EveryDialogEscapesWhatIsTypedWrapsTheSelectionAndCancelIns
         for (const int pass : {0, 1, 2}) { // Cancel; OK over a selection; OK over nothing
             SCOPED_TRACE(pass);
             QPlainTextEdit box;
-            const QString page = pass == 2 ? QStringLiteral("[]") : QStringLiteral("[s<i>e</i>\nl]");
+            const QString page =
+                pass == 2 ? QStringLiteral("[]") : QStringLiteral("[s<i>e</i>\nl]");
             box.setPlainText(page);
             QTextCursor cursor = box.textCursor();
             cursor.setPosition(1);

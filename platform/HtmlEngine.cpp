@@ -123,12 +123,13 @@ void HtmlEngine::TagHyperlink(const OptionalText &address, const OptionalText &l
     const QString href = dialog->value("href");
     AddToHistory(HtmlHistoryList::HyperLink, href);
     AddToHistory(HtmlHistoryList::Targets, dialog->value("target"));
+    // a text of its own takes the selection's place; the caret then waits after the link
     const QString text = dialog->field("text")->currentText();
     const bool wraps = text == selection;
     InsertOperation(QStringLiteral("TagHyperlink"),
-                    {AttributeValue(Reference(DocumentPath(), href)),
-                     wraps ? QString() : ContentText(text),
-                     dialog->attributes({"target", "title"})});
+                    {AttributeValue(Reference(DocumentPath(), href)), QString(),
+                     dialog->attributes({"target", "title"})},
+                    wraps ? std::nullopt : std::optional<QString>(ContentText(text)));
 }
 
 void HtmlEngine::TagMailTo(const OptionalText &linkText, const OptionalText &address)
@@ -152,8 +153,8 @@ void HtmlEngine::TagMailTo(const OptionalText &linkText, const OptionalText &add
     const QString text = dialog->field("text")->currentText();
     const bool wraps = text == selection;
     InsertOperation(QStringLiteral("TagMailTo"),
-                    {wraps ? QString() : ContentText(text), AttributeValue(mailbox),
-                     dialog->attributes({"title"})});
+                    {QString(), AttributeValue(mailbox), dialog->attributes({"title"})},
+                    wraps ? std::nullopt : std::optional<QString>(ContentText(text)));
 }
 
 void HtmlEngine::TagAnchorName(const OptionalText &t)

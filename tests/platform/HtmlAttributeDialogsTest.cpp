@@ -97,6 +97,12 @@ TEST_F(HtmlAttributeDialogs, TypedValuesMakeTheElementEscapedAndCancelInsertsNot
         {"link around the selection", [](HtmlEngine &e) { e.TagHyperlink(); }, "[sel]",
          V{{"href", hostile}},
          QStringLiteral("[<a href=\"a&quot;b&amp;c&lt;d&gt;\">sel</a>]")},
+        {"link text typed over the selection", [](HtmlEngine &e) { e.TagHyperlink(); }, "[sel]",
+         V{{"href", QStringLiteral("a.htm")}, {"text", QStringLiteral("Other")}},
+         QStringLiteral("[<a href=\"a.htm\">Other</a>]")},
+        {"mailbox text typed over the selection", [](HtmlEngine &e) { e.TagMailTo(); }, "[sel]",
+         V{{"address", QStringLiteral("me@x.org")}, {"text", QStringLiteral("Me")}},
+         QStringLiteral("[<a href=\"mailto:me@x.org\">Me</a>]")},
         {"link to a file on disk is relative to the page",
          [](HtmlEngine &e) { e.TagHyperlink(); }, "[]",
          V{{"href", QStringLiteral("/site/docs/a.htm")}, {"text", QStringLiteral("A<B")}},
@@ -505,6 +511,18 @@ TEST_F(HtmlAttributeDialogs, AnItemDialogIsTypedInAtOnceAndEnterInserts)
     });
     engine.TagBold();
     EXPECT_EQ(box.toPlainText(), u"[<b>word</b>]");
+    EXPECT_EQ(box.textCursor().position(), 12) << "typing goes on after the element";
+
+    // the same after a link whose text was typed
+    SetPage(QStringLiteral("[]"), 1, 1);
+    OnNextModal<frmHtmlAttributes>([](frmHtmlAttributes &d) {
+        Type(d, "href", QStringLiteral("a.htm"));
+        Type(d, "text", QStringLiteral("A"));
+        d.cmdOk->click();
+    });
+    engine.TagHyperlink();
+    EXPECT_EQ(box.toPlainText(), u"[<a href=\"a.htm\">A</a>]");
+    EXPECT_EQ(box.textCursor().position(), 22);
 
     // the numbers take digits only
     SetPage(QString(), 0, 0);

@@ -58,6 +58,9 @@ void HtmlEngine::InsertAsked(const QString &operation, const OptionalText &text,
 
     frmHtmlAttributes dialog(box->window(), Language(),
                              Language() == 1 ? entry->french : entry->english);
+    // A selection over several lines, or a long one, is shown by its start and wrapped as it
+    // stands: a one-line box can neither show nor keep it.
+    const bool wrapsOnly = !textGiven && (selection.contains(u'\n') || selection.size() > 200);
     QString contentShown;
     for (const HtmlDialogField &f : *fields) {
         const QByteArray name = f.attribute.toLatin1();
@@ -66,11 +69,16 @@ void HtmlEngine::InsertAsked(const QString &operation, const OptionalText &text,
             offered = HistoryEntries(static_cast<HtmlHistoryList>(f.historyList)) + offered;
         switch (f.kind) {
         case HtmlFieldKind::Content:
-        case HtmlFieldKind::Comment:
-            contentShown =
-                dialog.addText(name, f.english, f.french, {}, textGiven ? *text : selection)
-                    ->currentText();
+        case HtmlFieldKind::Comment: {
+            const QString shown =
+                textGiven   ? *text
+                : wrapsOnly ? selection.section(u'\n', 0, 0).left(60) + QStringLiteral(" ...")
+                            : selection;
+            QComboBox *row = dialog.addText(name, f.english, f.french, {}, shown);
+            row->setEnabled(!wrapsOnly);
+            contentShown = row->currentText();
             break;
+        }
         case HtmlFieldKind::Choice: {
             QComboBox *row = dialog.addChoice(name, f.english, f.french, f.labels);
             row->setCurrentIndex(std::max<qsizetype>(0, f.values.indexOf(f.initial)));
@@ -137,7 +145,7 @@ void HtmlEngine::InsertAsked(const QString &operation, const OptionalText &text,
         if (f.kind == HtmlFieldKind::Content || f.kind == HtmlFieldKind::Comment) {
             // left as it was shown, the selection is wrapped as it stands
             const QString typed = row->currentText();
-            if (textGiven || typed != contentShown)
+            if (!wrapsOnly && (textGiven || typed != contentShown))
                 replacement =
                     f.kind == HtmlFieldKind::Comment ? CommentText(typed) : ContentText(typed);
             continue;

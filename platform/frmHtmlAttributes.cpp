@@ -30,8 +30,7 @@ QComboBox *frmHtmlAttributes::addRow(const char *attribute, const QString &engli
     auto *box = new QComboBox(this);
     box->setObjectName(QLatin1String(attribute));
     m_rows.push_back(box);
-    if (!m_first)
-        m_first = box;
+    m_order.push_back(box);
     const QString label = m_language == 1 ? french : english;
     if (!button) {
         m_form->addRow(label, box);
@@ -143,8 +142,7 @@ QCheckBox *frmHtmlAttributes::addCheck(const char *attribute, const QString &eng
     auto *box = new QCheckBox(m_language == 1 ? french : english, this);
     box->setObjectName(QLatin1String(attribute));
     m_checks.push_back(box);
-    if (!m_first)
-        m_first = box;
+    m_order.push_back(box);
     m_form->addRow(QString(), box);
     return box;
 }
@@ -207,8 +205,12 @@ void frmHtmlAttributes::finish()
 {
     LayOutItemDialog(*this, m_form, cmdOk, cmdCancel, &HitOk, m_language);
     // type at once, Enter for OK
-    if (m_first)
-        m_first->setFocus();
+    for (QWidget *row : m_order) {
+        if (row->isEnabled()) {
+            row->setFocus();
+            break;
+        }
+    }
 }
 
 } // namespace tav

@@ -58,8 +58,8 @@ public:
     QPushButton *const cmdCancel;
     bool HitOk = false;
 
-    // Lays out the rows and the buttons, the first row taking the focus; called once the rows
-    // are added.
+    // Lays out the rows and the buttons, the first row that can be typed in taking the focus;
+    // called once the rows are added.
     void finish();
 
 private:
@@ -72,7 +72,7 @@ private:
     QFormLayout *m_form;
     std::vector<QComboBox *> m_rows;
     std::vector<QCheckBox *> m_checks;
-    QWidget *m_first = nullptr;
+    std::vector<QWidget *> m_order; // every row, as laid out
 };
 
 } // namespace tav

@@ -524,6 +524,20 @@ TEST_F(HtmlAttributeDialogs, AnItemDialogIsTypedInAtOnceAndEnterInserts)
     EXPECT_EQ(box.toPlainText(), u"[<a href=\"a.htm\">A</a>]");
     EXPECT_EQ(box.textCursor().position(), 22);
 
+    // a long selection is shown by its start and wrapped as it stands; the keys go to the
+    // first row that can be typed in
+    const QString longText(300, u'x');
+    SetPage(longText, 0, 300);
+    OnNextModal<frmHtmlAttributes>([](frmHtmlAttributes &d) {
+        EXPECT_FALSE(d.field("content")->isEnabled());
+        EXPECT_EQ(d.field("content")->currentText(), QString(60, u'x') + QStringLiteral(" ..."));
+        QWidget *first = d.focusWidget();
+        EXPECT_TRUE(first == d.field("class") || d.field("class")->isAncestorOf(first));
+        d.cmdOk->click();
+    });
+    engine.TagBold();
+    EXPECT_EQ(box.toPlainText(), QStringLiteral("<b>") + longText + QStringLiteral("</b>"));
+
     // the numbers take digits only
     SetPage(QString(), 0, 0);
     OnNextModal<frmHtmlAttributes>([](frmHtmlAttributes &d) {

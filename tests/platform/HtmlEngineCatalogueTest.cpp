@@ -525,13 +525,14 @@ TEST(HtmlItemDialogs, EveryDialogEscapesWhatIsTypedWrapsTheSelectionAndCancelIns
             bool asked = false;
             test::OnNextModal<frmHtmlAttributes>([&](frmHtmlAttributes &d) {
                 asked = true;
-                const QString shown = QStringLiteral("s<i>e</i>\nl");
-                for (const HtmlDialogField &f : fields)
+                for (const HtmlDialogField &f : fields) {
                     if (pass == 1 && f.kind == HtmlFieldKind::Content) {
-                        EXPECT_EQ(d.field("content")->currentText().remove(u'\n'),
-                                  QString(shown).remove(u'\n'))
-                            << "the text row shows the selection";
+                        // two lines: shown by their start, wrapped as they stand
+                        EXPECT_EQ(d.field("content")->currentText(), u"s<i>e</i> ...")
+                            << d.field("content")->currentText().toStdString();
+                        EXPECT_FALSE(d.field("content")->isEnabled());
                     }
+                }
                 if (pass > 0)
                     FillEveryRow(d, fields, hostile, pass == 1);
                 (pass == 0 ? d.cmdCancel : d.cmdOk)->click();

@@ -113,8 +113,12 @@ void HtmlEngine::TagHyperlink(const OptionalText &address, const OptionalText &l
     dialog->addAddress("href", QStringLiteral("&Address:"), QStringLiteral("&Adresse :"),
                       HistoryEntries(HtmlHistoryList::HyperLink), DefaultFolder(),
                       address.value_or(QString()));
-    dialog->addText("text", QStringLiteral("&Text:"), QStringLiteral("&Texte :"), {},
-                   linkText.value_or(selection));
+    // the text row as it first shows: left so, the selection is wrapped as it stands
+    const QString shown =
+        dialog->addText("text", QStringLiteral("&Text:"), QStringLiteral("&Texte :"), {},
+                        linkText.value_or(selection))
+            ->currentText();
+    const bool givenText = linkText && *linkText != selection;
     dialog->addText("target", QStringLiteral("T&arget:"), QStringLiteral("&Cible :"),
                    HistoryEntries(HtmlHistoryList::Targets));
     dialog->addText("title", QStringLiteral("T&itle:"), QStringLiteral("T&itre :"));
@@ -125,7 +129,7 @@ void HtmlEngine::TagHyperlink(const OptionalText &address, const OptionalText &l
     AddToHistory(HtmlHistoryList::Targets, dialog->value("target"));
     // a text of its own takes the selection's place; the caret then waits after the link
     const QString text = dialog->field("text")->currentText();
-    const bool wraps = text == selection;
+    const bool wraps = !givenText && text == shown;
     InsertOperation(QStringLiteral("TagHyperlink"),
                     {AttributeValue(Reference(DocumentPath(), href)), QString(),
                      dialog->attributes({"target", "title"})},
@@ -140,8 +144,12 @@ void HtmlEngine::TagMailTo(const OptionalText &linkText, const OptionalText &add
         return;
     dialog->addText("address", QStringLiteral("&Address:"), QStringLiteral("&Adresse :"), {},
                    address.value_or(QString()));
-    dialog->addText("text", QStringLiteral("&Text:"), QStringLiteral("&Texte :"), {},
-                   linkText.value_or(selection));
+    // the text row as it first shows: left so, the selection is wrapped as it stands
+    const QString shown =
+        dialog->addText("text", QStringLiteral("&Text:"), QStringLiteral("&Texte :"), {},
+                        linkText.value_or(selection))
+            ->currentText();
+    const bool givenText = linkText && *linkText != selection;
     dialog->addText("subject", QStringLiteral("&Subject:"), QStringLiteral("&Sujet :"));
     dialog->addText("title", QStringLiteral("T&itle:"), QStringLiteral("T&itre :"));
     if (!Ask(*dialog))
@@ -151,7 +159,7 @@ void HtmlEngine::TagMailTo(const OptionalText &linkText, const OptionalText &add
         mailbox += QStringLiteral("?subject=") +
                    QString::fromLatin1(QUrl::toPercentEncoding(subject));
     const QString text = dialog->field("text")->currentText();
-    const bool wraps = text == selection;
+    const bool wraps = !givenText && text == shown;
     InsertOperation(QStringLiteral("TagMailTo"),
                     {QString(), AttributeValue(mailbox), dialog->attributes({"title"})},
                     wraps ? std::nullopt : std::optional<QString>(ContentText(text)));

@@ -538,6 +538,15 @@ TEST_F(HtmlAttributeDialogs, AnItemDialogIsTypedInAtOnceAndEnterInserts)
     engine.TagBold();
     EXPECT_EQ(box.toPlainText(), QStringLiteral("<b>") + longText + QStringLiteral("</b>"));
 
+    // a link around a selection over two lines keeps it as it stands
+    SetPage(QStringLiteral("a\nb"), 0, 3);
+    OnNextModal<frmHtmlAttributes>([](frmHtmlAttributes &d) {
+        Type(d, "href", QStringLiteral("x.htm"));
+        d.cmdOk->click();
+    });
+    engine.TagHyperlink();
+    EXPECT_EQ(box.toPlainText(), u"<a href=\"x.htm\">a\nb</a>");
+
     // the numbers take digits only
     SetPage(QString(), 0, 0);
     OnNextModal<frmHtmlAttributes>([](frmHtmlAttributes &d) {

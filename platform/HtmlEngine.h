@@ -81,6 +81,8 @@ public:
     using OptionalText = std::optional<QString>;
 
     // ---- One operation per item; each inserts at the target's selection. ----
+    // Most first ask for their element's text and attributes in a dialog whose rows are the
+    // table html-dialogs.tsv; Cancel there inserts nothing and raises nothing.
     // Items that hold text: a given text is put in place of the selection; missing, the
     // selection (if any) is wrapped as it stands.
     void TagAbbreviation(const OptionalText &text = std::nullopt);
@@ -138,7 +140,7 @@ public:
     void TagTypewriter(const OptionalText &text = std::nullopt);
     void TagUnderline(const OptionalText &text = std::nullopt);
     void TagVariable(const OptionalText &text = std::nullopt);
-    // Items inserted as they stand.
+    // Items without a text of their own.
     void TagObject();
     void TagApplet();
     void TagBaseFont();
@@ -274,7 +276,8 @@ public:
                  const OptionalText &unused8 = std::nullopt,
                  const OptionalText &unused9 = std::nullopt,
                  const OptionalText &unused10 = std::nullopt);
-    // A STYLE element in the page's head, with the line ends of TargetPlatform.
+    // A STYLE element at the caret, its media and title asked in a dialog. The page keeps its
+    // lines as '\n' while edited; TargetPlatform's line ends are the saved file's.
     void EditStyleSheet();
     void MathBold(const OptionalText &text = std::nullopt);
 

@@ -619,5 +619,28 @@ TEST_F(HtmlAttributeDialogs, EveryLabelLeadsToItsRow)
     engine.TagImage();
 }
 
+
+TEST_F(HtmlAttributeDialogs, AnItemDialogSpeaksThePagesLanguage)
+{
+    for (const int language : {1, 2}) {
+        engine.setLanguage(language);
+        SetPage(QString(), 0, 0);
+        OnNextModal<frmHtmlAttributes>([language](frmHtmlAttributes &d) {
+            EXPECT_EQ(d.windowTitle(), language == 1 ? u"Liste numérotée" : u"Ordered list");
+            QStringList labels;
+            for (const QLabel *label : d.findChildren<QLabel *>())
+                labels << label->text();
+            EXPECT_TRUE(labels.contains(language == 1 ? QStringLiteral("&Numérotation :")
+                                                      : QStringLiteral("&Numbering:")))
+                << labels.join(u'|').toStdString();
+            EXPECT_EQ(d.check("compact")->text(),
+                      language == 1 ? QStringLiteral("&Compacte") : QStringLiteral("&Compact"));
+            EXPECT_EQ(d.cmdCancel->text(), language == 1 ? u"Annuler" : u"Cancel");
+            d.cmdCancel->click();
+        });
+        engine.TagOrderedList();
+    }
+}
+
 } // namespace
 } // namespace tav::test

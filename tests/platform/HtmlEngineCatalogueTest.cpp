@@ -322,6 +322,25 @@ TEST(HtmlItemDialogs, TheTableOfFieldsFitsTheItemsItFills)
     }
 }
 
+TEST(HtmlItemDialogs, EachRowOfADialogHasAKeyOfItsOwnInBothLanguages)
+{
+    const HtmlDialogFields &table = HtmlDialogFields::Shared();
+    for (const QString &operation : table.operations()) {
+        SCOPED_TRACE(operation.toStdString());
+        QSet<QChar> french, english;
+        for (const HtmlDialogField &f : *table.find(operation)) {
+            for (const auto &[label, keys] : {std::pair{f.french, &french},
+                                              std::pair{f.english, &english}}) {
+                const qsizetype at = label.indexOf(u'&');
+                ASSERT_TRUE(at >= 0 && at + 1 < label.size()) << label.toStdString();
+                const QChar key = label[at + 1].toLower();
+                EXPECT_FALSE(keys->contains(key)) << "key taken twice: " << label.toStdString();
+                keys->insert(key);
+            }
+        }
+    }
+}
+
 // Every menu item whose caption ends in "..." reaches one of these.
 TEST(HtmlItemDialogs, TheItemsOfTheMenusWithAnEllipsisHaveADialog)
 {

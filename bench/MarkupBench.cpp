@@ -47,7 +47,7 @@ void MarkupInsertionAndUndo(benchmark::State &state)
     for (auto _ : state) {
         page->Texte->setSelStart(page->Texte->Length() / 2);
         auto start = std::chrono::steady_clock::now();
-        InsertTagBold();
+        InsertTagBlink(); // an element that asks nothing, so that no dialog is timed
         QCoreApplication::processEvents();
         auto middle = std::chrono::steady_clock::now();
         UndoLastChange(*page);

@@ -1,5 +1,7 @@
 #include "platform/HtmlEngine.h"
 
+#include "platform/HtmlEngineShared.h"
+
 #include "platform/UZUrlBdr.h"
 #include "platform/frmHtmlAttributes.h"
 #include "platform/frmHtmlImage.h"
@@ -64,7 +66,8 @@ void HtmlEngine::InsertWithText(const QString &operation, const OptionalText &te
 
 void HtmlEngine::InsertInput(const QString &exact, const QString &first, bool variant)
 {
-    InsertOperation(variant ? exact : first);
+    // the dialog of the menu item offers its kinds, or only the exact one
+    InsertAsked(first, std::nullopt, variant ? exact : QString());
 }
 
 // A value given and not empty, as an attribute: ` name="value"`.
@@ -76,17 +79,14 @@ static QString OptionalAttribute(const char *name, const HtmlEngine::OptionalTex
            u'"';
 }
 
-// Shows an attribute dialog over the page; false when there is no page or the user
-// cancelled.
-static bool Ask(frmHtmlAttributes &dialog)
+bool Ask(frmHtmlAttributes &dialog)
 {
     dialog.finish();
     dialog.exec();
     return dialog.HitOk;
 }
 
-// The file a dialog names, as the page refers to it.
-static QString Reference(const QString &documentPath, const QString &file)
+QString Reference(const QString &documentPath, const QString &file)
 {
     return documentPath.isEmpty() || !QFileInfo(file).isAbsolute()
                ? file
@@ -113,8 +113,12 @@ void HtmlEngine::TagHyperlink(const OptionalText &address, const OptionalText &l
     dialog->addAddress("href", QStringLiteral("&Address:"), QStringLiteral("&Adresse :"),
                       HistoryEntries(HtmlHistoryList::HyperLink), DefaultFolder(),
                       address.value_or(QString()));
-    dialog->addText("text", QStringLiteral("&Text:"), QStringLiteral("&Texte :"), {},
-                   linkText.value_or(selection));
+    // the text row as it first shows: left so, the selection is wrapped as it stands
+    const QString shown =
+        dialog->addText("text", QStringLiteral("&Text:"), QStringLiteral("&Texte :"), {},
+                        linkText.value_or(selection))
+            ->currentText();
+    const bool givenText = linkText && *linkText != selection;
     dialog->addText("target", QStringLiteral("T&arget:"), QStringLiteral("&Cible :"),
                    HistoryEntries(HtmlHistoryList::Targets));
     dialog->addText("title", QStringLiteral("T&itle:"), QStringLiteral("T&itre :"));
@@ -123,12 +127,13 @@ void HtmlEngine::TagHyperlink(const OptionalText &address, const OptionalText &l
     const QString href = dialog->value("href");
     AddToHistory(HtmlHistoryList::HyperLink, href);
     AddToHistory(HtmlHistoryList::Targets, dialog->value("target"));
+    // a text of its own takes the selection's place; the caret then waits after the link
     const QString text = dialog->field("text")->currentText();
-    const bool wraps = text == selection;
+    const bool wraps = !givenText && text == shown;
     InsertOperation(QStringLiteral("TagHyperlink"),
-                    {AttributeValue(Reference(DocumentPath(), href)),
-                     wraps ? QString() : ContentText(text),
-                     dialog->attributes({"target", "title"})});
+                    {AttributeValue(Reference(DocumentPath(), href)), QString(),
+                     dialog->attributes({"target", "title"})},
+                    wraps ? std::nullopt : std::optional<QString>(ContentText(text)));
 }
 
 void HtmlEngine::TagMailTo(const OptionalText &linkText, const OptionalText &address)
@@ -139,8 +144,12 @@ void HtmlEngine::TagMailTo(const OptionalText &linkText, const OptionalText &add
         return;
     dialog->addText("address", QStringLiteral("&Address:"), QStringLiteral("&Adresse :"), {},
                    address.value_or(QString()));
-    dialog->addText("text", QStringLiteral("&Text:"), QStringLiteral("&Texte :"), {},
-                   linkText.value_or(selection));
+    // the text row as it first shows: left so, the selection is wrapped as it stands
+    const QString shown =
+        dialog->addText("text", QStringLiteral("&Text:"), QStringLiteral("&Texte :"), {},
+                        linkText.value_or(selection))
+            ->currentText();
+    const bool givenText = linkText && *linkText != selection;
     dialog->addText("subject", QStringLiteral("&Subject:"), QStringLiteral("&Sujet :"));
     dialog->addText("title", QStringLiteral("T&itle:"), QStringLiteral("T&itre :"));
     if (!Ask(*dialog))
@@ -150,10 +159,10 @@ void HtmlEngine::TagMailTo(const OptionalText &linkText, const OptionalText &add
         mailbox += QStringLiteral("?subject=") +
                    QString::fromLatin1(QUrl::toPercentEncoding(subject));
     const QString text = dialog->field("text")->currentText();
-    const bool wraps = text == selection;
+    const bool wraps = !givenText && text == shown;
     InsertOperation(QStringLiteral("TagMailTo"),
-                    {wraps ? QString() : ContentText(text), AttributeValue(mailbox),
-                     dialog->attributes({"title"})});
+                    {QString(), AttributeValue(mailbox), dialog->attributes({"title"})},
+                    wraps ? std::nullopt : std::optional<QString>(ContentText(text)));
 }
 
 void HtmlEngine::TagAnchorName(const OptionalText &t)
@@ -737,12 +746,12 @@ void HtmlEngine::TagImage()
 
 void HtmlEngine::EditStyleSheet()
 {
-    InsertOperation(QStringLiteral("EditStyleSheet"));
+    InsertAsked(QStringLiteral("EditStyleSheet"));
 }
 
 void HtmlEngine::MathBold(const OptionalText &text)
 {
-    InsertWithText(QStringLiteral("MathBold"), text);
+    InsertAsked(QStringLiteral("MathBold"), text);
 }
 
 void HtmlEngine::TagInputText(bool variant)
@@ -793,499 +802,499 @@ void HtmlEngine::TagInputSubmit(bool variant)
 // The items that need nothing but their own markup.
 void HtmlEngine::TagAbbreviation(const OptionalText &t)
 {
-    InsertWithText(QStringLiteral("TagAbbreviation"), t);
+    InsertAsked(QStringLiteral("TagAbbreviation"), t);
 }
 void HtmlEngine::TagAcronym(const OptionalText &t)
 {
-    InsertWithText(QStringLiteral("TagAcronym"), t);
+    InsertAsked(QStringLiteral("TagAcronym"), t);
 }
 void HtmlEngine::TagAddress(const OptionalText &t)
 {
-    InsertWithText(QStringLiteral("TagAddress"), t);
+    InsertAsked(QStringLiteral("TagAddress"), t);
 }
 void HtmlEngine::TagArgument(const OptionalText &t)
 {
-    InsertWithText(QStringLiteral("TagArgument"), t);
+    InsertAsked(QStringLiteral("TagArgument"), t);
 }
 void HtmlEngine::TagAuthor(const OptionalText &t)
 {
-    InsertWithText(QStringLiteral("TagAuthor"), t);
+    InsertAsked(QStringLiteral("TagAuthor"), t);
 }
 void HtmlEngine::TagBanner(const OptionalText &t)
 {
-    InsertWithText(QStringLiteral("TagBanner"), t);
+    InsertAsked(QStringLiteral("TagBanner"), t);
 }
 void HtmlEngine::TagBig(const OptionalText &t)
 {
-    InsertWithText(QStringLiteral("TagBig"), t);
+    InsertAsked(QStringLiteral("TagBig"), t);
 }
 void HtmlEngine::TagBlockQuote(const OptionalText &t)
 {
-    InsertWithText(QStringLiteral("TagBlockQuote"), t);
+    InsertAsked(QStringLiteral("TagBlockQuote"), t);
 }
 void HtmlEngine::TagBold(const OptionalText &t)
 {
-    InsertWithText(QStringLiteral("TagBold"), t);
+    InsertAsked(QStringLiteral("TagBold"), t);
 }
 void HtmlEngine::TagCenter(const OptionalText &t)
 {
-    InsertWithText(QStringLiteral("TagCenter"), t);
+    InsertAsked(QStringLiteral("TagCenter"), t);
 }
 void HtmlEngine::TagCitation(const OptionalText &t)
 {
-    InsertWithText(QStringLiteral("TagCitation"), t);
+    InsertAsked(QStringLiteral("TagCitation"), t);
 }
 void HtmlEngine::TagCode(const OptionalText &t)
 {
-    InsertWithText(QStringLiteral("TagCode"), t);
+    InsertAsked(QStringLiteral("TagCode"), t);
 }
 void HtmlEngine::TagComment(const OptionalText &t)
 {
-    InsertWithText(QStringLiteral("TagComment"), t);
+    InsertAsked(QStringLiteral("TagComment"), t);
 }
 void HtmlEngine::TagDefinition(const OptionalText &t)
 {
-    InsertWithText(QStringLiteral("TagDefinition"), t);
+    InsertAsked(QStringLiteral("TagDefinition"), t);
 }
 void HtmlEngine::TagDefinitionData(const OptionalText &t)
 {
-    InsertWithText(QStringLiteral("TagDefinitionData"), t);
+    InsertAsked(QStringLiteral("TagDefinitionData"), t);
 }
 void HtmlEngine::TagDefinitionTerm(const OptionalText &t)
 {
-    InsertWithText(QStringLiteral("TagDefinitionTerm"), t);
+    InsertAsked(QStringLiteral("TagDefinitionTerm"), t);
 }
 void HtmlEngine::TagDeleted(const OptionalText &t)
 {
-    InsertWithText(QStringLiteral("TagDeleted"), t);
+    InsertAsked(QStringLiteral("TagDeleted"), t);
 }
 void HtmlEngine::TagEmphasis(const OptionalText &t)
 {
-    InsertWithText(QStringLiteral("TagEmphasis"), t);
+    InsertAsked(QStringLiteral("TagEmphasis"), t);
 }
 void HtmlEngine::TagExample(const OptionalText &t)
 {
-    InsertWithText(QStringLiteral("TagExample"), t);
+    InsertAsked(QStringLiteral("TagExample"), t);
 }
 void HtmlEngine::TagFig(const OptionalText &t)
 {
-    InsertWithText(QStringLiteral("TagFig"), t);
+    InsertAsked(QStringLiteral("TagFig"), t);
 }
 void HtmlEngine::TagFigCaption(const OptionalText &t)
 {
-    InsertWithText(QStringLiteral("TagFigCaption"), t);
+    InsertAsked(QStringLiteral("TagFigCaption"), t);
 }
 void HtmlEngine::TagOption(const OptionalText &t)
 {
-    InsertWithText(QStringLiteral("TagOption"), t);
+    InsertAsked(QStringLiteral("TagOption"), t);
 }
 void HtmlEngine::TagFootnote(const OptionalText &t)
 {
-    InsertWithText(QStringLiteral("TagFootnote"), t);
+    InsertAsked(QStringLiteral("TagFootnote"), t);
 }
 void HtmlEngine::TagHeading1(const OptionalText &t)
 {
-    InsertWithText(QStringLiteral("TagHeading1"), t);
+    InsertAsked(QStringLiteral("TagHeading1"), t);
 }
 void HtmlEngine::TagHeading2(const OptionalText &t)
 {
-    InsertWithText(QStringLiteral("TagHeading2"), t);
+    InsertAsked(QStringLiteral("TagHeading2"), t);
 }
 void HtmlEngine::TagHeading3(const OptionalText &t)
 {
-    InsertWithText(QStringLiteral("TagHeading3"), t);
+    InsertAsked(QStringLiteral("TagHeading3"), t);
 }
 void HtmlEngine::TagHeading4(const OptionalText &t)
 {
-    InsertWithText(QStringLiteral("TagHeading4"), t);
+    InsertAsked(QStringLiteral("TagHeading4"), t);
 }
 void HtmlEngine::TagHeading5(const OptionalText &t)
 {
-    InsertWithText(QStringLiteral("TagHeading5"), t);
+    InsertAsked(QStringLiteral("TagHeading5"), t);
 }
 void HtmlEngine::TagHeading6(const OptionalText &t)
 {
-    InsertWithText(QStringLiteral("TagHeading6"), t);
+    InsertAsked(QStringLiteral("TagHeading6"), t);
 }
 void HtmlEngine::TagInlineQuote(const OptionalText &t)
 {
-    InsertWithText(QStringLiteral("TagInlineQuote"), t);
+    InsertAsked(QStringLiteral("TagInlineQuote"), t);
 }
 void HtmlEngine::TagInserted(const OptionalText &t)
 {
-    InsertWithText(QStringLiteral("TagInserted"), t);
+    InsertAsked(QStringLiteral("TagInserted"), t);
 }
 void HtmlEngine::TagItalic(const OptionalText &t)
 {
-    InsertWithText(QStringLiteral("TagItalic"), t);
+    InsertAsked(QStringLiteral("TagItalic"), t);
 }
 void HtmlEngine::TagKeyboard(const OptionalText &t)
 {
-    InsertWithText(QStringLiteral("TagKeyboard"), t);
+    InsertAsked(QStringLiteral("TagKeyboard"), t);
 }
 void HtmlEngine::TagLineBreak(const OptionalText &t)
 {
-    InsertWithText(QStringLiteral("TagLineBreak"), t);
+    InsertAsked(QStringLiteral("TagLineBreak"), t);
 }
 void HtmlEngine::TagListing(const OptionalText &t)
 {
-    InsertWithText(QStringLiteral("TagListing"), t);
+    InsertAsked(QStringLiteral("TagListing"), t);
 }
 void HtmlEngine::TagListItem(const OptionalText &t)
 {
-    InsertWithText(QStringLiteral("TagListItem"), t);
+    InsertAsked(QStringLiteral("TagListItem"), t);
 }
 void HtmlEngine::TagNote(const OptionalText &t)
 {
-    InsertWithText(QStringLiteral("TagNote"), t);
+    InsertAsked(QStringLiteral("TagNote"), t);
 }
 void HtmlEngine::TagPerson(const OptionalText &t)
 {
-    InsertWithText(QStringLiteral("TagPerson"), t);
+    InsertAsked(QStringLiteral("TagPerson"), t);
 }
 void HtmlEngine::TagPlainText(const OptionalText &t)
 {
-    InsertWithText(QStringLiteral("TagPlainText"), t);
+    InsertAsked(QStringLiteral("TagPlainText"), t);
 }
 void HtmlEngine::TagSample(const OptionalText &t)
 {
-    InsertWithText(QStringLiteral("TagSample"), t);
+    InsertAsked(QStringLiteral("TagSample"), t);
 }
 void HtmlEngine::TagSmall(const OptionalText &t)
 {
-    InsertWithText(QStringLiteral("TagSmall"), t);
+    InsertAsked(QStringLiteral("TagSmall"), t);
 }
 void HtmlEngine::TagStrike(const OptionalText &t)
 {
-    InsertWithText(QStringLiteral("TagStrike"), t);
+    InsertAsked(QStringLiteral("TagStrike"), t);
 }
 void HtmlEngine::TagStrong(const OptionalText &t)
 {
-    InsertWithText(QStringLiteral("TagStrong"), t);
+    InsertAsked(QStringLiteral("TagStrong"), t);
 }
 void HtmlEngine::TagSubscript(const OptionalText &t)
 {
-    InsertWithText(QStringLiteral("TagSubscript"), t);
+    InsertAsked(QStringLiteral("TagSubscript"), t);
 }
 void HtmlEngine::TagSuperscript(const OptionalText &t)
 {
-    InsertWithText(QStringLiteral("TagSuperscript"), t);
+    InsertAsked(QStringLiteral("TagSuperscript"), t);
 }
 void HtmlEngine::TagTableCaption(const OptionalText &t)
 {
-    InsertWithText(QStringLiteral("TagTableCaption"), t);
+    InsertAsked(QStringLiteral("TagTableCaption"), t);
 }
 void HtmlEngine::TagTableData(const OptionalText &t)
 {
-    InsertWithText(QStringLiteral("TagTableData"), t);
+    InsertAsked(QStringLiteral("TagTableData"), t);
 }
 void HtmlEngine::TagTableHeader(const OptionalText &t)
 {
-    InsertWithText(QStringLiteral("TagTableHeader"), t);
+    InsertAsked(QStringLiteral("TagTableHeader"), t);
 }
 void HtmlEngine::TagTypewriter(const OptionalText &t)
 {
-    InsertWithText(QStringLiteral("TagTypewriter"), t);
+    InsertAsked(QStringLiteral("TagTypewriter"), t);
 }
 void HtmlEngine::TagUnderline(const OptionalText &t)
 {
-    InsertWithText(QStringLiteral("TagUnderline"), t);
+    InsertAsked(QStringLiteral("TagUnderline"), t);
 }
 void HtmlEngine::TagVariable(const OptionalText &t)
 {
-    InsertWithText(QStringLiteral("TagVariable"), t);
+    InsertAsked(QStringLiteral("TagVariable"), t);
 }
 void HtmlEngine::TagBdo()
 {
-    InsertOperation(QStringLiteral("TagBdo"));
+    InsertAsked(QStringLiteral("TagBdo"));
 }
 void HtmlEngine::TagBlink()
 {
-    InsertOperation(QStringLiteral("TagBlink"));
+    InsertAsked(QStringLiteral("TagBlink"));
 }
 void HtmlEngine::TagBulletedList()
 {
-    InsertOperation(QStringLiteral("TagBulletedList"));
+    InsertAsked(QStringLiteral("TagBulletedList"));
 }
 void HtmlEngine::TagButton()
 {
-    InsertOperation(QStringLiteral("TagButton"));
+    InsertAsked(QStringLiteral("TagButton"));
 }
 void HtmlEngine::TagByLine()
 {
-    InsertOperation(QStringLiteral("TagByLine"));
+    InsertAsked(QStringLiteral("TagByLine"));
 }
 void HtmlEngine::TagCredit()
 {
-    InsertOperation(QStringLiteral("TagCredit"));
+    InsertAsked(QStringLiteral("TagCredit"));
 }
 void HtmlEngine::TagDefinitionList()
 {
-    InsertOperation(QStringLiteral("TagDefinitionList"));
+    InsertAsked(QStringLiteral("TagDefinitionList"));
 }
 void HtmlEngine::TagDirectoryList()
 {
-    InsertOperation(QStringLiteral("TagDirectoryList"));
+    InsertAsked(QStringLiteral("TagDirectoryList"));
 }
 void HtmlEngine::TagDiv()
 {
-    InsertOperation(QStringLiteral("TagDiv"));
+    InsertAsked(QStringLiteral("TagDiv"));
 }
 void HtmlEngine::TagDocType()
 {
-    InsertOperation(QStringLiteral("TagDocType"));
+    InsertAsked(QStringLiteral("TagDocType"));
 }
 void HtmlEngine::TagFieldSet()
 {
-    InsertOperation(QStringLiteral("TagFieldSet"));
+    InsertAsked(QStringLiteral("TagFieldSet"));
 }
 void HtmlEngine::TagInputFile()
 {
-    InsertOperation(QStringLiteral("TagInputFile"));
+    InsertAsked(QStringLiteral("TagInputFile"));
 }
 void HtmlEngine::TagInputImage()
 {
-    InsertOperation(QStringLiteral("TagInputImage"));
+    InsertAsked(QStringLiteral("TagInputImage"));
 }
 void HtmlEngine::TagInputRange()
 {
-    InsertOperation(QStringLiteral("TagInputRange"));
+    InsertAsked(QStringLiteral("TagInputRange"));
 }
 void HtmlEngine::TagInputScribble()
 {
-    InsertOperation(QStringLiteral("TagInputScribble"));
+    InsertAsked(QStringLiteral("TagInputScribble"));
 }
 void HtmlEngine::TagInputUrl()
 {
-    InsertOperation(QStringLiteral("TagInputUrl"));
+    InsertAsked(QStringLiteral("TagInputUrl"));
 }
 void HtmlEngine::TagSelect()
 {
-    InsertOperation(QStringLiteral("TagSelect"));
+    InsertAsked(QStringLiteral("TagSelect"));
 }
 void HtmlEngine::TagTextArea()
 {
-    InsertOperation(QStringLiteral("TagTextArea"));
+    InsertAsked(QStringLiteral("TagTextArea"));
 }
 void HtmlEngine::TagHead()
 {
-    InsertOperation(QStringLiteral("TagHead"));
+    InsertAsked(QStringLiteral("TagHead"));
 }
 void HtmlEngine::TagHorizontalRule()
 {
-    InsertOperation(QStringLiteral("TagHorizontalRule"));
+    InsertAsked(QStringLiteral("TagHorizontalRule"));
 }
 void HtmlEngine::TagHtml()
 {
-    InsertOperation(QStringLiteral("TagHtml"));
+    InsertAsked(QStringLiteral("TagHtml"));
 }
 void HtmlEngine::TagLabel()
 {
-    InsertOperation(QStringLiteral("TagLabel"));
+    InsertAsked(QStringLiteral("TagLabel"));
 }
 void HtmlEngine::TagLegend()
 {
-    InsertOperation(QStringLiteral("TagLegend"));
+    InsertAsked(QStringLiteral("TagLegend"));
 }
 void HtmlEngine::TagLiteral()
 {
-    InsertOperation(QStringLiteral("TagLiteral"));
+    InsertAsked(QStringLiteral("TagLiteral"));
 }
 void HtmlEngine::TagArea()
 {
-    InsertOperation(QStringLiteral("TagArea"));
+    InsertAsked(QStringLiteral("TagArea"));
 }
 void HtmlEngine::TagMap()
 {
-    InsertOperation(QStringLiteral("TagMap"));
+    InsertAsked(QStringLiteral("TagMap"));
 }
 void HtmlEngine::TagMenuList()
 {
-    InsertOperation(QStringLiteral("TagMenuList"));
+    InsertAsked(QStringLiteral("TagMenuList"));
 }
 void HtmlEngine::TagMultiCol()
 {
-    InsertOperation(QStringLiteral("TagMultiCol"));
+    InsertAsked(QStringLiteral("TagMultiCol"));
 }
 void HtmlEngine::TagNextId()
 {
-    InsertOperation(QStringLiteral("TagNextId"));
+    InsertAsked(QStringLiteral("TagNextId"));
 }
 void HtmlEngine::TagNoBr()
 {
-    InsertOperation(QStringLiteral("TagNoBr"));
+    InsertAsked(QStringLiteral("TagNoBr"));
 }
 void HtmlEngine::TagNoEmbed()
 {
-    InsertOperation(QStringLiteral("TagNoEmbed"));
+    InsertAsked(QStringLiteral("TagNoEmbed"));
 }
 void HtmlEngine::TagNoFrames()
 {
-    InsertOperation(QStringLiteral("TagNoFrames"));
+    InsertAsked(QStringLiteral("TagNoFrames"));
 }
 void HtmlEngine::TagCmd131()
 {
-    InsertOperation(QStringLiteral("TagCmd131"));
+    InsertAsked(QStringLiteral("TagCmd131"));
 }
 void HtmlEngine::TagOrderedList()
 {
-    InsertOperation(QStringLiteral("TagOrderedList"));
+    InsertAsked(QStringLiteral("TagOrderedList"));
 }
 void HtmlEngine::TagOverlay()
 {
-    InsertOperation(QStringLiteral("TagOverlay"));
+    InsertAsked(QStringLiteral("TagOverlay"));
 }
 void HtmlEngine::TagParagraph()
 {
-    InsertOperation(QStringLiteral("TagParagraph"));
+    InsertAsked(QStringLiteral("TagParagraph"));
 }
 void HtmlEngine::TagPreformatted()
 {
-    InsertOperation(QStringLiteral("TagPreformatted"));
+    InsertAsked(QStringLiteral("TagPreformatted"));
 }
 void HtmlEngine::TagRange()
 {
-    InsertOperation(QStringLiteral("TagRange"));
+    InsertAsked(QStringLiteral("TagRange"));
 }
 void HtmlEngine::TagCmd143()
 {
-    InsertOperation(QStringLiteral("TagCmd143"));
+    InsertAsked(QStringLiteral("TagCmd143"));
 }
 void HtmlEngine::TagSpacer()
 {
-    InsertOperation(QStringLiteral("TagSpacer"));
+    InsertAsked(QStringLiteral("TagSpacer"));
 }
 void HtmlEngine::TagSpan()
 {
-    InsertOperation(QStringLiteral("TagSpan"));
+    InsertAsked(QStringLiteral("TagSpan"));
 }
 void HtmlEngine::TagSpot()
 {
-    InsertOperation(QStringLiteral("TagSpot"));
+    InsertAsked(QStringLiteral("TagSpot"));
 }
 void HtmlEngine::TagTab()
 {
-    InsertOperation(QStringLiteral("TagTab"));
+    InsertAsked(QStringLiteral("TagTab"));
 }
 void HtmlEngine::TagTableRow()
 {
-    InsertOperation(QStringLiteral("TagTableRow"));
+    InsertAsked(QStringLiteral("TagTableRow"));
 }
 void HtmlEngine::TagColGroup()
 {
-    InsertOperation(QStringLiteral("TagColGroup"));
+    InsertAsked(QStringLiteral("TagColGroup"));
 }
 void HtmlEngine::TagColumn()
 {
-    InsertOperation(QStringLiteral("TagColumn"));
+    InsertAsked(QStringLiteral("TagColumn"));
 }
 void HtmlEngine::TagTableHead()
 {
-    InsertOperation(QStringLiteral("TagTableHead"));
+    InsertAsked(QStringLiteral("TagTableHead"));
 }
 void HtmlEngine::TagTableBody()
 {
-    InsertOperation(QStringLiteral("TagTableBody"));
+    InsertAsked(QStringLiteral("TagTableBody"));
 }
 void HtmlEngine::TagTableFoot()
 {
-    InsertOperation(QStringLiteral("TagTableFoot"));
+    InsertAsked(QStringLiteral("TagTableFoot"));
 }
 void HtmlEngine::TagTitle()
 {
-    InsertOperation(QStringLiteral("TagTitle"));
+    InsertAsked(QStringLiteral("TagTitle"));
 }
 void HtmlEngine::TagWordBreak()
 {
-    InsertOperation(QStringLiteral("TagWordBreak"));
+    InsertAsked(QStringLiteral("TagWordBreak"));
 }
 void HtmlEngine::MathAtop()
 {
-    InsertOperation(QStringLiteral("MathAtop"));
+    InsertAsked(QStringLiteral("MathAtop"));
 }
 void HtmlEngine::MathBar()
 {
-    InsertOperation(QStringLiteral("MathBar"));
+    InsertAsked(QStringLiteral("MathBar"));
 }
 void HtmlEngine::MathBox()
 {
-    InsertOperation(QStringLiteral("MathBox"));
+    InsertAsked(QStringLiteral("MathBox"));
 }
 void HtmlEngine::MathChoose()
 {
-    InsertOperation(QStringLiteral("MathChoose"));
+    InsertAsked(QStringLiteral("MathChoose"));
 }
 void HtmlEngine::MathDot()
 {
-    InsertOperation(QStringLiteral("MathDot"));
+    InsertAsked(QStringLiteral("MathDot"));
 }
 void HtmlEngine::MathDdot()
 {
-    InsertOperation(QStringLiteral("MathDdot"));
+    InsertAsked(QStringLiteral("MathDdot"));
 }
 void HtmlEngine::MathHat()
 {
-    InsertOperation(QStringLiteral("MathHat"));
+    InsertAsked(QStringLiteral("MathHat"));
 }
 void HtmlEngine::MathOver()
 {
-    InsertOperation(QStringLiteral("MathOver"));
+    InsertAsked(QStringLiteral("MathOver"));
 }
 void HtmlEngine::MathElement()
 {
-    InsertOperation(QStringLiteral("MathElement"));
+    InsertAsked(QStringLiteral("MathElement"));
 }
 void HtmlEngine::MathSubscript()
 {
-    InsertOperation(QStringLiteral("MathSubscript"));
+    InsertAsked(QStringLiteral("MathSubscript"));
 }
 void HtmlEngine::MathSuperscript()
 {
-    InsertOperation(QStringLiteral("MathSuperscript"));
+    InsertAsked(QStringLiteral("MathSuperscript"));
 }
 void HtmlEngine::MathSymbolsSet()
 {
-    InsertOperation(QStringLiteral("MathSymbolsSet"));
+    InsertAsked(QStringLiteral("MathSymbolsSet"));
 }
 void HtmlEngine::MathRootOf()
 {
-    InsertOperation(QStringLiteral("MathRootOf"));
+    InsertAsked(QStringLiteral("MathRootOf"));
 }
 void HtmlEngine::MathLeft()
 {
-    InsertOperation(QStringLiteral("MathLeft"));
+    InsertAsked(QStringLiteral("MathLeft"));
 }
 void HtmlEngine::MathRight()
 {
-    InsertOperation(QStringLiteral("MathRight"));
+    InsertAsked(QStringLiteral("MathRight"));
 }
 void HtmlEngine::MathRoot()
 {
-    InsertOperation(QStringLiteral("MathRoot"));
+    InsertAsked(QStringLiteral("MathRoot"));
 }
 void HtmlEngine::MathRow()
 {
-    InsertOperation(QStringLiteral("MathRow"));
+    InsertAsked(QStringLiteral("MathRow"));
 }
 void HtmlEngine::MathSquareRoot()
 {
-    InsertOperation(QStringLiteral("MathSquareRoot"));
+    InsertAsked(QStringLiteral("MathSquareRoot"));
 }
 void HtmlEngine::MathTilde()
 {
-    InsertOperation(QStringLiteral("MathTilde"));
+    InsertAsked(QStringLiteral("MathTilde"));
 }
 void HtmlEngine::MathUprightBold()
 {
-    InsertOperation(QStringLiteral("MathUprightBold"));
+    InsertAsked(QStringLiteral("MathUprightBold"));
 }
 void HtmlEngine::MathUpright()
 {
-    InsertOperation(QStringLiteral("MathUpright"));
+    InsertAsked(QStringLiteral("MathUpright"));
 }
 void HtmlEngine::MathVec()
 {
-    InsertOperation(QStringLiteral("MathVec"));
+    InsertAsked(QStringLiteral("MathVec"));
 }
 
 } // namespace tav

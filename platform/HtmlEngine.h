@@ -81,6 +81,8 @@ public:
     using OptionalText = std::optional<QString>;
 
     // ---- One operation per item; each inserts at the target's selection. ----
+    // Most first ask for their element's text and attributes in a dialog whose rows are the
+    // table html-dialogs.tsv; Cancel there inserts nothing and raises nothing.
     // Items that hold text: a given text is put in place of the selection; missing, the
     // selection (if any) is wrapped as it stands.
     void TagAbbreviation(const OptionalText &text = std::nullopt);
@@ -138,7 +140,7 @@ public:
     void TagTypewriter(const OptionalText &text = std::nullopt);
     void TagUnderline(const OptionalText &text = std::nullopt);
     void TagVariable(const OptionalText &text = std::nullopt);
-    // Items inserted as they stand.
+    // Items without a text of their own.
     void TagObject();
     void TagApplet();
     void TagBaseFont();
@@ -274,7 +276,8 @@ public:
                  const OptionalText &unused8 = std::nullopt,
                  const OptionalText &unused9 = std::nullopt,
                  const OptionalText &unused10 = std::nullopt);
-    // A STYLE element in the page's head, with the line ends of TargetPlatform.
+    // A STYLE element at the caret, its media and title asked in a dialog. The page keeps its
+    // lines as '\n' while edited; TargetPlatform's line ends are the saved file's.
     void EditStyleSheet();
     void MathBold(const OptionalText &text = std::nullopt);
 
@@ -304,6 +307,11 @@ private:
     void InsertStretched(const QString &operation, const char *english, const char *french);
     // A PARAM of an object or an applet, asked in a dialog.
     void InsertParam(const QString &operation, const OptionalText &t);
+    // Inserts the operation's item through its dialog of fields when it has one (Cancel
+    // inserts nothing), else at once with the text given. A dialog that lets the user choose
+    // the item offers only `only` when given.
+    void InsertAsked(const QString &operation, const OptionalText &text = std::nullopt,
+                     const QString &only = {});
     // The first kind of an INPUT menu item, or the exact kind.
     void InsertInput(const QString &exact, const QString &first, bool variant);
 

@@ -6,6 +6,7 @@
 #include "platform/Platform.h"
 #include "platform/UZUrlBdr.h"
 
+#include <QCheckBox>
 #include <QColor>
 #include <QComboBox>
 #include <QFormLayout>
@@ -29,23 +30,26 @@ QComboBox *frmHtmlAttributes::addRow(const char *attribute, const QString &engli
     auto *box = new QComboBox(this);
     box->setObjectName(QLatin1String(attribute));
     m_rows.push_back(box);
-    // the label's access key goes to the box, also on a row with a button
-    auto *label = new QLabel(m_language == 1 ? french : english, this);
-    label->setBuddy(box);
+    m_order.push_back(box);
+    const QString label = m_language == 1 ? french : english;
     if (!button) {
         m_form->addRow(label, box);
         return box;
     }
     auto *row = new QHBoxLayout;
     row->addWidget(box, 1);
+    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed); // the room goes to the box
     row->addWidget(button);
-    m_form->addRow(label, row);
+    // a label of its own, so that its key reaches the box beside the button
+    auto *text = new QLabel(label, this);
+    text->setBuddy(box);
+    m_form->addRow(text, row);
     return box;
 }
 
 QComboBox *frmHtmlAttributes::addEditableRow(const char *attribute, const QString &english,
-                                            const QString &french, QWidget *button,
-                                            const QStringList &offered, const QString &initial)
+                                             const QString &french, QWidget *button,
+                                             const QStringList &offered, const QString &initial)
 {
     QComboBox *box = addRow(attribute, english, french, button);
     box->setEditable(true);
@@ -132,6 +136,25 @@ QComboBox *frmHtmlAttributes::addColour(const char *attribute, const QString &en
     return box;
 }
 
+QCheckBox *frmHtmlAttributes::addCheck(const char *attribute, const QString &english,
+                                       const QString &french)
+{
+    auto *box = new QCheckBox(m_language == 1 ? french : english, this);
+    box->setObjectName(QLatin1String(attribute));
+    m_checks.push_back(box);
+    m_order.push_back(box);
+    m_form->addRow(QString(), box);
+    return box;
+}
+
+QCheckBox *frmHtmlAttributes::check(const char *attribute) const
+{
+    for (QCheckBox *box : m_checks)
+        if (box->objectName() == QLatin1String(attribute))
+            return box;
+    return nullptr;
+}
+
 QComboBox *frmHtmlAttributes::field(const char *attribute) const
 {
     for (QComboBox *box : m_rows)
@@ -160,21 +183,34 @@ QString frmHtmlAttributes::attributes() const
     QString out;
     for (const QComboBox *box : m_rows)
         out += AttributeText(box);
+    for (const QCheckBox *box : m_checks)
+        if (box->isChecked())
+            out += u' ' + box->objectName();
     return out;
 }
 
 QString frmHtmlAttributes::attributes(std::initializer_list<const char *> names) const
 {
     QString out;
-    for (const char *name : names)
+    for (const char *name : names) {
         if (const QComboBox *box = field(name))
             out += AttributeText(box);
+        else if (const QCheckBox *box = check(name); box && box->isChecked())
+            out += u' ' + box->objectName();
+    }
     return out;
 }
 
 void frmHtmlAttributes::finish()
 {
     LayOutItemDialog(*this, m_form, cmdOk, cmdCancel, &HitOk, m_language);
+    // type at once, Enter for OK
+    for (QWidget *row : m_order) {
+        if (row->isEnabled()) {
+            row->setFocus();
+            break;
+        }
+    }
 }
 
 } // namespace tav

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+class QCheckBox;
 class QComboBox;
 class QFormLayout;
 class QPushButton;
@@ -38,11 +39,17 @@ public:
     QComboBox *addColour(const char *attribute, const QString &english, const QString &french,
                          const QString &initial = {});
 
+    // An attribute without value, there when ticked.
+    QCheckBox *addCheck(const char *attribute, const QString &english, const QString &french);
+
     // The row of an attribute; null when the dialog has none.
     QComboBox *field(const char *attribute) const;
+    // The box of an attribute without value; null when the dialog has none.
+    QCheckBox *check(const char *attribute) const;
     // The trimmed value of an attribute's row.
     QString value(const char *attribute) const;
-    // ` name="value"` for each row with a value, in the order of the rows, escaped.
+    // ` name="value"` for each row with a value, in the order of the rows, escaped (the
+    // ticked boxes add ` name`).
     QString attributes() const;
     // The same for the named rows only.
     QString attributes(std::initializer_list<const char *> names) const;
@@ -51,19 +58,21 @@ public:
     QPushButton *const cmdCancel;
     bool HitOk = false;
 
-    // Lays out the rows and the buttons; called once the rows are added.
+    // Lays out the rows and the buttons, the first row that can be typed in taking the focus;
+    // called once the rows are added.
     void finish();
 
 private:
     QComboBox *addRow(const char *attribute, const QString &english, const QString &french,
                       QWidget *button = nullptr);
-    QComboBox *addEditableRow(const char *attribute, const QString &english,
-                              const QString &french, QWidget *button, const QStringList &offered,
-                              const QString &initial);
+    QComboBox *addEditableRow(const char *attribute, const QString &english, const QString &french,
+                              QWidget *button, const QStringList &offered, const QString &initial);
 
     int m_language;
     QFormLayout *m_form;
     std::vector<QComboBox *> m_rows;
+    std::vector<QCheckBox *> m_checks;
+    std::vector<QWidget *> m_order; // every row, as laid out
 };
 
 } // namespace tav

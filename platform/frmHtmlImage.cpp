@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -50,7 +51,11 @@ frmHtmlImage::frmHtmlImage(QWidget *parent, int language, const QString &startFo
     source->addWidget(ImageSource, 1);
     source->addWidget(cmdBrowse);
     auto *form = new QFormLayout;
-    form->addRow(french ? QStringLiteral("&Source :") : QStringLiteral("&Source:"), source);
+    // a label of its own, so that its key reaches the source beside the Browse button
+    auto *sourceLabel =
+        new QLabel(french ? QStringLiteral("&Source :") : QStringLiteral("&Source:"), this);
+    sourceLabel->setBuddy(ImageSource);
+    form->addRow(sourceLabel, source);
     form->addRow(french ? QStringLiteral("&Texte de remplacement :")
                         : QStringLiteral("&Alternative text:"),
                  AltText);

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 namespace tav::test {
 namespace {
@@ -94,32 +95,40 @@ protected:
 TEST_F(MarkupMenusOnAPage, AnElementFromTheMenuIsUndoneAndRepeatedAsOneChange)
 {
     frmTavDocument &page = Page(QStringLiteral("<p>x</p>"));
+    AcceptNextHtmlDialog(QStringLiteral("TagBold"));
     Click("mnuStylesItem", 1); // Bold
     EXPECT_EQ(page.Texte->Text(), u"<p>x</p><b></b>");
     EXPECT_EQ(CodeValue(page.UndoValue), 43);
     EXPECT_TRUE(page.HInitUndo);
     EXPECT_TRUE(page.HInitRedo);
     page.Texte->setSelStart(page.Texte->Length());
+    AcceptNextHtmlDialog(QStringLiteral("TagBold"));
     RepeatLastCommand(page);
     EXPECT_EQ(page.Texte->Text(), u"<p>x</p><b></b><b></b>");
     UndoLastChange(page);
     EXPECT_EQ(page.Texte->Text(), u"<p>x</p><b></b>");
 
     // a tag a page holds once is undone, never repeated
+    AcceptNextHtmlDialog(QStringLiteral("TagHtml"));
     Click("mnuDocuments", 1); // Html
     EXPECT_EQ(CodeValue(page.UndoValue), 99);
     EXPECT_TRUE(page.HInitUndo);
     EXPECT_FALSE(page.HInitRedo);
 
     // the pop-up twins run what their menu runs; the tag buttons reach their commands
+    AcceptNextHtmlDialog(QStringLiteral("TagTableData"));
     Click("mnuTablePopupItem", 8);
     EXPECT_EQ(CodeValue(page.UndoValue), 157);
+    AcceptNextHtmlDialog(QStringLiteral("TagBold"));
     Click("HtmlTagsToolbar", 18);
     EXPECT_EQ(CodeValue(page.UndoValue), 43);
+    AcceptNextHtmlDialog(QStringLiteral("TagInputText"));
     Click("mnuFormInput", 0);
     EXPECT_EQ(CodeValue(page.UndoValue), 69);
+    AcceptNextHtmlDialog(QStringLiteral("TagHeading3"));
     Click("mnuHeaders", 2);
     EXPECT_EQ(CodeValue(page.UndoValue), 94);
+    AcceptNextHtmlDialog(QStringLiteral("MathBold"));
     Click("mnuMathFont", 0);
     EXPECT_EQ(CodeValue(page.UndoValue), 183);
     // the caret waited inside the heading
@@ -145,6 +154,22 @@ TEST_F(MarkupMenusOnAPage, AReadOnlyPageTakesNoElementFromAnyMenu)
     Click("mnuFormInput", 0);
     EXPECT_EQ(page.Texte->Text(), u"locked");
     EXPECT_EQ(utility->beeps, 1);
+
+    // the Html menu's own characters item is guarded too: its picker never opens
+    bool opened = false;
+    QTimer closer;
+    closer.setInterval(20);
+    QObject::connect(&closer, &QTimer::timeout, [&opened] {
+        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            opened = true;
+            dialog->reject();
+        }
+    });
+    closer.start();
+    EXPECT_FALSE(editor->RunCommand(QStringLiteral("mnuFormatsItem"), 9));
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(Commands().Find(QStringLiteral("mnuFormatsItem"), 12)->refusal,
+              CommandRefusal::None);
 }
 
 TEST_F(MarkupMenusOnAPage, EveryItemOfTheEngineIsRepeatedAsTheSameItem)
@@ -174,6 +199,51 @@ TEST_F(MarkupMenusOnAPage, EveryItemOfTheEngineIsRepeatedAsTheSameItem)
     EXPECT_GT(repeated, 150);
 }
 
+
+TEST_F(MarkupMenusOnAPage, EveryItemWithAnEllipsisAsksInADialogAndCancelLeavesThePage)
+{
+    frmTavDocument &page = Page();
+    const QStringList arrays = {
+        QStringLiteral("mnuDocuments"),      QStringLiteral("mnuMeta"),
+        QStringLiteral("mnuFrames"),         QStringLiteral("mnuParagraphes"),
+        QStringLiteral("mnuHeaders"),        QStringLiteral("mnuStylesItem"),
+        QStringLiteral("mnuAutres"),         QStringLiteral("mnuFormulaires"),
+        QStringLiteral("mnuFormInput"),      QStringLiteral("mnuListes"),
+        QStringLiteral("mnuTableaux"),       QStringLiteral("mnuInsertionItem"),
+        QStringLiteral("mnuClientSideItem"), QStringLiteral("mnuFigure"),
+        QStringLiteral("mnuObjetOLE"),       QStringLiteral("mnuHotJava"),
+        QStringLiteral("mnuActiveX"),        QStringLiteral("mnuMath"),
+        QStringLiteral("mnuArray"),          QStringLiteral("mnuMathFont"),
+        QStringLiteral("mnuStylesPhPopupItem"), QStringLiteral("mnuFormPopupItem"),
+        QStringLiteral("mnuFormInputPopup"), QStringLiteral("mnuListPopupItem"),
+        QStringLiteral("mnuTablePopupItem"),
+    };
+    int asked = 0;
+    for (const CommandRow &row : Commands().rows) {
+        const bool ellipsis = row.french.endsWith(QStringLiteral("...")) ||
+                              row.english.endsWith(QStringLiteral("..."));
+        if (!arrays.contains(row.array) || row.action != CommandAction::Run || !ellipsis)
+            continue;
+        SCOPED_TRACE(row.objectName().toStdString());
+        // a frame set lets the frames in
+        const QString text = QStringLiteral("<frameset></frameset>");
+        page.Texte->LoadText(text);
+        page.Texte->setSelStart(10);
+        page.UndoValue = CommandCode::Nothing;
+        bool shown = false;
+        OnNextModal<QDialog>([&](QDialog &d) {
+            shown = true;
+            d.reject();
+        });
+        Click(row.array.toLatin1().constData(), row.index);
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(page.Texte->Text(), text);
+        EXPECT_EQ(CodeValue(page.UndoValue), 0);
+        ++asked;
+    }
+    EXPECT_GE(asked, 150);
+}
+
 } // namespace
 } // namespace tav::test
 
@@ -190,23 +260,21 @@ TEST_F(MarkupMenusOnAPage, TheMenusShortcutsInsertFromThePage)
     {
         QKeySequence keys;
         int code;
+        const char *operation;
     };
-    for (const Case &c : {Case{QKeySequence(QStringLiteral("Ctrl+H")), 99},
-                          Case{QKeySequence(QStringLiteral("Ctrl+E")), 91},
-                          Case{QKeySequence(QStringLiteral("Ctrl+B")), 43},
-                          Case{QKeySequence(QStringLiteral("Ctrl+K")), 50},
-                          Case{QKeySequence(QStringLiteral("Shift+F1")), 92},
-                          Case{QKeySequence(QStringLiteral("Ctrl+W")), 137},
-                          Case{QKeySequence(QStringLiteral("Ctrl+L")), 101},
-                          Case{QKeySequence(QStringLiteral("Ctrl+F7")), 155}}) {
+    for (const Case &c : {Case{QKeySequence(QStringLiteral("Ctrl+H")), 99, "TagHtml"},
+                          Case{QKeySequence(QStringLiteral("Ctrl+E")), 91, "TagHead"},
+                          Case{QKeySequence(QStringLiteral("Ctrl+B")), 43, "TagBold"},
+                          Case{QKeySequence(QStringLiteral("Ctrl+K")), 50, "TagComment"},
+                          Case{QKeySequence(QStringLiteral("Shift+F1")), 92, "TagHeading1"},
+                          Case{QKeySequence(QStringLiteral("Ctrl+W")), 137, "TagParagraph"},
+                          Case{QKeySequence(QStringLiteral("Ctrl+L")), 101, "TagHyperlink"},
+                          Case{QKeySequence(QStringLiteral("Ctrl+F7")), 155, "TagTable"}}) {
         SCOPED_TRACE(c.keys.toString().toStdString());
         QApplication::setActiveWindow(editor); // a dialog before may have taken it
         page.Texte->setFocus();
         page.UndoValue = CommandCode::Nothing;
-        if (c.code == 155)
-            AcceptNextHtmlDialog(QStringLiteral("TagTable"));
-        if (c.code == 101)
-            AcceptNextHtmlDialog(QStringLiteral("TagHyperlink"));
+        AcceptNextHtmlDialog(QLatin1String(c.operation));
         QTest::keySequence(page.Texte, c.keys);
         EXPECT_EQ(CodeValue(page.UndoValue), c.code);
     }
@@ -222,6 +290,7 @@ TEST_F(MarkupMenusOnAPage, TheSnapshotOfAnInsertionIsThePageBeforeIt)
 {
     frmTavDocument &page = Page(QStringLiteral("one\ntwo"));
     Select(page, 4, 3);
+    AcceptNextHtmlDialog(QStringLiteral("TagItalic"));
     Click("mnuStylesItem", 2); // Italic around "two"
     EXPECT_EQ(page.Texte->Text(), u"one\n<i>two</i>");
     EXPECT_EQ(page.UndoText.text(), u"one\ntwo");
@@ -230,6 +299,7 @@ TEST_F(MarkupMenusOnAPage, TheSnapshotOfAnInsertionIsThePageBeforeIt)
 
     // the project dialog's own use of the engine leaves the page's record as it was
     App().project.gEngineOwner = QStringLiteral("EditProject");
+    AcceptNextHtmlDialog(QStringLiteral("TagBold"));
     Click("mnuStylesItem", 1);
     EXPECT_EQ(page.UndoText.text(), u"one\ntwo");
     EXPECT_EQ(CodeValue(page.UndoValue), 107);

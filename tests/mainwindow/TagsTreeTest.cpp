@@ -12,6 +12,7 @@
 #include "platform/OperationNames.h"
 #include "platform/Platform.h"
 #include "platform/TextProvider.h"
+#include "tests/support/HtmlDialogDriver.h"
 
 #include <QAction>
 #include <QApplication>
@@ -153,6 +154,7 @@ TEST_F(TagsTree, BoldWrapsTheSelectionNamesItsUndoAndRepeatsInEachLanguage)
         });
         ASSERT_NE(bold, nullptr);
         Select(bold);
+        AcceptNextAttributesDialog(); // the bold asks for its attributes
         TagsListDblClick(Tree());
         EXPECT_EQ(page->Texte->Text(), u"say <b>hello</b>");
         EXPECT_EQ(CodeValue(page->UndoValue), 43);
@@ -163,6 +165,7 @@ TEST_F(TagsTree, BoldWrapsTheSelectionNamesItsUndoAndRepeatsInEachLanguage)
         EXPECT_EQ(RepeatCaption(), language == 1 ? QStringLiteral("&Répéter Gras")
                                                  : QStringLiteral("&Redo Bold"));
         // Repeat inserts it again at the caret
+        AcceptNextAttributesDialog();
         editor->RepeatLastCommand(*page);
         EXPECT_EQ(page->Texte->Text().count(QStringLiteral("<b>")), 2);
         EXPECT_EQ(CodeValue(page->UndoValue), 43);
@@ -175,17 +178,21 @@ TEST_F(TagsTree, TheMathsBoldRepeatsAsTheMathsBold)
     page->Texte->LoadText(QStringLiteral("x"));
     page->Texte->setSelStart(0);
     page->Texte->setSelLength(1);
+    AcceptNextAttributesDialog(); // both bolds ask for their attributes
     RunCommandByCode(183);
     ASSERT_EQ(spy.size(), 1);
     EXPECT_EQ(spy.last()[0].toInt(), 136); // the engine's maths bold item
     EXPECT_EQ(CodeValue(page->UndoValue), 183);
     ASSERT_TRUE(page->HInitRedo);
+    AcceptNextAttributesDialog();
     editor->RepeatLastCommand(*page);
     ASSERT_EQ(spy.size(), 2);
     EXPECT_EQ(spy.last()[0].toInt(), 136);
     EXPECT_EQ(CodeValue(page->UndoValue), 183);
     // and the HTML bold as itself
+    AcceptNextAttributesDialog();
     RunCommandByCode(43);
+    AcceptNextAttributesDialog();
     editor->RepeatLastCommand(*page);
     ASSERT_EQ(spy.size(), 4);
     EXPECT_EQ(spy.last()[0].toInt(), 18);
@@ -254,6 +261,7 @@ TEST_F(TagsTree, ADoubleClickOnTheTreeRunsTheNodeUnderThePointer)
     page->Texte->setSelLength(2);
     const QPoint at = Tree().visualItemRect(bold).center();
     QTest::mouseClick(Tree().viewport(), Qt::LeftButton, {}, at);
+    AcceptNextAttributesDialog();
     QTest::mouseDClick(Tree().viewport(), Qt::LeftButton, {}, at);
     EXPECT_EQ(page->Texte->Text(), u"<b>hi</b>");
     // a press on an empty area keeps the selection

@@ -38,7 +38,7 @@ TEST(EngineCatalogues, EveryCatalogueReadsCleanly)
         QDir(QStringLiteral(":/engines")).entryList({QStringLiteral("*.tsv")}, QDir::Files);
     ASSERT_TRUE(names.contains(QStringLiteral("html.tsv")));
     for (const QString &name : names) {
-        if (name == u"attribute-tree.tsv")
+        if (name == u"attribute-tree.tsv" || name == u"html-dialogs.tsv") // tables of their own
             continue;
         QStringList errors;
         const EngineCatalogue catalogue =

@@ -1,4 +1,5 @@
 #include "platform/EngineCatalogue.h"
+#include "platform/HtmlDialogFields.h"
 #include "platform/HtmlEngine.h"
 #include "platform/frmHtmlMeta.h"
 #include "tests/support/HtmlDialogDriver.h"
@@ -6,11 +7,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSignalSpy>
+#include <QTest>
+
+#include <functional>
 
 namespace tav {
 namespace {
@@ -141,14 +147,21 @@ TEST(HtmlEngine, NamedOperationsInsertTheirOwnItem)
     auto itemOf = [&](const char *operation) {
         return catalogue.findOperation(QLatin1String(operation))->item;
     };
-    engine.TagBdo();
-    engine.TagBold();
-    engine.TagHeading3();
-    engine.MathSquareRoot();
-    engine.TagInputPassword(true);
-    engine.TagInputPassword(false); // the menu item's first kind
-    engine.TagInputUrl();
-    engine.EditStyleSheet();
+    const std::pair<const char *, std::function<void()>> calls[] = {
+        {"TagBdo", [&] { engine.TagBdo(); }},
+        {"TagBold", [&] { engine.TagBold(); }},
+        {"TagHeading3", [&] { engine.TagHeading3(); }},
+        {"MathSquareRoot", [&] { engine.MathSquareRoot(); }},
+        {"TagInputPassword", [&] { engine.TagInputPassword(true); }},
+        // the menu item's first kind, as its dialog offers it first
+        {"TagInputText", [&] { engine.TagInputPassword(false); }},
+        {"TagInputUrl", [&] { engine.TagInputUrl(); }},
+        {"EditStyleSheet", [&] { engine.EditStyleSheet(); }},
+    };
+    for (const auto &[operation, call] : calls) {
+        test::AcceptNextHtmlDialog(QLatin1String(operation));
+        call();
+    }
     ASSERT_EQ(spy.size(), 8);
     const int expected[] = {itemOf("TagBdo"),           itemOf("TagBold"),
                             itemOf("TagHeading3"),      itemOf("MathSquareRoot"),
@@ -198,7 +211,9 @@ TEST(HtmlEngine, ValuesAreEscapedAndAGivenTextTakesTheSelectionsPlace)
              test::AcceptNextAttributesDialog();
              e.TagLink(QStringLiteral("s.css")); },
          QStringLiteral("s.css"), 0, 5, QStringLiteral("<link rel=\"\" href=\"s.css\">")},
-        {"a text other than the selection", [](HtmlEngine &e) { e.TagBold(QStringLiteral("1<2")); },
+        {"a text other than the selection", [](HtmlEngine &e) {
+             test::AcceptNextAttributesDialog();
+             e.TagBold(QStringLiteral("1<2")); },
          QStringLiteral("old"), 0, 3, QStringLiteral("<b>1&lt;2</b>")},
         {"form to a mailbox", [](HtmlEngine &e) {
              test::AcceptNextAttributesDialog();
@@ -248,6 +263,327 @@ TEST(HtmlEngine, ValuesAreEscapedAndAGivenTextTakesTheSelectionsPlace)
         ASSERT_EQ(spy.size(), 1);
         EXPECT_EQ(spy.first()[1].toString(), c.text);
         EXPECT_EQ(spy.first()[3].toInt(), c.selEnd - c.selStart);
+    }
+}
+
+
+// The marks of the places a markup holds, 1 to 9.
+QSet<int> Places(const QString &markup)
+{
+    QSet<int> places;
+    for (const QChar c : markup)
+        if (c.unicode() >= FirstValueMark && c.unicode() < FirstValueMark + ValueMarkCount)
+            places << c.unicode() - FirstValueMark + 1;
+    return places;
+}
+
+TEST(HtmlItemDialogs, TheTableOfFieldsFitsTheItemsItFills)
+{
+    QStringList errors;
+    const HtmlDialogFields table =
+        HtmlDialogFields::FromFile(QStringLiteral(":/engines/html-dialogs.tsv"), &errors);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    const EngineCatalogue &catalogue = EngineCatalogue::Named(QStringLiteral("html.tsv"));
+    ASSERT_GE(table.operations().size(), 100);
+    for (const QString &operation : table.operations()) {
+        SCOPED_TRACE(operation.toStdString());
+        const EngineItem *item = catalogue.findOperation(operation);
+        ASSERT_NE(item, nullptr);
+        // the items a dialog may insert instead, all with the places it fills
+        QStringList inserted = {operation};
+        QSet<QString> names;
+        for (const HtmlDialogField &f : *table.find(operation)) {
+            EXPECT_FALSE(f.french.isEmpty() || f.english.isEmpty()) << f.attribute.toStdString();
+            EXPECT_FALSE(names.contains(f.attribute)) << "twice: " << f.attribute.toStdString();
+            names << f.attribute;
+            if (f.kind == HtmlFieldKind::Item)
+                inserted = f.values;
+        }
+        for (const QString &each : inserted) {
+            const EngineItem *target = catalogue.findOperation(each);
+            ASSERT_NE(target, nullptr) << each.toStdString();
+            const QSet<int> places = Places(target->markup);
+            for (const HtmlDialogField &f : *table.find(operation)) {
+                const bool inList = f.place == 0 && f.kind != HtmlFieldKind::Content &&
+                                    f.kind != HtmlFieldKind::Comment &&
+                                    f.kind != HtmlFieldKind::Item;
+                if (inList) {
+                    EXPECT_TRUE(places.contains(1)) << each.toStdString() << " lacks \\1";
+                }
+                if (f.place > 0) {
+                    EXPECT_TRUE(places.contains(f.place))
+                        << each.toStdString() << " lacks \\" << f.place;
+                }
+                if (f.kind == HtmlFieldKind::Content || f.kind == HtmlFieldKind::Comment) {
+                    EXPECT_EQ(target->asks, ItemAsks::Selection) << "the text takes its place";
+                }
+            }
+        }
+    }
+}
+
+TEST(HtmlItemDialogs, EachRowOfADialogHasAKeyOfItsOwnInBothLanguages)
+{
+    const HtmlDialogFields &table = HtmlDialogFields::Shared();
+    for (const QString &operation : table.operations()) {
+        SCOPED_TRACE(operation.toStdString());
+        QSet<QChar> french, english;
+        for (const HtmlDialogField &f : *table.find(operation)) {
+            for (const auto &[label, keys] : {std::pair{f.french, &french},
+                                              std::pair{f.english, &english}}) {
+                const qsizetype at = label.indexOf(u'&');
+                ASSERT_TRUE(at >= 0 && at + 1 < label.size()) << label.toStdString();
+                const QChar key = label[at + 1].toLower();
+                EXPECT_FALSE(keys->contains(key)) << "key taken twice: " << label.toStdString();
+                keys->insert(key);
+            }
+        }
+    }
+}
+
+// Every menu item whose caption ends in "..." reaches one of these.
+TEST(HtmlItemDialogs, TheItemsOfTheMenusWithAnEllipsisHaveADialog)
+{
+    const HtmlDialogFields &table = HtmlDialogFields::Shared();
+    for (const char *operation :
+         {"TagDocType", "TagHtml", "TagNextId", "EditStyleSheet", "TagTitle", "TagBanner",
+          "TagDiv", "TagSpan", "TagRange", "TagSpot", "TagNoFrames", "TagAddress", "TagBdo",
+          "TagBlockQuote", "TagCenter", "TagHorizontalRule", "TagInlineQuote", "TagLineBreak",
+          "TagListing", "TagMultiCol", "TagNoBr", "TagParagraph", "TagPlainText",
+          "TagPreformatted", "TagSpacer", "TagTab", "TagHeading1", "TagHeading2", "TagHeading3",
+          "TagHeading4", "TagHeading5", "TagHeading6", "TagBold", "TagItalic", "TagUnderline",
+          "TagStrike", "TagBig", "TagEmphasis", "TagKeyboard", "TagSmall", "TagStrong",
+          "TagSubscript", "TagSuperscript", "TagTypewriter", "TagAbbreviation", "TagAcronym",
+          "TagArgument", "TagAuthor", "TagCitation", "TagCode", "TagComment", "TagDefinition",
+          "TagDeleted", "TagExample", "TagFootnote", "TagInserted", "TagNote", "TagPerson",
+          "TagSample", "TagVariable", "TagFieldSet", "TagButton", "TagLabel", "TagLegend",
+          "TagOption", "TagSelect", "TagTextArea", "TagInputText", "TagInputPassword",
+          "TagInputCheckBox", "TagInputRadio", "TagInputAudio", "TagInputDate", "TagInputFloat",
+          "TagInputHidden", "TagInputInt", "TagInputFile", "TagInputImage", "TagInputRange",
+          "TagInputScribble", "TagInputUrl", "TagInputReset", "TagInputSubmit",
+          "TagOrderedList", "TagBulletedList", "TagDirectoryList", "TagMenuList", "TagListItem",
+          "TagDefinitionList", "TagDefinitionTerm", "TagDefinitionData", "TagTableCaption",
+          "TagColGroup", "TagColumn", "TagTableHead", "TagTableBody", "TagTableFoot",
+          "TagTableHeader", "TagTableData", "TagTableRow", "TagMap", "TagArea", "TagFig",
+          "TagFigCaption", "TagCredit", "TagOverlay", "MathElement", "MathSymbolsSet",
+          "MathBold"})
+        EXPECT_TRUE(table.asks(QLatin1String(operation))) << operation;
+}
+
+// Runs the engine's operation of that name as a command calls it.
+void RunOperation(HtmlEngine &engine, const QString &operation)
+{
+#define RUN(name) {QStringLiteral(#name), [](HtmlEngine &e) { e.name(); }}
+    static const QHash<QString, std::function<void(HtmlEngine &)>> operations = {
+        RUN(TagDocType),
+        RUN(TagHtml),
+        RUN(TagNextId),
+        RUN(EditStyleSheet),
+        RUN(TagTitle),
+        RUN(TagBanner),
+        RUN(TagDiv),
+        RUN(TagSpan),
+        RUN(TagRange),
+        RUN(TagSpot),
+        RUN(TagNoFrames),
+        RUN(TagAddress),
+        RUN(TagBdo),
+        RUN(TagBlockQuote),
+        RUN(TagCenter),
+        RUN(TagHorizontalRule),
+        RUN(TagInlineQuote),
+        RUN(TagLineBreak),
+        RUN(TagListing),
+        RUN(TagMultiCol),
+        RUN(TagNoBr),
+        RUN(TagParagraph),
+        RUN(TagPlainText),
+        RUN(TagPreformatted),
+        RUN(TagSpacer),
+        RUN(TagTab),
+        RUN(TagHeading1),
+        RUN(TagHeading2),
+        RUN(TagHeading3),
+        RUN(TagHeading4),
+        RUN(TagHeading5),
+        RUN(TagHeading6),
+        RUN(TagBold),
+        RUN(TagItalic),
+        RUN(TagUnderline),
+        RUN(TagStrike),
+        RUN(TagBig),
+        RUN(TagEmphasis),
+        RUN(TagKeyboard),
+        RUN(TagSmall),
+        RUN(TagStrong),
+        RUN(TagSubscript),
+        RUN(TagSuperscript),
+        RUN(TagTypewriter),
+        RUN(TagAbbreviation),
+        RUN(TagAcronym),
+        RUN(TagArgument),
+        RUN(TagAuthor),
+        RUN(TagCitation),
+        RUN(TagCode),
+        RUN(TagComment),
+        RUN(TagDefinition),
+        RUN(TagDeleted),
+        RUN(TagExample),
+        RUN(TagFootnote),
+        RUN(TagInserted),
+        RUN(TagNote),
+        RUN(TagPerson),
+        RUN(TagSample),
+        RUN(TagVariable),
+        RUN(TagFieldSet),
+        RUN(TagButton),
+        RUN(TagLabel),
+        RUN(TagLegend),
+        RUN(TagOption),
+        RUN(TagSelect),
+        RUN(TagTextArea),
+        RUN(TagOrderedList),
+        RUN(TagBulletedList),
+        RUN(TagDirectoryList),
+        RUN(TagMenuList),
+        RUN(TagListItem),
+        RUN(TagDefinitionList),
+        RUN(TagDefinitionTerm),
+        RUN(TagDefinitionData),
+        RUN(TagTableCaption),
+        RUN(TagColGroup),
+        RUN(TagColumn),
+        RUN(TagTableHead),
+        RUN(TagTableBody),
+        RUN(TagTableFoot),
+        RUN(TagTableHeader),
+        RUN(TagTableData),
+        RUN(TagTableRow),
+        RUN(TagMap),
+        RUN(TagArea),
+        RUN(TagFig),
+        RUN(TagFigCaption),
+        RUN(TagCredit),
+        RUN(TagOverlay),
+        RUN(MathElement),
+        RUN(MathSymbolsSet),
+        RUN(MathBold),
+        RUN(TagInputFile),
+        RUN(TagInputImage),
+        RUN(TagInputRange),
+        RUN(TagInputScribble),
+        RUN(TagInputUrl),
+        {QStringLiteral("TagInputText"), [](HtmlEngine &e) { e.TagInputText(false); }},
+        {QStringLiteral("TagInputCheckBox"), [](HtmlEngine &e) { e.TagInputCheckBox(false); }},
+        {QStringLiteral("TagInputAudio"), [](HtmlEngine &e) { e.TagInputAudio(false); }},
+        {QStringLiteral("TagInputReset"), [](HtmlEngine &e) { e.TagInputReset(false); }},
+    };
+#undef RUN
+    const auto it = operations.constFind(operation);
+    ASSERT_NE(it, operations.constEnd()) << "no way to run " << operation.toStdString();
+    (*it)(engine);
+}
+
+// Fills every row of a dialog: typed rows get `typed`, the number rows a number, choices
+// their last entry, boxes ticked; the text row is left as it shows when keepText.
+void FillEveryRow(frmHtmlAttributes &d, const QList<HtmlDialogField> &fields,
+                  const QString &typed, bool keepText)
+{
+    for (const HtmlDialogField &f : fields) {
+        const QByteArray name = f.attribute.toLatin1();
+        if (f.kind == HtmlFieldKind::Check) {
+            d.check(name)->setChecked(true);
+            continue;
+        }
+        QComboBox *row = d.field(name);
+        ASSERT_NE(row, nullptr) << name.constData();
+        switch (f.kind) {
+        case HtmlFieldKind::Choice:
+        case HtmlFieldKind::Item:
+            row->setCurrentIndex(row->count() - 1);
+            break;
+        case HtmlFieldKind::Number:
+        case HtmlFieldKind::Count:
+            row->setCurrentText(QStringLiteral("2"));
+            break;
+        case HtmlFieldKind::Length:
+            row->setCurrentText(QStringLiteral("50%"));
+            break;
+        case HtmlFieldKind::Content:
+        case HtmlFieldKind::Comment:
+            if (!keepText)
+                row->setCurrentText(typed);
+            break;
+        default:
+            row->setCurrentText(typed);
+            break;
+        }
+    }
+}
+
+TEST(HtmlItemDialogs, EveryDialogEscapesWhatIsTypedWrapsTheSelectionAndCancelInsertsNothing)
+{
+    const HtmlDialogFields &table = HtmlDialogFields::Shared();
+    const QString hostile = QStringLiteral("a\"b&c<d>--e");
+    for (const QString &operation : table.operations()) {
+        SCOPED_TRACE(operation.toStdString());
+        const QList<HtmlDialogField> &fields = *table.find(operation);
+        for (const int pass : {0, 1, 2}) { // Cancel; OK over a selection; OK over nothing
+            SCOPED_TRACE(pass);
+            QPlainTextEdit box;
+            const QString page =
+                pass == 2 ? QStringLiteral("[]") : QStringLiteral("[s<i>e</i>\nl]");
+            box.setPlainText(page);
+            QTextCursor cursor = box.textCursor();
+            cursor.setPosition(1);
+            cursor.setPosition(int(page.size()) - 1, QTextCursor::KeepAnchor);
+            box.setTextCursor(cursor);
+            HtmlEngine engine;
+            engine.setTargetTextBox(&box);
+            QSignalSpy spy(&engine, &HtmlEngine::htmTagInsert);
+            bool asked = false;
+            test::OnNextModal<frmHtmlAttributes>([&](frmHtmlAttributes &d) {
+                asked = true;
+                for (const HtmlDialogField &f : fields) {
+                    if (pass == 1 && f.kind == HtmlFieldKind::Content) {
+                        // two lines: shown by their start, wrapped as they stand
+                        EXPECT_EQ(d.field("content")->currentText(), u"s<i>e</i> ...")
+                            << d.field("content")->currentText().toStdString();
+                        EXPECT_FALSE(d.field("content")->isEnabled());
+                    }
+                }
+                if (pass > 0)
+                    FillEveryRow(d, fields, hostile, pass == 1);
+                (pass == 0 ? d.cmdCancel : d.cmdOk)->click();
+            });
+            RunOperation(engine, operation);
+            EXPECT_TRUE(asked);
+            const QString after = box.toPlainText();
+            if (pass == 0) {
+                EXPECT_EQ(after, page);
+                EXPECT_TRUE(spy.isEmpty());
+                continue;
+            }
+            ASSERT_EQ(spy.size(), 1);
+            if (operation == u"TagComment") {
+                // a comment holds any text but two dashes, which would end it
+                EXPECT_FALSE(after.mid(5, after.size() - 9).contains(QStringLiteral("--")))
+                    << after.toStdString();
+                continue;
+            }
+            EXPECT_EQ(Unbalanced(after), QString()) << after.toStdString();
+            EXPECT_FALSE(after.contains(QStringLiteral("<d>"))) << after.toStdString();
+            EXPECT_FALSE(after.contains(QStringLiteral("&c"))) << after.toStdString();
+            if (pass == 1) {
+                EXPECT_TRUE(after.contains(QStringLiteral("s<i>e</i>\nl")))
+                    << "the selection is kept as it is: " << after.toStdString();
+            }
+            // no typed quote ends an attribute
+            static const QRegularExpression attribute(QStringLiteral("=\"([^\"]*)\""));
+            for (auto it = attribute.globalMatch(after); it.hasNext();) {
+                EXPECT_FALSE(it.next().captured(1).contains(u'<')) << after.toStdString();
+            }
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/HtmlDialogFields.h"
 #include "platform/frmHtmlAttributes.h"
 #include "platform/frmHtmlImage.h"
 #include "platform/frmHtmlMeta.h"
@@ -27,7 +28,7 @@ inline bool AsksForAttributes(const QString &operation)
         QStringLiteral("TagBaseFont"), QStringLiteral("MathArray"), QStringLiteral("MathAbove"),
         QStringLiteral("MathBelow"), QStringLiteral("MathItem"),
     };
-    return operations.contains(operation);
+    return operations.contains(operation) || HtmlDialogFields::Shared().asks(operation);
 }
 
 // Accepts the next dialog of attributes as it stands.

@@ -302,6 +302,7 @@ TEST_F(MarkupFixture, ASelectionIsWrappedAsItIsEvenWhenItIsOnlySpace)
     for (const QString &selected :
          {QStringLiteral("  "), QStringLiteral("a\nb"), QStringLiteral("<i>x</i>")}) {
         SetPage(u'[' + selected + u']', 1, 1 + int(selected.size()));
+        AcceptNextHtmlDialog(QStringLiteral("TagBold")); // its text row left as it shows
         InsertTagBold();
         EXPECT_EQ(Text(), QStringLiteral("[<b>") + selected + QStringLiteral("</b>]"));
         ASSERT_FALSE(spy->isEmpty());
@@ -346,6 +347,8 @@ TEST_F(MarkupFixture, InputKindsAndSubKindsChooseTheirField)
         spy->clear();
         editor.engine.setDefaultFolder(QString());
         SetPage(QString(), 0, 0);
+        if (*c.operation)
+            AcceptNextHtmlDialog(QLatin1String(c.operation));
         InsertTagInput(c.kind, c.subKind);
         EXPECT_EQ(LastOperation(), QLatin1String(c.operation));
         EXPECT_EQ(editor.engine.DefaultFolder(), u"/pictures/"); // set for every kind
@@ -360,6 +363,8 @@ TEST_F(MarkupFixture, HeadingsOneToSixTakeTheSelection)
         spy->clear();
         editor.engine.setDefaultFolder(QString());
         SetPage(QStringLiteral("[t]"), 1, 2);
+        if (level >= 1 && level <= 6)
+            AcceptNextHtmlDialog(QStringLiteral("TagHeading%1").arg(level));
         InsertTagHeading(level);
         EXPECT_EQ(editor.engine.DefaultFolder(), u"/pictures/");
         if (level < 1 || level > 6) {

@@ -221,10 +221,12 @@ TEST_F(MarkupFixture, TheStyleSheetTakesTheProjectsLineEndsInAProject)
 {
     App().settings.gSaveFormat = 2;
     SetPage(QString(), 0, 0);
+    AcceptNextHtmlDialog(QStringLiteral("EditStyleSheet"));
     InsertTagStyleSheet();
     EXPECT_EQ(editor.engine.TargetPlatform(), 2);
     App().project.gProjectOpen = true;
     App().project.gProjectServerPlatform = 3;
+    AcceptNextHtmlDialog(QStringLiteral("EditStyleSheet"));
     InsertTagStyleSheet();
     EXPECT_EQ(editor.engine.TargetPlatform(), 3);
     EXPECT_EQ(LastOperation(), u"EditStyleSheet");

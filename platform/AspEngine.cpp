@@ -38,7 +38,8 @@ QString AspEngine::FileReference(const EngineItem &item, const QString &file) co
     if (item.code == IncludeVirtualCode && ProjectOpen() && !ProjectFolder().isEmpty() &&
         QFileInfo(file).isAbsolute()) {
         const QString inProject =
-            QDir(ProjectFolder()).relativeFilePath(QDir::cleanPath(QFileInfo(file).absoluteFilePath()));
+            QDir(ProjectFolder())
+                .relativeFilePath(QDir::cleanPath(QFileInfo(file).absoluteFilePath()));
         if (!inProject.startsWith(QStringLiteral("..")) && !QFileInfo(inProject).isAbsolute())
             return u'/' + inProject;
     }

@@ -12,8 +12,9 @@ QString VbScriptEngine::FileFilter(const EngineItem &item) const
         return french ? QStringLiteral("Scripts VBScript (*.vbs)|*.vbs")
                       : QStringLiteral("VBScript files (*.vbs)|*.vbs");
     case 736: // LoadPicture
-        return french ? QStringLiteral("Images (*.bmp;*.gif;*.jpg;*.ico)|*.bmp;*.gif;*.jpg;*.ico")
-                      : QStringLiteral("Pictures (*.bmp;*.gif;*.jpg;*.ico)|*.bmp;*.gif;*.jpg;*.ico");
+        return french
+                   ? QStringLiteral("Images (*.bmp;*.gif;*.jpg;*.ico)|*.bmp;*.gif;*.jpg;*.ico")
+                   : QStringLiteral("Pictures (*.bmp;*.gif;*.jpg;*.ico)|*.bmp;*.gif;*.jpg;*.ico");
     case 742: // Window.Navigate
         return french ? QStringLiteral("Pages (*.htm;*.html;*.asp)|*.htm;*.html;*.asp")
                       : QStringLiteral("Pages (*.htm;*.html;*.asp)|*.htm;*.html;*.asp");

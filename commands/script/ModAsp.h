@@ -3,21 +3,58 @@
 namespace tav {
 
 // The ASP commands, one per code, in the engine's order of operations.
-#define TAV_ASP_COMMAND(code) void InsertAspItem##code();
-TAV_ASP_COMMAND(809) TAV_ASP_COMMAND(820) TAV_ASP_COMMAND(821) TAV_ASP_COMMAND(822)
-TAV_ASP_COMMAND(824) TAV_ASP_COMMAND(818) TAV_ASP_COMMAND(815) TAV_ASP_COMMAND(816)
-TAV_ASP_COMMAND(817) TAV_ASP_COMMAND(819) TAV_ASP_COMMAND(825) TAV_ASP_COMMAND(810)
-TAV_ASP_COMMAND(814) TAV_ASP_COMMAND(813) TAV_ASP_COMMAND(1283) TAV_ASP_COMMAND(1284)
-TAV_ASP_COMMAND(1285) TAV_ASP_COMMAND(1286) TAV_ASP_COMMAND(1288) TAV_ASP_COMMAND(1287)
-TAV_ASP_COMMAND(1289) TAV_ASP_COMMAND(1294) TAV_ASP_COMMAND(1290) TAV_ASP_COMMAND(1293)
-TAV_ASP_COMMAND(1295) TAV_ASP_COMMAND(1296) TAV_ASP_COMMAND(1299) TAV_ASP_COMMAND(1300)
-TAV_ASP_COMMAND(1301) TAV_ASP_COMMAND(1302) TAV_ASP_COMMAND(1303) TAV_ASP_COMMAND(1304)
-TAV_ASP_COMMAND(1305) TAV_ASP_COMMAND(1306) TAV_ASP_COMMAND(1307) TAV_ASP_COMMAND(1310)
-TAV_ASP_COMMAND(1312) TAV_ASP_COMMAND(1313) TAV_ASP_COMMAND(1314) TAV_ASP_COMMAND(1276)
-TAV_ASP_COMMAND(1278) TAV_ASP_COMMAND(1281) TAV_ASP_COMMAND(1282) TAV_ASP_COMMAND(1291)
-TAV_ASP_COMMAND(1292) TAV_ASP_COMMAND(1297) TAV_ASP_COMMAND(1298) TAV_ASP_COMMAND(1308)
-TAV_ASP_COMMAND(1311) TAV_ASP_COMMAND(1309) TAV_ASP_COMMAND(1277) TAV_ASP_COMMAND(1279)
-TAV_ASP_COMMAND(1280)
-#undef TAV_ASP_COMMAND
+void InsertAspItem809();
+void InsertAspItem820();
+void InsertAspItem821();
+void InsertAspItem822();
+void InsertAspItem824();
+void InsertAspItem818();
+void InsertAspItem815();
+void InsertAspItem816();
+void InsertAspItem817();
+void InsertAspItem819();
+void InsertAspItem825();
+void InsertAspItem810();
+void InsertAspItem814();
+void InsertAspItem813();
+void InsertAspItem1283();
+void InsertAspItem1284();
+void InsertAspItem1285();
+void InsertAspItem1286();
+void InsertAspItem1288();
+void InsertAspItem1287();
+void InsertAspItem1289();
+void InsertAspItem1294();
+void InsertAspItem1290();
+void InsertAspItem1293();
+void InsertAspItem1295();
+void InsertAspItem1296();
+void InsertAspItem1299();
+void InsertAspItem1300();
+void InsertAspItem1301();
+void InsertAspItem1302();
+void InsertAspItem1303();
+void InsertAspItem1304();
+void InsertAspItem1305();
+void InsertAspItem1306();
+void InsertAspItem1307();
+void InsertAspItem1310();
+void InsertAspItem1312();
+void InsertAspItem1313();
+void InsertAspItem1314();
+void InsertAspItem1276();
+void InsertAspItem1278();
+void InsertAspItem1281();
+void InsertAspItem1282();
+void InsertAspItem1291();
+void InsertAspItem1292();
+void InsertAspItem1297();
+void InsertAspItem1298();
+void InsertAspItem1308();
+void InsertAspItem1311();
+void InsertAspItem1309();
+void InsertAspItem1277();
+void InsertAspItem1279();
+void InsertAspItem1280();
 
 } // namespace tav

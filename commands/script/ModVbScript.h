@@ -6,58 +6,154 @@ namespace tav {
 
 // The VBScript commands: one procedure per code, in the engine's order of operations; a group
 // procedure serves neighbouring codes, its exact (case-sensitive) suffix choosing the item.
-#define TAV_VBSCRIPT_COMMAND(code) void InsertVbScriptItem##code();
-TAV_VBSCRIPT_COMMAND(641) TAV_VBSCRIPT_COMMAND(642) TAV_VBSCRIPT_COMMAND(644)
-TAV_VBSCRIPT_COMMAND(646) TAV_VBSCRIPT_COMMAND(640) TAV_VBSCRIPT_COMMAND(643)
-TAV_VBSCRIPT_COMMAND(645) TAV_VBSCRIPT_COMMAND(647) TAV_VBSCRIPT_COMMAND(648)
-TAV_VBSCRIPT_COMMAND(649) TAV_VBSCRIPT_COMMAND(650) TAV_VBSCRIPT_COMMAND(651)
-TAV_VBSCRIPT_COMMAND(652) TAV_VBSCRIPT_COMMAND(653) TAV_VBSCRIPT_COMMAND(654)
-TAV_VBSCRIPT_COMMAND(655) TAV_VBSCRIPT_COMMAND(656) TAV_VBSCRIPT_COMMAND(657)
-TAV_VBSCRIPT_COMMAND(658) TAV_VBSCRIPT_COMMAND(659) TAV_VBSCRIPT_COMMAND(660)
-TAV_VBSCRIPT_COMMAND(662) TAV_VBSCRIPT_COMMAND(663) TAV_VBSCRIPT_COMMAND(661)
-TAV_VBSCRIPT_COMMAND(664) TAV_VBSCRIPT_COMMAND(665) TAV_VBSCRIPT_COMMAND(666)
-TAV_VBSCRIPT_COMMAND(667) TAV_VBSCRIPT_COMMAND(668) TAV_VBSCRIPT_COMMAND(670)
-TAV_VBSCRIPT_COMMAND(669) TAV_VBSCRIPT_COMMAND(672) TAV_VBSCRIPT_COMMAND(703)
-TAV_VBSCRIPT_COMMAND(735) TAV_VBSCRIPT_COMMAND(782) TAV_VBSCRIPT_COMMAND(751)
-TAV_VBSCRIPT_COMMAND(702) TAV_VBSCRIPT_COMMAND(743) TAV_VBSCRIPT_COMMAND(745)
-TAV_VBSCRIPT_COMMAND(780) TAV_VBSCRIPT_COMMAND(705) TAV_VBSCRIPT_COMMAND(671)
-TAV_VBSCRIPT_COMMAND(678) TAV_VBSCRIPT_COMMAND(679) TAV_VBSCRIPT_COMMAND(680)
-TAV_VBSCRIPT_COMMAND(681) TAV_VBSCRIPT_COMMAND(682) TAV_VBSCRIPT_COMMAND(686)
-TAV_VBSCRIPT_COMMAND(687) TAV_VBSCRIPT_COMMAND(691) TAV_VBSCRIPT_COMMAND(692)
-TAV_VBSCRIPT_COMMAND(716) TAV_VBSCRIPT_COMMAND(746) TAV_VBSCRIPT_COMMAND(707)
-TAV_VBSCRIPT_COMMAND(723) TAV_VBSCRIPT_COMMAND(764) TAV_VBSCRIPT_COMMAND(693)
-TAV_VBSCRIPT_COMMAND(694) TAV_VBSCRIPT_COMMAND(695) TAV_VBSCRIPT_COMMAND(696)
-TAV_VBSCRIPT_COMMAND(697) TAV_VBSCRIPT_COMMAND(698) TAV_VBSCRIPT_COMMAND(699)
-TAV_VBSCRIPT_COMMAND(738) TAV_VBSCRIPT_COMMAND(787) TAV_VBSCRIPT_COMMAND(784)
-TAV_VBSCRIPT_COMMAND(785) TAV_VBSCRIPT_COMMAND(717) TAV_VBSCRIPT_COMMAND(741)
-TAV_VBSCRIPT_COMMAND(757) TAV_VBSCRIPT_COMMAND(744) TAV_VBSCRIPT_COMMAND(774)
-TAV_VBSCRIPT_COMMAND(775) TAV_VBSCRIPT_COMMAND(776) TAV_VBSCRIPT_COMMAND(710)
-TAV_VBSCRIPT_COMMAND(711) TAV_VBSCRIPT_COMMAND(712) TAV_VBSCRIPT_COMMAND(713)
-TAV_VBSCRIPT_COMMAND(747) TAV_VBSCRIPT_COMMAND(719) TAV_VBSCRIPT_COMMAND(736)
-TAV_VBSCRIPT_COMMAND(742) TAV_VBSCRIPT_COMMAND(676) TAV_VBSCRIPT_COMMAND(689)
-TAV_VBSCRIPT_COMMAND(765) TAV_VBSCRIPT_COMMAND(773) TAV_VBSCRIPT_COMMAND(704)
-TAV_VBSCRIPT_COMMAND(737) TAV_VBSCRIPT_COMMAND(768) TAV_VBSCRIPT_COMMAND(749)
-TAV_VBSCRIPT_COMMAND(756) TAV_VBSCRIPT_COMMAND(755) TAV_VBSCRIPT_COMMAND(690)
-TAV_VBSCRIPT_COMMAND(715) TAV_VBSCRIPT_COMMAND(748) TAV_VBSCRIPT_COMMAND(758)
-TAV_VBSCRIPT_COMMAND(759) TAV_VBSCRIPT_COMMAND(760) TAV_VBSCRIPT_COMMAND(761)
-TAV_VBSCRIPT_COMMAND(706) TAV_VBSCRIPT_COMMAND(730) TAV_VBSCRIPT_COMMAND(752)
-TAV_VBSCRIPT_COMMAND(766) TAV_VBSCRIPT_COMMAND(767) TAV_VBSCRIPT_COMMAND(769)
-TAV_VBSCRIPT_COMMAND(770) TAV_VBSCRIPT_COMMAND(771) TAV_VBSCRIPT_COMMAND(724)
-TAV_VBSCRIPT_COMMAND(725) TAV_VBSCRIPT_COMMAND(726) TAV_VBSCRIPT_COMMAND(727)
-TAV_VBSCRIPT_COMMAND(728) TAV_VBSCRIPT_COMMAND(729) TAV_VBSCRIPT_COMMAND(781)
-TAV_VBSCRIPT_COMMAND(783) TAV_VBSCRIPT_COMMAND(677) TAV_VBSCRIPT_COMMAND(688)
-TAV_VBSCRIPT_COMMAND(714) TAV_VBSCRIPT_COMMAND(750) TAV_VBSCRIPT_COMMAND(772)
-TAV_VBSCRIPT_COMMAND(700) TAV_VBSCRIPT_COMMAND(763) TAV_VBSCRIPT_COMMAND(701)
-TAV_VBSCRIPT_COMMAND(709) TAV_VBSCRIPT_COMMAND(708) TAV_VBSCRIPT_COMMAND(718)
-TAV_VBSCRIPT_COMMAND(762) TAV_VBSCRIPT_COMMAND(786) TAV_VBSCRIPT_COMMAND(788)
-TAV_VBSCRIPT_COMMAND(789) TAV_VBSCRIPT_COMMAND(790) TAV_VBSCRIPT_COMMAND(805)
-TAV_VBSCRIPT_COMMAND(791) TAV_VBSCRIPT_COMMAND(792) TAV_VBSCRIPT_COMMAND(793)
-TAV_VBSCRIPT_COMMAND(794) TAV_VBSCRIPT_COMMAND(795) TAV_VBSCRIPT_COMMAND(796)
-TAV_VBSCRIPT_COMMAND(797) TAV_VBSCRIPT_COMMAND(798) TAV_VBSCRIPT_COMMAND(799)
-TAV_VBSCRIPT_COMMAND(800) TAV_VBSCRIPT_COMMAND(804) TAV_VBSCRIPT_COMMAND(801)
-TAV_VBSCRIPT_COMMAND(807) TAV_VBSCRIPT_COMMAND(806) TAV_VBSCRIPT_COMMAND(802)
-TAV_VBSCRIPT_COMMAND(803)
-#undef TAV_VBSCRIPT_COMMAND
+void InsertVbScriptItem641();
+void InsertVbScriptItem642();
+void InsertVbScriptItem644();
+void InsertVbScriptItem646();
+void InsertVbScriptItem640();
+void InsertVbScriptItem643();
+void InsertVbScriptItem645();
+void InsertVbScriptItem647();
+void InsertVbScriptItem648();
+void InsertVbScriptItem649();
+void InsertVbScriptItem650();
+void InsertVbScriptItem651();
+void InsertVbScriptItem652();
+void InsertVbScriptItem653();
+void InsertVbScriptItem654();
+void InsertVbScriptItem655();
+void InsertVbScriptItem656();
+void InsertVbScriptItem657();
+void InsertVbScriptItem658();
+void InsertVbScriptItem659();
+void InsertVbScriptItem660();
+void InsertVbScriptItem662();
+void InsertVbScriptItem663();
+void InsertVbScriptItem661();
+void InsertVbScriptItem664();
+void InsertVbScriptItem665();
+void InsertVbScriptItem666();
+void InsertVbScriptItem667();
+void InsertVbScriptItem668();
+void InsertVbScriptItem670();
+void InsertVbScriptItem669();
+void InsertVbScriptItem672();
+void InsertVbScriptItem703();
+void InsertVbScriptItem735();
+void InsertVbScriptItem782();
+void InsertVbScriptItem751();
+void InsertVbScriptItem702();
+void InsertVbScriptItem743();
+void InsertVbScriptItem745();
+void InsertVbScriptItem780();
+void InsertVbScriptItem705();
+void InsertVbScriptItem671();
+void InsertVbScriptItem678();
+void InsertVbScriptItem679();
+void InsertVbScriptItem680();
+void InsertVbScriptItem681();
+void InsertVbScriptItem682();
+void InsertVbScriptItem686();
+void InsertVbScriptItem687();
+void InsertVbScriptItem691();
+void InsertVbScriptItem692();
+void InsertVbScriptItem716();
+void InsertVbScriptItem746();
+void InsertVbScriptItem707();
+void InsertVbScriptItem723();
+void InsertVbScriptItem764();
+void InsertVbScriptItem693();
+void InsertVbScriptItem694();
+void InsertVbScriptItem695();
+void InsertVbScriptItem696();
+void InsertVbScriptItem697();
+void InsertVbScriptItem698();
+void InsertVbScriptItem699();
+void InsertVbScriptItem738();
+void InsertVbScriptItem787();
+void InsertVbScriptItem784();
+void InsertVbScriptItem785();
+void InsertVbScriptItem717();
+void InsertVbScriptItem741();
+void InsertVbScriptItem757();
+void InsertVbScriptItem744();
+void InsertVbScriptItem774();
+void InsertVbScriptItem775();
+void InsertVbScriptItem776();
+void InsertVbScriptItem710();
+void InsertVbScriptItem711();
+void InsertVbScriptItem712();
+void InsertVbScriptItem713();
+void InsertVbScriptItem747();
+void InsertVbScriptItem719();
+void InsertVbScriptItem736();
+void InsertVbScriptItem742();
+void InsertVbScriptItem676();
+void InsertVbScriptItem689();
+void InsertVbScriptItem765();
+void InsertVbScriptItem773();
+void InsertVbScriptItem704();
+void InsertVbScriptItem737();
+void InsertVbScriptItem768();
+void InsertVbScriptItem749();
+void InsertVbScriptItem756();
+void InsertVbScriptItem755();
+void InsertVbScriptItem690();
+void InsertVbScriptItem715();
+void InsertVbScriptItem748();
+void InsertVbScriptItem758();
+void InsertVbScriptItem759();
+void InsertVbScriptItem760();
+void InsertVbScriptItem761();
+void InsertVbScriptItem706();
+void InsertVbScriptItem730();
+void InsertVbScriptItem752();
+void InsertVbScriptItem766();
+void InsertVbScriptItem767();
+void InsertVbScriptItem769();
+void InsertVbScriptItem770();
+void InsertVbScriptItem771();
+void InsertVbScriptItem724();
+void InsertVbScriptItem725();
+void InsertVbScriptItem726();
+void InsertVbScriptItem727();
+void InsertVbScriptItem728();
+void InsertVbScriptItem729();
+void InsertVbScriptItem781();
+void InsertVbScriptItem783();
+void InsertVbScriptItem677();
+void InsertVbScriptItem688();
+void InsertVbScriptItem714();
+void InsertVbScriptItem750();
+void InsertVbScriptItem772();
+void InsertVbScriptItem700();
+void InsertVbScriptItem763();
+void InsertVbScriptItem701();
+void InsertVbScriptItem709();
+void InsertVbScriptItem708();
+void InsertVbScriptItem718();
+void InsertVbScriptItem762();
+void InsertVbScriptItem786();
+void InsertVbScriptItem788();
+void InsertVbScriptItem789();
+void InsertVbScriptItem790();
+void InsertVbScriptItem805();
+void InsertVbScriptItem791();
+void InsertVbScriptItem792();
+void InsertVbScriptItem793();
+void InsertVbScriptItem794();
+void InsertVbScriptItem795();
+void InsertVbScriptItem796();
+void InsertVbScriptItem797();
+void InsertVbScriptItem798();
+void InsertVbScriptItem799();
+void InsertVbScriptItem800();
+void InsertVbScriptItem804();
+void InsertVbScriptItem801();
+void InsertVbScriptItem807();
+void InsertVbScriptItem806();
+void InsertVbScriptItem802();
+void InsertVbScriptItem803();
 
 void InsertVbScriptItemGroup673(const QString &suffix); // "" 673, "B" 674, "W" 675
 void InsertVbScriptItemGroup683(const QString &suffix); // "" 683, "B" 684, "W" 685

@@ -72,18 +72,17 @@ TEST(AspCatalogue, EveryCommandCodeHasOneNamedItemWhoseEventIndexRecordsIt)
 TEST(AspCatalogue, TheCodesWithoutAnItemAreNamedAndRunNothing)
 {
     QSet<int> codes;
-    ForEachTableRow(QStringLiteral(":/commands/asp.tsv"),
-                    [&](QStringView, const QList<QStringView> &fields) {
-                        ASSERT_EQ(fields.size(), 7);
-                        codes.insert(fields[0].toInt());
-                        for (int i = 1; i <= 4; ++i)
-                            EXPECT_EQ(fields[i], u"-");
-                        EXPECT_FALSE(fields[5].isEmpty());
-                        EXPECT_FALSE(fields[6].isEmpty());
-                        EXPECT_EQ(AspCatalogue().findOperation(
-                                      QStringLiteral("AspItem") + fields[0].toString()),
-                                  nullptr);
-                    });
+    ForEachTableRow(QStringLiteral(":/commands/asp.tsv"), [&](QStringView,
+                                                              const QList<QStringView> &fields) {
+        ASSERT_EQ(fields.size(), 7);
+        codes.insert(fields[0].toInt());
+        for (int i = 1; i <= 4; ++i)
+            EXPECT_EQ(fields[i], u"-");
+        EXPECT_FALSE(fields[5].isEmpty());
+        EXPECT_FALSE(fields[6].isEmpty());
+        EXPECT_EQ(AspCatalogue().findOperation(QStringLiteral("AspItem") + fields[0].toString()),
+                  nullptr);
+    });
     EXPECT_EQ(codes, (QSet<int>{811, 812, 823, 826}));
 }
 

@@ -88,7 +88,8 @@ TEST(VbScriptCatalogue, EveryCodeHasOneNamedItemWhoseEventIndexRecordsIt)
             --group;
         const int offset = item.code - group->first;
         if (offset >= 0 && offset < group->second.size()) {
-            EXPECT_EQ(item.procedure, QStringLiteral("InsertVbScriptItemGroup%1").arg(group->first));
+            EXPECT_EQ(item.procedure,
+                      QStringLiteral("InsertVbScriptItemGroup%1").arg(group->first));
             EXPECT_EQ(item.argument, u'"' + group->second[offset] + u'"');
         } else {
             EXPECT_EQ(item.procedure, QStringLiteral("InsertVbScriptItem%1").arg(item.code));
@@ -102,11 +103,11 @@ TEST(VbScriptCatalogue, TheSuffixGroupsHoldTheVariantsOfOneFunction)
 {
     // each variant is its group's function with the suffix: Asc, AscB, AscW; Trim, LTrim ...
     const QHash<QString, QString> expected = {
-        {"673", "Asc"},  {"674", "AscB"},     {"675", "AscW"},  {"683", "Chr"},
-        {"684", "ChrB"}, {"685", "ChrW"},     {"720", "InStr"}, {"721", "InStrB"},
+        {"673", "Asc"},      {"674", "AscB"}, {"675", "AscW"},  {"683", "Chr"},
+        {"684", "ChrB"},     {"685", "ChrW"}, {"720", "InStr"}, {"721", "InStrB"},
         {"722", "InStrRev"}, {"731", "Left"}, {"732", "LeftB"}, {"733", "Len"},
-        {"734", "LenB"}, {"739", "Mid"},      {"740", "MidB"},  {"753", "Right"},
-        {"754", "RightB"}, {"777", "Trim"},   {"778", "LTrim"}, {"779", "RTrim"},
+        {"734", "LenB"},     {"739", "Mid"},  {"740", "MidB"},  {"753", "Right"},
+        {"754", "RightB"},   {"777", "Trim"}, {"778", "LTrim"}, {"779", "RTrim"},
     };
     for (const EngineItem &item : VbScriptCatalogue().items()) {
         const QString name = expected.value(QString::number(item.code));
@@ -198,13 +199,30 @@ struct SuffixCase
 TEST_F(VbAspFixture, AGroupRunsTheItemOfTheExactSuffixOnly)
 {
     const SuffixCase cases[] = {
-        {673, "", 673},    {673, "B", 674},   {673, "W", 675},  {683, "W", 685},
-        {720, "B", 721},   {720, "Rev", 722}, {733, "B", 734},  {753, "B", 754},
-        {731, "", 731},    {777, "L", 778},   {777, "R", 779},  {739, "B", 740},
+        {673, "", 673},
+        {673, "B", 674},
+        {673, "W", 675},
+        {683, "W", 685},
+        {720, "B", 721},
+        {720, "Rev", 722},
+        {733, "B", 734},
+        {753, "B", 754},
+        {731, "", 731},
+        {777, "L", 778},
+        {777, "R", 779},
+        {739, "B", 740},
         // case and whole text count; a suffix of another group is none of this one's
-        {673, "b", 0},     {673, "w", 0},     {720, "rev", 0},  {720, "REV", 0},
-        {777, "l", 0},     {777, "r", 0},     {777, "B", 0},    {733, "W", 0},
-        {673, " B", 0},    {673, "BW", 0},    {739, "Rev", 0},
+        {673, "b", 0},
+        {673, "w", 0},
+        {720, "rev", 0},
+        {720, "REV", 0},
+        {777, "l", 0},
+        {777, "r", 0},
+        {777, "B", 0},
+        {733, "W", 0},
+        {673, " B", 0},
+        {673, "BW", 0},
+        {739, "Rev", 0},
     };
     for (const SuffixCase &c : cases) {
         SCOPED_TRACE(testing::Message() << c.group << " \"" << c.suffix << '"');
@@ -252,8 +270,8 @@ TEST_F(VbAspFixture, TheFolderRowsSetTheirFolderEveryTimeAndTheOthersKeepTheLast
             startFolder = dialogs->requests.last().dialog.InitDir;
             d.cmdCancel->click();
         });
-        const EngineItem *item = VbScriptCatalogue().findOperation(
-            QStringLiteral("VbScriptItem%1").arg(code));
+        const EngineItem *item =
+            VbScriptCatalogue().findOperation(QStringLiteral("VbScriptItem%1").arg(code));
         ASSERT_TRUE(item);
         ASSERT_TRUE(RunProcedureOfRow(VbScriptProcedures(), *item));
         EXPECT_EQ(startFolder, settings.*folder); // the file choice starts there

@@ -40,15 +40,16 @@ void ScriptItemEngine::InsertScriptItem(const QString &operation)
     }
     const bool french = Language() == 1;
     frmHtmlAttributes dialog(box->window(), Language(), french ? item->french : item->english);
-    dialog.addFile("file", QStringLiteral("&File:"), QStringLiteral("&Fichier :"), {},
-                   DefaultFolder(), FileFilter(*item));
+    QComboBox *file = dialog.addFile("file", QStringLiteral("&File:"), QStringLiteral("&Fichier :"),
+                                     {}, DefaultFolder(), FileFilter(*item));
+    file->setMinimumWidth(file->fontMetrics().averageCharWidth() * 40); // room for a path
     dialog.finish();
     dialog.exec();
-    const QString file = dialog.value("file");
-    if (!dialog.HitOk || file.isEmpty())
+    const QString chosen = dialog.value("file");
+    if (!dialog.HitOk || chosen.isEmpty())
         return;
     // the file goes inside a quoted string of the script
-    QString reference = FileReference(*item, file);
+    QString reference = FileReference(*item, chosen);
     reference.replace(u'"', QStringLiteral("\"\""));
     InsertItem(item->item, {reference});
 }

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 
 namespace tav {
@@ -36,7 +37,11 @@ QComboBox *frmHtmlAttributes::addRow(const char *attribute, const QString &engli
     auto *row = new QHBoxLayout;
     row->addWidget(box, 1);
     row->addWidget(button);
-    m_form->addRow(label, row);
+    // a row of several widgets gets no buddy by itself: without one the label would show its
+    // '&' instead of underlining the key that reaches the box
+    auto *caption = new QLabel(label, this);
+    caption->setBuddy(box);
+    m_form->addRow(caption, row);
     return box;
 }
 

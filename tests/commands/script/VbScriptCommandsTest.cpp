@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QHash>
+#include <QLabel>
 #include <QSet>
 
 #include <map>
@@ -327,17 +328,28 @@ TEST_F(VbAspFixture, AChosenFileGoesInRelativeToThePageAndCancelInsertsNothing)
     EXPECT_TRUE(PageHasFocus());
 }
 
-TEST_F(VbAspFixture, TheQuestionSpeaksTheEnginesLanguage)
+TEST_F(VbAspFixture, TheQuestionSpeaksTheEnginesLanguageAndItsKeyReachesTheFile)
 {
-    editor.vbscript.setLanguage(1);
-    QString title;
-    AnswerNextFileQuestion(QString(), &title);
-    InsertVbScriptItem656();
-    EXPECT_EQ(title, u"OpenTextFile (lecture)");
-    editor.vbscript.setLanguage(2);
-    AnswerNextFileQuestion(QString(), &title);
-    InsertVbScriptItem656();
-    EXPECT_EQ(title, u"OpenTextFile (reading)");
+    for (const int language : {1, 2}) {
+        SCOPED_TRACE(language);
+        editor.vbscript.setLanguage(language);
+        QString title, caption;
+        bool buddy = false;
+        OnNextModal<frmHtmlAttributes>([&](frmHtmlAttributes &d) {
+            title = d.windowTitle();
+            for (QLabel *label : d.findChildren<QLabel *>()) {
+                if (label->buddy() == d.field("file")) {
+                    buddy = true;
+                    caption = label->text();
+                }
+            }
+            d.cmdCancel->click();
+        });
+        InsertVbScriptItem656();
+        EXPECT_EQ(title, language == 1 ? u"OpenTextFile (lecture)" : u"OpenTextFile (reading)");
+        EXPECT_TRUE(buddy); // Alt and the underlined letter reach the box
+        EXPECT_EQ(caption, language == 1 ? u"&Fichier :" : u"&File:");
+    }
 }
 
 TEST_F(VbAspFixture, WithoutAPageOrAnEngineTheCommandsDoNothing)

@@ -12,6 +12,7 @@ namespace {
 constexpr int IncludeFileCode = 813;
 constexpr int IncludeVirtualCode = 824;
 constexpr int MapPathCode = 825;
+constexpr int RedirectCode = 1306;
 
 } // namespace
 
@@ -43,7 +44,8 @@ QString AspEngine::FileReference(const EngineItem &item, const QString &file) co
         if (!inProject.startsWith(QStringLiteral("..")) && !QFileInfo(inProject).isAbsolute())
             return u'/' + inProject;
     }
-    return RelativeToPage(file);
+    // a redirection goes to the browser, which wants a URL; the rest are paths on the server
+    return item.code == RedirectCode ? RelativeToPage(file) : PathFromPage(file);
 }
 
 } // namespace tav

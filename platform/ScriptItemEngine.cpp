@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QPlainTextEdit>
+#include <QUrl>
 
 namespace tav {
 
@@ -23,9 +24,14 @@ QString ScriptItemEngine::RelativeToPage(const QString &file) const
     return UZUrlBdr::RelativeUrl(page, file);
 }
 
+QString ScriptItemEngine::PathFromPage(const QString &file) const
+{
+    return QUrl::fromPercentEncoding(RelativeToPage(file).toUtf8());
+}
+
 QString ScriptItemEngine::FileReference(const EngineItem &, const QString &file) const
 {
-    return RelativeToPage(file);
+    return PathFromPage(file);
 }
 
 void ScriptItemEngine::InsertScriptItem(const QString &operation)

@@ -27,11 +27,14 @@ protected:
     // engine's language; "All files" is added after it.
     virtual QString FileFilter(const EngineItem &item) const = 0;
     // How the markup refers to a chosen file: relative to the page when the page has a path,
-    // as typed otherwise.
+    // as typed otherwise; as a path (PathFromPage) unless the engine says the item takes a URL.
     virtual QString FileReference(const EngineItem &item, const QString &file) const;
 
-    // The reference from the page to a file, as the HTML markup writes it.
+    // The reference from the page to a file as a URL, as the HTML markup writes it.
     QString RelativeToPage(const QString &file) const;
+    // The same as a path, for what the server reads from its disk (Server.MapPath, includes):
+    // a space stays a space there, where a URL writes %20.
+    QString PathFromPage(const QString &file) const;
 };
 
 } // namespace tav

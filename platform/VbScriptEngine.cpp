@@ -24,4 +24,12 @@ QString VbScriptEngine::FileFilter(const EngineItem &item) const
     }
 }
 
+QString VbScriptEngine::FileReference(const EngineItem &item, const QString &file) const
+{
+    // the browser fetches these: URLs; the rest are files the server opens
+    if (item.code == 652 || item.code == 742)
+        return RelativeToPage(file);
+    return PathFromPage(file);
+}
+
 } // namespace tav

@@ -201,6 +201,7 @@ protected:
         emit vbsTagInsert(item, oldText, oldSelStart, oldSelLength);
     }
     QString FileFilter(const EngineItem &item) const override;
+    QString FileReference(const EngineItem &item, const QString &file) const override;
 };
 
 } // namespace tav

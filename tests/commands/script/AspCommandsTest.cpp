@@ -159,6 +159,7 @@ TEST_F(VbAspFixture, IncludesRedirectsAndPathsReferToTheChosenFileFromThePageOrT
     engine.setDocumentPath(site + QStringLiteral("/shop/order.asp"));
     const QString header = WriteFile(QStringLiteral("site/inc/header.inc"), "<HR>");
     const QString thanks = WriteFile(QStringLiteral("site/shop/thanks.asp"), "");
+    const QString spaced = WriteFile(QStringLiteral("site/inc/top bar.inc"), "");
     struct Case
     {
         void (*command)();
@@ -173,6 +174,9 @@ TEST_F(VbAspFixture, IncludesRedirectsAndPathsReferToTheChosenFileFromThePageOrT
         // without a project there is no root to name it from
         {&InsertAspItem824, header, false, "<!-- #include virtual=\"../inc/header.inc\" -->"},
         {&InsertAspItem1306, thanks, true, "<% Response.Redirect \"thanks.asp\" %>"},
+        // the server reads a path, the browser is sent a URL
+        {&InsertAspItem813, spaced, false, "<!-- #include file=\"../inc/top bar.inc\" -->"},
+        {&InsertAspItem1306, spaced, false, "<% Response.Redirect \"../inc/top%20bar.inc\" %>"},
         {&InsertAspItem825, HomePath(QStringLiteral("site/db/shop.mdb")), false,
          "<%= Server.MapPath(\"../db/shop.mdb\") %>"},
     };

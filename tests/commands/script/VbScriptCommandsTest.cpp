@@ -311,6 +311,21 @@ TEST_F(VbAspFixture, AChosenFileGoesInRelativeToThePageAndCancelInsertsNothing)
     });
     InsertVbScriptItem715();
     EXPECT_EQ(Text(), u"fso.FileExists(Server.MapPath(\"../data/guests.txt\"))");
+    // the server opens a path, where a space stays a space; the browser fetches a URL; a tab
+    // of the markup stays beside the file
+    const QString spaced = WriteFile(QStringLiteral("site/data/guest book.txt"), "x");
+    SetPage(QString(), 0, 0);
+    AnswerNextFileQuestion(spaced);
+    InsertVbScriptItem656();
+    EXPECT_TRUE(Text().startsWith(
+        u"Set ts = fso.OpenTextFile(Server.MapPath(\"../data/guest book.txt\"), 1)\n"
+        u"Do While Not ts.AtEndOfStream\n\tline = ts.ReadLine"))
+        << Text().toStdString();
+    const QString script = WriteFile(QStringLiteral("site/pages/js/menu bar.vbs"), "x");
+    SetPage(QString(), 0, 0);
+    AnswerNextFileQuestion(script);
+    InsertVbScriptItem652();
+    EXPECT_EQ(Text(), u"<SCRIPT LANGUAGE=\"VBScript\" SRC=\"js/menu%20bar.vbs\"></SCRIPT>");
     // a typed name stays as typed; a quote in it is doubled inside the script's string
     SetPage(QString(), 0, 0);
     AnswerNextFileQuestion(QStringLiteral("say \"hi\".vbs"));

@@ -13,9 +13,9 @@ enum class ItemAsks {
 };
 
 // The first of the nine characters that stand in a markup for the operation's values
-// (\1 to \9 in the file): Unicode noncharacters, which no page text holds. (Control
-// characters would not do: the ninth would be the tab that markup indents with.)
-constexpr char16_t FirstValueMark = 0xFDD0;
+// (\1 to \9 in the file): private-use characters, which no markup holds for itself (control
+// characters would take the ninth for a tab).
+constexpr char16_t FirstValueMark = 0xE001;
 constexpr int ValueMarkCount = 9;
 
 struct EngineItem

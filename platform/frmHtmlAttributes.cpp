@@ -29,7 +29,9 @@ QComboBox *frmHtmlAttributes::addRow(const char *attribute, const QString &engli
     auto *box = new QComboBox(this);
     box->setObjectName(QLatin1String(attribute));
     m_rows.push_back(box);
-    const QString label = m_language == 1 ? french : english;
+    // the label's access key goes to the box, also on a row with a button
+    auto *label = new QLabel(m_language == 1 ? french : english, this);
+    label->setBuddy(box);
     if (!button) {
         m_form->addRow(label, box);
         return box;
@@ -37,11 +39,7 @@ QComboBox *frmHtmlAttributes::addRow(const char *attribute, const QString &engli
     auto *row = new QHBoxLayout;
     row->addWidget(box, 1);
     row->addWidget(button);
-    // a row of several widgets gets no buddy by itself: without one the label would show its
-    // '&' instead of underlining the key that reaches the box
-    auto *caption = new QLabel(label, this);
-    caption->setBuddy(box);
-    m_form->addRow(caption, row);
+    m_form->addRow(label, row);
     return box;
 }
 

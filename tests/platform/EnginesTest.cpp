@@ -84,7 +84,7 @@ TEST(EngineCatalogues, RefusesMalformedLines)
     ASSERT_EQ(catalogue.items().size(), 5);
     EXPECT_EQ(catalogue.find(1)->markup, u"<b></b>");
     EXPECT_EQ(catalogue.find(1)->selectionAt, 3);
-    EXPECT_EQ(catalogue.find(6)->markup, QStringLiteral("A\nB\\C\tD") + QChar(FirstValueMark));
+    EXPECT_EQ(catalogue.find(6)->markup, u"A\nB\\C\tD\uE001");
     EXPECT_EQ(catalogue.findOperation(QStringLiteral("TagLine")), catalogue.find(6));
     EXPECT_EQ(catalogue.find(2), nullptr);
     // a script engine's command columns

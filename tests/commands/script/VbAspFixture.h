@@ -22,14 +22,12 @@
 #include <memory>
 #include <ostream>
 
-#ifndef TAV_TEST_QSTRING_PRINTTO
-#define TAV_TEST_QSTRING_PRINTTO
-// Readable texts in the failure messages.
-inline void PrintTo(const QString &text, std::ostream *out)
+// Readable texts in the failure messages. Kept to the files that include this header, where the
+// other test files of this folder may print texts in their own way.
+static inline void PrintTo(const QString &text, std::ostream *out)
 {
     *out << '"' << text.toStdString() << '"';
 }
-#endif
 
 namespace tav::test {
 

@@ -1,17 +1,196 @@
 #pragma once
 
-#include "platform/InsertionEngine.h"
+#include "platform/ScriptItemEngine.h"
 
 namespace tav {
 
-class VbScriptEngine final : public ProjectInsertionEngine
+// The VBScript engine: one operation per item of its catalogue (vbscript.tsv), named after the
+// command code the item serves (VbScriptItem640 serves 640; item 808 has no command);
+// the insertion signal carries the item's index.
+class VbScriptEngine final : public ScriptItemEngine
 {
     Q_OBJECT
 public:
     explicit VbScriptEngine(QObject *parent = nullptr)
-        : ProjectInsertionEngine(QStringLiteral("vbscript.tsv"), parent)
+        : ScriptItemEngine(QStringLiteral("vbscript.tsv"), parent)
     {
     }
+
+#define TAV_VBSCRIPT_ITEM(code)                                                                    \
+    void VbScriptItem##code()                                                                      \
+    {                                                                                              \
+        InsertScriptItem(QStringLiteral("VbScriptItem" #code));                                    \
+    }
+    TAV_VBSCRIPT_ITEM(640);
+    TAV_VBSCRIPT_ITEM(641);
+    TAV_VBSCRIPT_ITEM(642);
+    TAV_VBSCRIPT_ITEM(643);
+    TAV_VBSCRIPT_ITEM(644);
+    TAV_VBSCRIPT_ITEM(645);
+    TAV_VBSCRIPT_ITEM(646);
+    TAV_VBSCRIPT_ITEM(647);
+    TAV_VBSCRIPT_ITEM(648);
+    TAV_VBSCRIPT_ITEM(649);
+    TAV_VBSCRIPT_ITEM(650);
+    TAV_VBSCRIPT_ITEM(651);
+    TAV_VBSCRIPT_ITEM(652);
+    TAV_VBSCRIPT_ITEM(653);
+    TAV_VBSCRIPT_ITEM(654);
+    TAV_VBSCRIPT_ITEM(655);
+    TAV_VBSCRIPT_ITEM(656);
+    TAV_VBSCRIPT_ITEM(657);
+    TAV_VBSCRIPT_ITEM(658);
+    TAV_VBSCRIPT_ITEM(659);
+    TAV_VBSCRIPT_ITEM(660);
+    TAV_VBSCRIPT_ITEM(661);
+    TAV_VBSCRIPT_ITEM(662);
+    TAV_VBSCRIPT_ITEM(663);
+    TAV_VBSCRIPT_ITEM(664);
+    TAV_VBSCRIPT_ITEM(665);
+    TAV_VBSCRIPT_ITEM(666);
+    TAV_VBSCRIPT_ITEM(667);
+    TAV_VBSCRIPT_ITEM(668);
+    TAV_VBSCRIPT_ITEM(669);
+    TAV_VBSCRIPT_ITEM(670);
+    TAV_VBSCRIPT_ITEM(671);
+    TAV_VBSCRIPT_ITEM(672);
+    TAV_VBSCRIPT_ITEM(673);
+    TAV_VBSCRIPT_ITEM(674);
+    TAV_VBSCRIPT_ITEM(675);
+    TAV_VBSCRIPT_ITEM(676);
+    TAV_VBSCRIPT_ITEM(677);
+    TAV_VBSCRIPT_ITEM(678);
+    TAV_VBSCRIPT_ITEM(679);
+    TAV_VBSCRIPT_ITEM(680);
+    TAV_VBSCRIPT_ITEM(681);
+    TAV_VBSCRIPT_ITEM(682);
+    TAV_VBSCRIPT_ITEM(683);
+    TAV_VBSCRIPT_ITEM(684);
+    TAV_VBSCRIPT_ITEM(685);
+    TAV_VBSCRIPT_ITEM(686);
+    TAV_VBSCRIPT_ITEM(687);
+    TAV_VBSCRIPT_ITEM(688);
+    TAV_VBSCRIPT_ITEM(689);
+    TAV_VBSCRIPT_ITEM(690);
+    TAV_VBSCRIPT_ITEM(691);
+    TAV_VBSCRIPT_ITEM(692);
+    TAV_VBSCRIPT_ITEM(693);
+    TAV_VBSCRIPT_ITEM(694);
+    TAV_VBSCRIPT_ITEM(695);
+    TAV_VBSCRIPT_ITEM(696);
+    TAV_VBSCRIPT_ITEM(697);
+    TAV_VBSCRIPT_ITEM(698);
+    TAV_VBSCRIPT_ITEM(699);
+    TAV_VBSCRIPT_ITEM(700);
+    TAV_VBSCRIPT_ITEM(701);
+    TAV_VBSCRIPT_ITEM(702);
+    TAV_VBSCRIPT_ITEM(703);
+    TAV_VBSCRIPT_ITEM(704);
+    TAV_VBSCRIPT_ITEM(705);
+    TAV_VBSCRIPT_ITEM(706);
+    TAV_VBSCRIPT_ITEM(707);
+    TAV_VBSCRIPT_ITEM(708);
+    TAV_VBSCRIPT_ITEM(709);
+    TAV_VBSCRIPT_ITEM(710);
+    TAV_VBSCRIPT_ITEM(711);
+    TAV_VBSCRIPT_ITEM(712);
+    TAV_VBSCRIPT_ITEM(713);
+    TAV_VBSCRIPT_ITEM(714);
+    TAV_VBSCRIPT_ITEM(715);
+    TAV_VBSCRIPT_ITEM(716);
+    TAV_VBSCRIPT_ITEM(717);
+    TAV_VBSCRIPT_ITEM(718);
+    TAV_VBSCRIPT_ITEM(719);
+    TAV_VBSCRIPT_ITEM(720);
+    TAV_VBSCRIPT_ITEM(721);
+    TAV_VBSCRIPT_ITEM(722);
+    TAV_VBSCRIPT_ITEM(723);
+    TAV_VBSCRIPT_ITEM(724);
+    TAV_VBSCRIPT_ITEM(725);
+    TAV_VBSCRIPT_ITEM(726);
+    TAV_VBSCRIPT_ITEM(727);
+    TAV_VBSCRIPT_ITEM(728);
+    TAV_VBSCRIPT_ITEM(729);
+    TAV_VBSCRIPT_ITEM(730);
+    TAV_VBSCRIPT_ITEM(731);
+    TAV_VBSCRIPT_ITEM(732);
+    TAV_VBSCRIPT_ITEM(733);
+    TAV_VBSCRIPT_ITEM(734);
+    TAV_VBSCRIPT_ITEM(735);
+    TAV_VBSCRIPT_ITEM(736);
+    TAV_VBSCRIPT_ITEM(737);
+    TAV_VBSCRIPT_ITEM(738);
+    TAV_VBSCRIPT_ITEM(739);
+    TAV_VBSCRIPT_ITEM(740);
+    TAV_VBSCRIPT_ITEM(741);
+    TAV_VBSCRIPT_ITEM(742);
+    TAV_VBSCRIPT_ITEM(743);
+    TAV_VBSCRIPT_ITEM(744);
+    TAV_VBSCRIPT_ITEM(745);
+    TAV_VBSCRIPT_ITEM(746);
+    TAV_VBSCRIPT_ITEM(747);
+    TAV_VBSCRIPT_ITEM(748);
+    TAV_VBSCRIPT_ITEM(749);
+    TAV_VBSCRIPT_ITEM(750);
+    TAV_VBSCRIPT_ITEM(751);
+    TAV_VBSCRIPT_ITEM(752);
+    TAV_VBSCRIPT_ITEM(753);
+    TAV_VBSCRIPT_ITEM(754);
+    TAV_VBSCRIPT_ITEM(755);
+    TAV_VBSCRIPT_ITEM(756);
+    TAV_VBSCRIPT_ITEM(757);
+    TAV_VBSCRIPT_ITEM(758);
+    TAV_VBSCRIPT_ITEM(759);
+    TAV_VBSCRIPT_ITEM(760);
+    TAV_VBSCRIPT_ITEM(761);
+    TAV_VBSCRIPT_ITEM(762);
+    TAV_VBSCRIPT_ITEM(763);
+    TAV_VBSCRIPT_ITEM(764);
+    TAV_VBSCRIPT_ITEM(765);
+    TAV_VBSCRIPT_ITEM(766);
+    TAV_VBSCRIPT_ITEM(767);
+    TAV_VBSCRIPT_ITEM(768);
+    TAV_VBSCRIPT_ITEM(769);
+    TAV_VBSCRIPT_ITEM(770);
+    TAV_VBSCRIPT_ITEM(771);
+    TAV_VBSCRIPT_ITEM(772);
+    TAV_VBSCRIPT_ITEM(773);
+    TAV_VBSCRIPT_ITEM(774);
+    TAV_VBSCRIPT_ITEM(775);
+    TAV_VBSCRIPT_ITEM(776);
+    TAV_VBSCRIPT_ITEM(777);
+    TAV_VBSCRIPT_ITEM(778);
+    TAV_VBSCRIPT_ITEM(779);
+    TAV_VBSCRIPT_ITEM(780);
+    TAV_VBSCRIPT_ITEM(781);
+    TAV_VBSCRIPT_ITEM(782);
+    TAV_VBSCRIPT_ITEM(783);
+    TAV_VBSCRIPT_ITEM(784);
+    TAV_VBSCRIPT_ITEM(785);
+    TAV_VBSCRIPT_ITEM(786);
+    TAV_VBSCRIPT_ITEM(787);
+    TAV_VBSCRIPT_ITEM(788);
+    TAV_VBSCRIPT_ITEM(789);
+    TAV_VBSCRIPT_ITEM(790);
+    TAV_VBSCRIPT_ITEM(791);
+    TAV_VBSCRIPT_ITEM(792);
+    TAV_VBSCRIPT_ITEM(793);
+    TAV_VBSCRIPT_ITEM(794);
+    TAV_VBSCRIPT_ITEM(795);
+    TAV_VBSCRIPT_ITEM(796);
+    TAV_VBSCRIPT_ITEM(797);
+    TAV_VBSCRIPT_ITEM(798);
+    TAV_VBSCRIPT_ITEM(799);
+    TAV_VBSCRIPT_ITEM(800);
+    TAV_VBSCRIPT_ITEM(801);
+    TAV_VBSCRIPT_ITEM(802);
+    TAV_VBSCRIPT_ITEM(803);
+    TAV_VBSCRIPT_ITEM(804);
+    TAV_VBSCRIPT_ITEM(805);
+    TAV_VBSCRIPT_ITEM(806);
+    TAV_VBSCRIPT_ITEM(807);
+    TAV_VBSCRIPT_ITEM(808);
+#undef TAV_VBSCRIPT_ITEM
 
 signals:
     void vbsTagInsert(int item, const QString &oldText, int oldSelStart, int oldSelLength);
@@ -21,6 +200,8 @@ protected:
     {
         emit vbsTagInsert(item, oldText, oldSelStart, oldSelLength);
     }
+    QString FileFilter(const EngineItem &item) const override;
+    QString FileReference(const EngineItem &item, const QString &file) const override;
 };
 
 } // namespace tav

@@ -20,10 +20,7 @@ namespace {
 
 // The families whose rows are not written yet: their checks are skipped until their rows land.
 // Remove a family here when its command file or engine catalogue rows come in.
-const QStringList kFamiliesStillToCome = {
-    QStringLiteral("vbscript"),
-    QStringLiteral("asp"),
-};
+const QStringList kFamiliesStillToCome = {};
 
 QList<int> Range(int first, int last)
 {

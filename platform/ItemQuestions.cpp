@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <memory>
 
 namespace tav {
@@ -199,6 +200,21 @@ std::optional<QStringList> AskItemQuestions(const QList<ItemQuestion> &questions
         row->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     }
     dialog.finish();
+    // an item that names a file means nothing without one: OK waits for every file
+    QList<QComboBox *> files;
+    for (const ItemQuestion &question : questions) {
+        if (question.kind == QuestionKind::File || question.kind == QuestionKind::Path ||
+            question.kind == QuestionKind::ServerFile || question.kind == QuestionKind::Applet)
+            files.append(dialog.field(RowName(question.place).constData()));
+    }
+    const auto allNamed = [&dialog, files] {
+        dialog.cmdOk->setEnabled(std::all_of(files.cbegin(), files.cend(), [](QComboBox *row) {
+            return !row->currentText().trimmed().isEmpty();
+        }));
+    };
+    for (QComboBox *row : files)
+        QObject::connect(row, &QComboBox::currentTextChanged, &dialog, allNamed);
+    allNamed();
     dialog.exec();
     if (!dialog.HitOk)
         return std::nullopt;

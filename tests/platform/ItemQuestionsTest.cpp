@@ -1,8 +1,13 @@
 #include "platform/ItemQuestions.h"
 
+#include "platform/frmHtmlAttributes.h"
+#include "tests/support/ModalDriver.h"
+
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QFile>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 namespace tav::test {
@@ -55,6 +60,39 @@ TEST(ItemQuestions, RefusesMalformedLinesAndKeepsTheOthersInOrder)
     EXPECT_EQ(third[0].french, u"Si \t:");
     EXPECT_TRUE(third[0].offered.isEmpty());
     EXPECT_TRUE(questions.of(QStringLiteral("Nothing")).isEmpty());
+}
+
+} // namespace
+} // namespace tav::test
+
+namespace tav::test {
+namespace {
+
+// An item that names a file is refused an empty one: OK waits until the file is there.
+TEST(ItemQuestions, OkWaitsForEveryFileTheItemNames)
+{
+    const QList<ItemQuestion> questions = {
+        {1, QuestionKind::File, QStringLiteral("&Fichier :"), QStringLiteral("&File:"), {}},
+        {2, QuestionKind::Text, QStringLiteral("&Texte :"), QStringLiteral("&Text:"), {}},
+    };
+    QuestionSetup setup;
+    bool okAtFirst = true;
+    bool okWithText = true;
+    bool okWithFile = false;
+    OnNextModal<frmHtmlAttributes>([&](frmHtmlAttributes &dialog) {
+        okAtFirst = dialog.cmdOk->isEnabled();
+        dialog.field("value2")->setCurrentText(QStringLiteral("words"));
+        okWithText = dialog.cmdOk->isEnabled();
+        dialog.field("value1")->setCurrentText(QStringLiteral("inc/header.inc"));
+        okWithFile = dialog.cmdOk->isEnabled();
+        dialog.cmdOk->click();
+    });
+    const std::optional<QStringList> values = AskItemQuestions(questions, setup);
+    EXPECT_FALSE(okAtFirst);
+    EXPECT_FALSE(okWithText);
+    EXPECT_TRUE(okWithFile);
+    ASSERT_TRUE(values.has_value());
+    EXPECT_EQ(*values, (QStringList{QStringLiteral("inc/header.inc"), QStringLiteral("words")}));
 }
 
 } // namespace

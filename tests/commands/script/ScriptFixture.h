@@ -1,21 +1,16 @@
 #pragma once
 
-#include "core/AppState.h"
 #include "core/CommandProcedures.h"
-#include "core/EditorWindow.h"
-#include "documents/frmTavDocument.h"
 #include "mainwindow/EngineIndexMaps.h"
 #include "platform/EngineCatalogue.h"
 #include "platform/NetscapeEngine.h"
 #include "platform/ObjectModelEngine.h"
 #include "platform/ScriptObjectItems.h"
 #include "tests/support/ModalDriver.h"
-#include "tests/support/PlatformFixture.h"
+#include "tests/support/OnePageFixture.h"
 #include "tests/support/ScriptDialogDriver.h"
 
-#include <QApplication>
 #include <QLineEdit>
-#include <QMainWindow>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
@@ -32,23 +27,12 @@ inline void PrintTo(const QString &text, std::ostream *out)
 namespace tav::test {
 
 // The main window as the object-model commands see it: the two engines, bound to one page.
-class ScriptEditor final : public EditorWindow
+class ScriptEditor final : public OnePageEditor
 {
 public:
-    QMainWindow frame;
     ObjectModelEngine objectModel;
     NetscapeEngine netscape;
-    QWidget *active = nullptr;
 
-    QMainWindow &Frame() override { return frame; }
-    void Load() override {}
-    QWidget *ActiveForm() const override { return active; }
-    QList<QWidget *> DocumentWindows() const override
-    {
-        return active ? QList<QWidget *>{active} : QList<QWidget *>{};
-    }
-    bool CloseDocumentAtExit(QWidget *) override { return true; }
-    int ListWidth() const override { return 0; }
     ObjectModelEngine *ObjectModelControl() override { return &objectModel; }
     NetscapeEngine *NetscapeControl() override { return &netscape; }
 };
@@ -91,18 +75,12 @@ private:
     QTimer m_timer;
 };
 
-class ScriptFixture : public PlatformFixture
+class ScriptFixture : public OnePageFixture<ScriptEditor>
 {
 protected:
     void SetUp() override
     {
-        PlatformFixture::SetUp();
-        App() = AppState{};
-        SetTheEditor(&editor);
-        page = std::make_unique<frmTavDocument>();
-        editor.active = page.get();
-        page->show();
-        QApplication::setActiveWindow(page.get());
+        OnePageFixture::SetUp();
         editor.objectModel.setTargetTextBox(page->Texte);
         editor.netscape.setTargetTextBox(page->Texte);
         homSpy =
@@ -113,19 +91,8 @@ protected:
     {
         homSpy.reset();
         navSpy.reset();
-        editor.active = nullptr;
-        page.reset();
-        SetTheEditor(nullptr);
-        App() = AppState{};
-        PlatformFixture::TearDown();
+        OnePageFixture::TearDown();
     }
-    void SetPage(const QString &text, int start, int end)
-    {
-        page->Texte->LoadText(text);
-        page->Texte->setSelStart(start);
-        page->Texte->setSelLength(end - start);
-    }
-    QString Text() const { return page->Texte->Text(); }
     // The code the main window records for the last insertion of that spy's engine; -1 for
     // none.
     static int LastCode(const QSignalSpy &spy, EngineEvent event)
@@ -135,15 +102,7 @@ protected:
         const auto record = RecordOfEngineItem(event, spy.last()[0].toInt());
         return record ? int(CodeValue(record->code)) : -2;
     }
-    // The page's text box takes the focus away from it first, as another control would.
-    void MoveFocusAway()
-    {
-        QApplication::setActiveWindow(page.get());
-        page->StatusDocBar->setFocus();
-    }
 
-    ScriptEditor editor;
-    std::unique_ptr<frmTavDocument> page;
     std::unique_ptr<QSignalSpy> homSpy;
     std::unique_ptr<QSignalSpy> navSpy;
 };

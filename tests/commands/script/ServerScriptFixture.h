@@ -1,20 +1,15 @@
 #pragma once
 
-#include "core/AppState.h"
 #include "core/CommandProcedures.h"
-#include "core/EditorWindow.h"
-#include "documents/frmTavDocument.h"
 #include "platform/ColdFusionEngine.h"
 #include "platform/EngineCatalogue.h"
 #include "platform/ItemQuestions.h"
 #include "platform/SsiEngine.h"
 #include "platform/frmHtmlAttributes.h"
 #include "tests/support/ModalDriver.h"
-#include "tests/support/PlatformFixture.h"
+#include "tests/support/OnePageFixture.h"
 
-#include <QApplication>
 #include <QComboBox>
-#include <QMainWindow>
 #include <QPushButton>
 #include <QSignalSpy>
 
@@ -31,20 +26,12 @@ namespace tav::test {
 
 // The main window as the server-side script commands see it: its SSI and ColdFusion engines,
 // bound to one page.
-class ServerScriptEditor final : public EditorWindow
+class ServerScriptEditor final : public OnePageEditor
 {
 public:
-    QMainWindow frame;
     SsiEngine ssi;
     ColdFusionEngine cfml;
-    QWidget *active = nullptr;
 
-    QMainWindow &Frame() override { return frame; }
-    void Load() override {}
-    QWidget *ActiveForm() const override { return active; }
-    QList<QWidget *> DocumentWindows() const override { return {active}; }
-    bool CloseDocumentAtExit(QWidget *) override { return true; }
-    int ListWidth() const override { return 0; }
     SsiEngine *SsiControl() override { return &ssi; }
     ColdFusionEngine *ColdFusionControl() override { return &cfml; }
 };
@@ -52,18 +39,12 @@ public:
 // How a test answers an item's dialog.
 using DialogAnswer = std::function<void(frmHtmlAttributes &)>;
 
-class ServerScriptFixture : public PlatformFixture
+class ServerScriptFixture : public OnePageFixture<ServerScriptEditor>
 {
 protected:
     void SetUp() override
     {
-        PlatformFixture::SetUp();
-        App() = AppState{};
-        SetTheEditor(&editor);
-        page = std::make_unique<frmTavDocument>();
-        editor.active = page.get();
-        page->show();
-        QApplication::setActiveWindow(page.get());
+        OnePageFixture::SetUp();
         editor.ssi.setTargetTextBox(page->Texte);
         editor.cfml.setTargetTextBox(page->Texte);
         ssiSpy = std::make_unique<QSignalSpy>(&editor.ssi, &SsiEngine::ssiTagInsert);
@@ -73,14 +54,9 @@ protected:
     {
         ssiSpy.reset();
         cfmlSpy.reset();
-        editor.active = nullptr;
-        page.reset();
-        SetTheEditor(nullptr);
-        App() = AppState{};
-        PlatformFixture::TearDown();
+        OnePageFixture::TearDown();
     }
 
-    QString Text() const { return page->Texte->Text(); }
     void Clear() { page->Texte->LoadText(QString()); }
 
     // Runs the published procedure of that name (taking nothing); false when there is none.
@@ -127,8 +103,6 @@ protected:
         return [](frmHtmlAttributes &dialog) { dialog.cmdCancel->click(); };
     }
 
-    ServerScriptEditor editor;
-    std::unique_ptr<frmTavDocument> page;
     std::unique_ptr<QSignalSpy> ssiSpy;
     std::unique_ptr<QSignalSpy> cfmlSpy;
 };

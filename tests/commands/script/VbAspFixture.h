@@ -1,21 +1,16 @@
 #pragma once
 
 #include "commands/script/ScriptCommand.h"
-#include "core/AppState.h"
 #include "core/CommandProcedures.h"
-#include "core/EditorWindow.h"
-#include "documents/frmTavDocument.h"
 #include "platform/AspEngine.h"
 #include "platform/EngineCatalogue.h"
 #include "platform/TextTables.h"
 #include "platform/VbScriptEngine.h"
 #include "platform/frmHtmlAttributes.h"
 #include "tests/support/ModalDriver.h"
-#include "tests/support/PlatformFixture.h"
+#include "tests/support/OnePageFixture.h"
 
-#include <QApplication>
 #include <QComboBox>
-#include <QMainWindow>
 #include <QPushButton>
 #include <QSignalSpy>
 
@@ -32,20 +27,12 @@ static inline void PrintTo(const QString &text, std::ostream *out)
 namespace tav::test {
 
 // The main window as the VBScript and ASP commands see it: its two engines, bound to one page.
-class VbAspEditor final : public EditorWindow
+class VbAspEditor final : public OnePageEditor
 {
 public:
-    QMainWindow frame;
     VbScriptEngine vbscript;
     AspEngine asp;
-    QWidget *active = nullptr;
 
-    QMainWindow &Frame() override { return frame; }
-    void Load() override {}
-    QWidget *ActiveForm() const override { return active; }
-    QList<QWidget *> DocumentWindows() const override { return {active}; }
-    bool CloseDocumentAtExit(QWidget *) override { return true; }
-    int ListWidth() const override { return 0; }
     VbScriptEngine *VbScriptControl() override { return &vbscript; }
     AspEngine *AspControl() override { return &asp; }
 };
@@ -93,18 +80,12 @@ inline void AnswerNextFileQuestion(const QString &file, QString *title = nullptr
     });
 }
 
-class VbAspFixture : public PlatformFixture
+class VbAspFixture : public OnePageFixture<VbAspEditor>
 {
 protected:
     void SetUp() override
     {
-        PlatformFixture::SetUp();
-        App() = AppState{};
-        SetTheEditor(&editor);
-        page = std::make_unique<frmTavDocument>();
-        editor.active = page.get();
-        page->show();
-        QApplication::setActiveWindow(page.get());
+        OnePageFixture::SetUp();
         editor.vbscript.setTargetTextBox(page->Texte);
         editor.asp.setTargetTextBox(page->Texte);
         vbsSpy = std::make_unique<QSignalSpy>(&editor.vbscript, &VbScriptEngine::vbsTagInsert);
@@ -114,29 +95,9 @@ protected:
     {
         vbsSpy.reset();
         aspSpy.reset();
-        editor.active = nullptr;
-        page.reset();
-        SetTheEditor(nullptr);
-        App() = AppState{};
-        PlatformFixture::TearDown();
+        OnePageFixture::TearDown();
     }
-    void SetPage(const QString &text, int start, int end)
-    {
-        page->Texte->LoadText(text);
-        page->Texte->setSelStart(start);
-        page->Texte->setSelLength(end - start);
-    }
-    QString Text() const { return page->Texte->Text(); }
-    // Takes the focus away from the page, so that a command must give it back.
-    void FocusElsewhere()
-    {
-        QApplication::setActiveWindow(page.get());
-        page->StatusDocBar->setFocus();
-    }
-    bool PageHasFocus() const { return page->focusWidget() == page->Texte; }
 
-    VbAspEditor editor;
-    std::unique_ptr<frmTavDocument> page;
     std::unique_ptr<QSignalSpy> vbsSpy;
     std::unique_ptr<QSignalSpy> aspSpy;
 };

@@ -12,15 +12,14 @@
 namespace tav::test {
 namespace {
 
-class AttributeTree : public EditorFixture
+class AttributeTree : public EditorWithPageFixture
 {
 protected:
     void SetUp() override
     {
-        EditorFixture::SetUp();
-        LoadWithNoPage();
-        page = NewDocument();
-        ASSERT_NE(page, nullptr);
+        EditorWithPageFixture::SetUp();
+        if (HasFatalFailure())
+            return;
         page->Texte->LoadText(QStringLiteral("<img >"));
         page->Texte->setSelStart(5);
         editor->AttrsCtl->setValueDialog([this](const AttributeQuestion &question) {
@@ -51,7 +50,6 @@ protected:
             node->setSelected(true);
     }
 
-    frmTavDocument *page = nullptr;
     QStringList asked;
 };
 

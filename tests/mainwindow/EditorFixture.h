@@ -4,6 +4,8 @@
 #include "core/CommandLine.h"
 #include "core/EditorWindow.h"
 #include "core/SettingsStore.h"
+#include "documents/DocumentCommands.h"
+#include "documents/frmTavDocument.h"
 #include "mainwindow/frmTavEditor.h"
 #include "tests/support/PlatformFixture.h"
 
@@ -68,6 +70,22 @@ protected:
     }
 
     QPointer<frmTavEditor> editor;
+};
+
+// The loaded main window with one new page open, its engines bound to it. A fixture that adds
+// to this SetUp returns at once when it failed (HasFatalFailure), as there is no page then.
+class EditorWithPageFixture : public EditorFixture
+{
+protected:
+    void SetUp() override
+    {
+        EditorFixture::SetUp();
+        LoadWithNoPage();
+        page = NewDocument();
+        ASSERT_NE(page, nullptr);
+    }
+
+    frmTavDocument *page = nullptr;
 };
 
 } // namespace tav::test

@@ -45,15 +45,14 @@ TEST_F(QuickConnectLinks, TheAddressAndTheSiteNameCannotBreakTheMarkup)
     }
 }
 
-class QuickConnectTree : public EditorFixture
+class QuickConnectTree : public EditorWithPageFixture
 {
 protected:
     void SetUp() override
     {
-        EditorFixture::SetUp();
-        LoadWithNoPage();
-        page = NewDocument();
-        ASSERT_NE(page, nullptr);
+        EditorWithPageFixture::SetUp();
+        if (HasFatalFailure())
+            return;
         QTreeWidget &tree = *editor->UrlList;
         tree.clear();
         root = Add(nullptr, QStringLiteral("root"), QStringLiteral("Pax.Quick Connect"));
@@ -77,7 +76,6 @@ protected:
     }
 
 public:
-    frmTavDocument *page = nullptr;
     QTreeWidgetItem *root = nullptr, *keyword = nullptr, *site = nullptr, *url = nullptr;
 };
 

@@ -28,16 +28,9 @@
 namespace tav::test {
 namespace {
 
-class TagsTree : public EditorFixture
+class TagsTree : public EditorWithPageFixture
 {
 protected:
-    void SetUp() override
-    {
-        EditorFixture::SetUp();
-        LoadWithNoPage();
-        page = NewDocument();
-        ASSERT_NE(page, nullptr);
-    }
     QTreeWidget &Tree() const { return *editor->TagsList; }
     // The node at that path of texts from the top; null when there is none.
     QTreeWidgetItem *Node(const QStringList &path) const
@@ -76,8 +69,6 @@ protected:
     }
     QString UndoCaption() const { return editor->mnuEditionItem.value(0)->text(); }
     QString RepeatCaption() const { return editor->mnuEditionItem.value(1)->text(); }
-
-    frmTavDocument *page = nullptr;
 };
 
 TEST_F(TagsTree, GroupsByFamilyAndElementInTheCurrentLanguage)

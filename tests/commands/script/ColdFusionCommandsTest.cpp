@@ -1,6 +1,7 @@
 #include "commands/script/ScriptCommands.h"
 #include "mainwindow/EngineIndexMaps.h"
 #include "platform/TextTables.h"
+#include "tests/commands/script/CatalogueRows.h"
 #include "tests/commands/script/ServerScriptFixture.h"
 
 #include <QRegularExpression>
@@ -56,25 +57,18 @@ TEST_F(ColdFusionCommands, EveryItemIsTheCommandOfItsCodeAndRecordsIt)
                         groups.insert(fields.value(0).toString());
                     });
     ASSERT_TRUE(groups.contains(QStringLiteral("cfml")));
-    QSet<int> codes;
-    QSet<QString> markups, french, english;
+    ExpectEveryRowNamedOwnAndMappedBack(items, EngineEvent::ColdFusionTag);
     for (const EngineItem &item : items) {
         SCOPED_TRACE(item.operation.toStdString());
         const QString number = QString::number(item.code);
         EXPECT_TRUE((item.code >= 1232 && item.code <= 1275) ||
                     (item.code >= 1315 && item.code <= 1321));
-        codes.insert(item.code);
         EXPECT_EQ(item.operation, QStringLiteral("ColdFusionItem") + number);
         EXPECT_EQ(item.procedure, QStringLiteral("InsertColdFusionItem") + number);
         EXPECT_TRUE(item.argument.isEmpty());
         EXPECT_EQ(item.repeat, u"=");
         EXPECT_TRUE(item.group.startsWith(u"cfml.") && groups.contains(item.group))
             << item.group.toStdString();
-        EXPECT_FALSE(item.french.isEmpty() || item.english.isEmpty());
-        french.insert(item.french);
-        english.insert(item.english);
-        markups.insert(item.markup);
-        EXPECT_EQ(EngineItemOfCode(EngineEvent::ColdFusionTag, CommandCode(item.code)), item.item);
 
         Clear();
         cfmlSpy->clear();
@@ -96,10 +90,6 @@ TEST_F(ColdFusionCommands, EveryItemIsTheCommandOfItsCodeAndRecordsIt)
             EXPECT_EQ(inMarkup, isAsked) << "place " << place + 1;
         }
     }
-    EXPECT_EQ(codes.size(), 51);
-    EXPECT_EQ(markups.size(), 51) << "every item inserts its own markup";
-    EXPECT_EQ(french.size(), 51);
-    EXPECT_EQ(english.size(), 51);
     for (auto it = Questions().all().constBegin(); it != Questions().all().constEnd(); ++it)
         EXPECT_NE(Catalogue().findOperation(it.key()), nullptr) << it.key().toStdString();
 }

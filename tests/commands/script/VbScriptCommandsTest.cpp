@@ -3,6 +3,7 @@
 #include "commands/script/ModVbScript.h"
 #include "commands/script/ScriptCommands.h"
 #include "mainwindow/EngineIndexMaps.h"
+#include "tests/commands/script/CatalogueRows.h"
 
 #include <QDir>
 #include <QHash>
@@ -50,29 +51,14 @@ const std::map<int, FolderSetting> kFolderRows = {
 TEST(VbScriptCatalogue, EveryCodeHasOneNamedItemWhoseEventIndexRecordsIt)
 {
     const auto groups = VbAspGroups();
+    ExpectEveryRowNamedOwnAndMappedBack(VbScriptCatalogue().items(), EngineEvent::VbScriptTag);
     QSet<int> codes;
-    QSet<QString> markups, english, french;
     for (const EngineItem &item : VbScriptCatalogue().items()) {
         SCOPED_TRACE(item.code);
         EXPECT_GE(item.code, 640);
         EXPECT_LE(item.code, 808);
-        EXPECT_FALSE(codes.contains(item.code));
         codes.insert(item.code);
         EXPECT_EQ(item.operation, QStringLiteral("VbScriptItem%1").arg(item.code));
-        EXPECT_EQ(EngineItemOfCode(EngineEvent::VbScriptTag, CommandCode(item.code)), item.item);
-        const auto record = RecordOfEngineItem(EngineEvent::VbScriptTag, item.item);
-        ASSERT_TRUE(record);
-        EXPECT_EQ(int(record->code), item.code);
-
-        EXPECT_FALSE(item.french.trimmed().isEmpty());
-        EXPECT_FALSE(item.english.trimmed().isEmpty());
-        EXPECT_FALSE(english.contains(item.english)) << item.english.toStdString();
-        EXPECT_FALSE(french.contains(item.french)) << item.french.toStdString();
-        english.insert(item.english);
-        french.insert(item.french);
-        EXPECT_FALSE(item.markup.trimmed().isEmpty());
-        EXPECT_FALSE(markups.contains(item.markup)) << item.markup.toStdString();
-        markups.insert(item.markup);
 
         // the command row
         if (item.code == 808) {

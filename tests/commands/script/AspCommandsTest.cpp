@@ -36,11 +36,7 @@ TEST(AspCatalogue, EveryCommandCodeHasOneNamedItemWhoseEventIndexRecordsIt)
     for (const EngineItem &item : AspCatalogue().items()) {
         SCOPED_TRACE(item.code);
         codes.insert(item.code);
-        EXPECT_EQ(item.operation, QStringLiteral("AspItem%1").arg(item.code));
-        EXPECT_EQ(item.procedure, QStringLiteral("InsertAspItem%1").arg(item.code));
-        EXPECT_TRUE(item.argument.isEmpty());
-        EXPECT_EQ(item.repeat, u"=");
-        EXPECT_TRUE(item.group.startsWith(u"asp.")) << item.group.toStdString();
+        ExpectOwnCommandRow(item, "Asp", "asp");
 
         // each snippet stands as it is in a page: script between <% and %>, a directive, the
         // server script block of global.asa, or one of its event procedures

@@ -42,4 +42,17 @@ inline void ExpectEveryRowNamedOwnAndMappedBack(const QList<EngineItem> &items, 
     }
 }
 
+// A row that is a command of its own: "<family>Item<code>", run by "Insert<family>Item<code>"
+// with no argument, repeated as it stands, in one of the family's groups below groupKey.
+inline void ExpectOwnCommandRow(const EngineItem &item, const char *family, const char *groupKey)
+{
+    const QString number = QString::number(item.code);
+    const QString name = QLatin1String(family) + QStringLiteral("Item") + number;
+    EXPECT_EQ(item.operation, name);
+    EXPECT_EQ(item.procedure, QStringLiteral("Insert") + name);
+    EXPECT_TRUE(item.argument.isEmpty());
+    EXPECT_EQ(item.repeat, u"=");
+    EXPECT_TRUE(item.group.startsWith(QLatin1String(groupKey) + u'.')) << item.group.toStdString();
+}
+
 } // namespace tav::test

@@ -60,26 +60,15 @@ TEST_F(ColdFusionCommands, EveryItemIsTheCommandOfItsCodeAndRecordsIt)
     ExpectEveryRowNamedOwnAndMappedBack(items, EngineEvent::ColdFusionTag);
     for (const EngineItem &item : items) {
         SCOPED_TRACE(item.operation.toStdString());
-        const QString number = QString::number(item.code);
         EXPECT_TRUE((item.code >= 1232 && item.code <= 1275) ||
                     (item.code >= 1315 && item.code <= 1321));
-        EXPECT_EQ(item.operation, QStringLiteral("ColdFusionItem") + number);
-        EXPECT_EQ(item.procedure, QStringLiteral("InsertColdFusionItem") + number);
-        EXPECT_TRUE(item.argument.isEmpty());
-        EXPECT_EQ(item.repeat, u"=");
-        EXPECT_TRUE(item.group.startsWith(u"cfml.") && groups.contains(item.group))
-            << item.group.toStdString();
+        ExpectOwnCommandRow(item, "ColdFusion", "cfml");
+        EXPECT_TRUE(groups.contains(item.group)) << item.group.toStdString();
 
         Clear();
         cfmlSpy->clear();
         RunItem(item, TypeEverywhere(QStringLiteral("x")));
-        ASSERT_EQ(cfmlSpy->size(), 1);
-        const int index = cfmlSpy->first()[0].toInt();
-        EXPECT_EQ(index, item.item);
-        const auto record = RecordOfEngineItem(EngineEvent::ColdFusionTag, index);
-        ASSERT_TRUE(record);
-        EXPECT_EQ(int(record->code), item.code);
-        EXPECT_FALSE(Text().isEmpty());
+        ExpectInsertedOnceUnderItsCode(item, *cfmlSpy, EngineEvent::ColdFusionTag);
 
         const QList<ItemQuestion> asked = Questions().of(item.operation);
         for (int place = 0; place < ValueMarkCount; ++place) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/CommandProcedures.h"
+#include "mainwindow/EngineIndexMaps.h"
 #include "platform/ColdFusionEngine.h"
 #include "platform/EngineCatalogue.h"
 #include "platform/ItemQuestions.h"
@@ -70,6 +71,21 @@ protected:
             }
         }
         return false;
+    }
+
+    // After one command on an empty page: the engine inserted once, at the item's own index,
+    // which records the item's code for Undo and Repeat, and the page holds the markup.
+    void ExpectInsertedOnceUnderItsCode(const EngineItem &item, const QSignalSpy &spy,
+                                        EngineEvent event)
+    {
+        ASSERT_EQ(spy.size(), 1);
+        const int index = spy.first()[0].toInt();
+        EXPECT_EQ(index, item.item);
+        const auto record = RecordOfEngineItem(event, index);
+        ASSERT_TRUE(record);
+        EXPECT_EQ(int(record->code), item.code);
+        EXPECT_TRUE(record->repeat);
+        EXPECT_FALSE(Text().isEmpty());
     }
 
     // The next item dialog gets this answer.

@@ -52,26 +52,14 @@ TEST_F(SsiCommands, EveryItemIsTheCommandOfItsCodeAndRecordsIt)
     ExpectEveryRowNamedOwnAndMappedBack(items, EngineEvent::SsiTag);
     for (const EngineItem &item : items) {
         SCOPED_TRACE(item.operation.toStdString());
-        const QString number = QString::number(item.code);
         EXPECT_TRUE(item.code >= 374 && item.code <= 397);
-        EXPECT_EQ(item.operation, QStringLiteral("SsiItem") + number);
-        EXPECT_EQ(item.procedure, QStringLiteral("InsertSsiItem") + number);
-        EXPECT_TRUE(item.argument.isEmpty());
-        EXPECT_EQ(item.repeat, u"=");
-        EXPECT_TRUE(item.group.startsWith(u"ssi.") && groups.contains(item.group))
-            << item.group.toStdString();
+        ExpectOwnCommandRow(item, "Ssi", "ssi");
+        EXPECT_TRUE(groups.contains(item.group)) << item.group.toStdString();
 
         Clear();
         ssiSpy->clear();
         RunItem(item, TypeEverywhere(QStringLiteral("x")));
-        ASSERT_EQ(ssiSpy->size(), 1);
-        const int index = ssiSpy->first()[0].toInt();
-        EXPECT_EQ(index, item.item);
-        const auto record = RecordOfEngineItem(EngineEvent::SsiTag, index);
-        ASSERT_TRUE(record);
-        EXPECT_EQ(int(record->code), item.code);
-        EXPECT_TRUE(record->repeat);
-        EXPECT_FALSE(Text().isEmpty());
+        ExpectInsertedOnceUnderItsCode(item, *ssiSpy, EngineEvent::SsiTag);
     }
     EXPECT_TRUE(groups.contains(QStringLiteral("ssi")));
 

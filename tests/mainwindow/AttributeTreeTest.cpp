@@ -95,11 +95,7 @@ TEST_F(AttributeTree, GroupsLockedPagesNoSelectionAndNoDocumentInsertNothing)
                                         : Node(QStringLiteral("IMG"), QStringLiteral("Align"));
         ASSERT_NE(node, nullptr);
         Select(c.select ? node : nullptr);
-        const int docCount = App().gDocCount;
-        if (c.closeAll)
-            App().gDocCount = 0;
-        AttrListDblClick(*editor->AttrList);
-        App().gDocCount = docCount;
+        RunWithNoDocumentIf(c.closeAll, [&] { AttrListDblClick(*editor->AttrList); });
         EXPECT_EQ(page->Texte->Text(), u"<img >");
         EXPECT_TRUE(asked.isEmpty());
         EXPECT_EQ(utility->beeps, c.beeps);

@@ -85,6 +85,17 @@ protected:
         ASSERT_NE(page, nullptr);
     }
 
+    // Runs action as it runs with no document open when noDocument (the count of open documents
+    // reads 0 meanwhile); the count is given back afterwards.
+    template <typename Action> static void RunWithNoDocumentIf(bool noDocument, Action &&action)
+    {
+        const int docCount = App().gDocCount;
+        if (noDocument)
+            App().gDocCount = 0;
+        action();
+        App().gDocCount = docCount;
+    }
+
     frmTavDocument *page = nullptr;
 };
 

@@ -131,11 +131,7 @@ TEST_F(QuickConnectTree, OtherNodesLockedPagesAndNoDocumentInsertNothing)
         page->UndoValue = CommandCode::Nothing;
         page->Texte->setLocked(c.locked);
         Select(this->*c.node);
-        const int docCount = App().gDocCount;
-        if (c.closeAll)
-            App().gDocCount = 0;
-        UrlListDblClick(*editor->UrlList);
-        App().gDocCount = docCount;
+        RunWithNoDocumentIf(c.closeAll, [&] { UrlListDblClick(*editor->UrlList); });
         EXPECT_EQ(page->Texte->Text(), u"text");
         EXPECT_EQ(page->UndoValue, CommandCode::Nothing);
         EXPECT_EQ(utility->beeps, c.beeps);
@@ -168,12 +164,9 @@ TEST_F(QuickConnectTree, TheNodeMenuOffersWhatTheNodeAndThePageAllow)
         SCOPED_TRACE(c.name);
         page->Texte->LoadText(QString::fromUtf8(c.text));
         page->Texte->setLocked(c.locked);
-        const int docCount = App().gDocCount;
-        if (c.closeAll)
-            App().gDocCount = 0;
         QTreeWidgetItem *node = this->*c.node;
-        const QuickConnectMenuState state = QuickConnectMenuFor(*node, node == root);
-        App().gDocCount = docCount;
+        QuickConnectMenuState state;
+        RunWithNoDocumentIf(c.closeAll, [&] { state = QuickConnectMenuFor(*node, node == root); });
         EXPECT_EQ(state.collapse, c.collapse);
         EXPECT_EQ(state.expand, c.expand);
         EXPECT_EQ(state.insert, c.insert);

@@ -223,11 +223,7 @@ TEST_F(TagsTree, GroupsLockedPagesNoSelectionAndNoDocumentRunNothing)
         page->UndoValue = CommandCode::Nothing;
         page->Texte->setLocked(c.locked);
         Select(c.select ? (c.group ? group : command) : nullptr);
-        const int docCount = App().gDocCount;
-        if (c.closeAll)
-            App().gDocCount = 0;
-        TagsListDblClick(Tree());
-        App().gDocCount = docCount;
+        RunWithNoDocumentIf(c.closeAll, [&] { TagsListDblClick(Tree()); });
         EXPECT_EQ(page->Texte->Text(), u"text");
         EXPECT_EQ(CodeValue(page->UndoValue), 0);
         EXPECT_EQ(utility->beeps, c.beeps);

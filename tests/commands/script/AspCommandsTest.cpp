@@ -75,17 +75,8 @@ TEST_F(VbAspFixture, EveryAspCommandInsertsItsItemAndGivesTheFocusBack)
     for (const EngineItem &item : AspCatalogue().items()) {
         SCOPED_TRACE(item.code);
         named.insert(item.procedure);
-        SetPage(QString(), 0, 0);
-        aspSpy->clear();
-        const QString file = QStringLiteral("inc/menu.inc");
-        if (ScriptItemEngine::AsksForFile(item))
-            AnswerNextFileQuestion(file);
-        FocusElsewhere();
-        ASSERT_TRUE(RunProcedureOfRow(AspProcedures(), item)) << item.procedure.toStdString();
-        ASSERT_EQ(aspSpy->size(), 1);
-        EXPECT_EQ(aspSpy->last()[0].toInt(), item.item);
-        EXPECT_EQ(Text(), InsertedMarkup(item, file));
-        EXPECT_TRUE(PageHasFocus());
+        ExpectRowInsertsAndGivesTheFocusBack(item, AspProcedures(), *aspSpy,
+                                             QStringLiteral("inc/menu.inc"));
     }
     EXPECT_EQ(AspProcedures().size(), 53u);
     for (const CommandProcedure &procedure : AspProcedures())

@@ -98,6 +98,25 @@ protected:
         OnePageFixture::TearDown();
     }
 
+    // Runs the row's command on an empty page with the focus elsewhere, a file question
+    // answered with file: it inserts the row's markup once, under the row's index, and gives
+    // the focus back to the page.
+    void ExpectRowInsertsAndGivesTheFocusBack(const EngineItem &item,
+                                              CommandProcedureList procedures, QSignalSpy &spy,
+                                              const QString &file)
+    {
+        SetPage(QString(), 0, 0);
+        spy.clear();
+        if (ScriptItemEngine::AsksForFile(item))
+            AnswerNextFileQuestion(file);
+        FocusElsewhere();
+        ASSERT_TRUE(RunProcedureOfRow(procedures, item)) << item.procedure.toStdString();
+        ASSERT_EQ(spy.size(), 1);
+        EXPECT_EQ(spy.last()[0].toInt(), item.item);
+        EXPECT_EQ(Text(), InsertedMarkup(item, file));
+        EXPECT_TRUE(PageHasFocus());
+    }
+
     std::unique_ptr<QSignalSpy> vbsSpy;
     std::unique_ptr<QSignalSpy> aspSpy;
 };

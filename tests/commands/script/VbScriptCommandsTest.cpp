@@ -132,17 +132,8 @@ TEST_F(VbAspFixture, EveryVbScriptCommandInsertsItsItemAndGivesTheFocusBack)
             continue;
         SCOPED_TRACE(item.code);
         named.insert(item.procedure);
-        SetPage(QString(), 0, 0);
-        vbsSpy->clear();
-        const QString file = QStringLiteral("data/list.txt");
-        if (ScriptItemEngine::AsksForFile(item))
-            AnswerNextFileQuestion(file);
-        FocusElsewhere();
-        ASSERT_TRUE(RunProcedureOfRow(VbScriptProcedures(), item)) << item.procedure.toStdString();
-        ASSERT_EQ(vbsSpy->size(), 1);
-        EXPECT_EQ(vbsSpy->last()[0].toInt(), item.item);
-        EXPECT_EQ(Text(), InsertedMarkup(item, file));
-        EXPECT_TRUE(PageHasFocus());
+        ExpectRowInsertsAndGivesTheFocusBack(item, VbScriptProcedures(), *vbsSpy,
+                                             QStringLiteral("data/list.txt"));
         ++run;
     }
     EXPECT_EQ(run, 168);

@@ -4,17 +4,12 @@
 #include "platform/EngineCatalogue.h"
 #include "platform/HtmlEngine.h"
 #include "tests/support/OnePageFixture.h"
+#include "tests/support/TextPrinter.h"
 
 #include <QSignalSpy>
 
 #include <memory>
 #include <ostream>
-
-// Readable texts in the failure messages.
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace tav::test {
 

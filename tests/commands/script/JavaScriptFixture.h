@@ -3,22 +3,12 @@
 #include "platform/EngineCatalogue.h"
 #include "platform/JavaScriptEngine.h"
 #include "tests/support/OnePageFixture.h"
+#include "tests/support/TextPrinter.h"
 
 #include <QSignalSpy>
 
 #include <memory>
 #include <ostream>
-
-// Readable texts in the failure messages.
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    // line breaks and tabs shown, so that texts of several lines compare at a glance
-    QString shown = text;
-    shown.replace(u'\\', QStringLiteral("\\\\"));
-    shown.replace(u'\n', QStringLiteral("\\n"));
-    shown.replace(u'\t', QStringLiteral("\\t"));
-    *out << '"' << shown.toStdString() << '"';
-}
 
 namespace tav::test {
 

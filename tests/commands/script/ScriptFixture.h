@@ -9,6 +9,7 @@
 #include "tests/support/ModalDriver.h"
 #include "tests/support/OnePageFixture.h"
 #include "tests/support/ScriptDialogDriver.h"
+#include "tests/support/TextPrinter.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,12 +18,6 @@
 
 #include <memory>
 #include <ostream>
-
-// Readable texts in the failure messages.
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace tav::test {
 

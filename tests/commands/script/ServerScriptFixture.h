@@ -9,6 +9,7 @@
 #include "platform/frmHtmlAttributes.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/support/OnePageFixture.h"
+#include "tests/support/TextPrinter.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -17,11 +18,6 @@
 #include <functional>
 #include <memory>
 #include <ostream>
-
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace tav::test {
 

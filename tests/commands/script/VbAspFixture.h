@@ -9,6 +9,7 @@
 #include "platform/frmHtmlAttributes.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/support/OnePageFixture.h"
+#include "tests/support/TextPrinter.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -16,13 +17,6 @@
 
 #include <memory>
 #include <ostream>
-
-// Readable texts in the failure messages. Kept to the files that include this header, where the
-// other test files of this folder may print texts in their own way.
-static inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace tav::test {
 

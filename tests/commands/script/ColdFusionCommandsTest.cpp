@@ -10,18 +10,9 @@
 namespace tav::test {
 namespace {
 
-class ColdFusionCommands : public ServerScriptFixture
+class ColdFusionCommands : public ServerFamilyFixture<ColdFusionFamily>
 {
 protected:
-    static const EngineCatalogue &Catalogue()
-    {
-        return EngineCatalogue::Named(QStringLiteral("coldfusion.tsv"));
-    }
-    static const ItemQuestions &Questions()
-    {
-        return ItemQuestions::Named(QStringLiteral("questions/coldfusion.tsv"));
-    }
-    static bool Asks(const EngineItem &item) { return !Questions().of(item.operation).isEmpty(); }
     static const EngineItem &ItemOfCode(int code)
     {
         const EngineItem *item =
@@ -29,12 +20,6 @@ protected:
         EXPECT_NE(item, nullptr) << code;
         static const EngineItem none;
         return item ? *item : none;
-    }
-    void RunItem(const EngineItem &item, DialogAnswer answer)
-    {
-        if (Asks(item))
-            Answer(std::move(answer));
-        ASSERT_TRUE(Run(ColdFusionProcedures(), item.procedure)) << item.procedure.toStdString();
     }
     // The place of the item's first file question; 0 when it asks for none.
     static int FilePlace(const EngineItem &item)

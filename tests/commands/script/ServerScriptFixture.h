@@ -1,5 +1,6 @@
 #pragma once
 
+#include "commands/script/ScriptCommands.h"
 #include "core/CommandProcedures.h"
 #include "mainwindow/EngineIndexMaps.h"
 #include "platform/ColdFusionEngine.h"
@@ -117,6 +118,43 @@ protected:
 
     std::unique_ptr<QSignalSpy> ssiSpy;
     std::unique_ptr<QSignalSpy> cfmlSpy;
+};
+
+// One family's commands as its tests reach them: its catalogue, the questions its items ask,
+// and its published procedures. Family names catalogue, questions and Procedures().
+template <typename Family> class ServerFamilyFixture : public ServerScriptFixture
+{
+protected:
+    static const EngineCatalogue &Catalogue()
+    {
+        return EngineCatalogue::Named(QLatin1String(Family::catalogue));
+    }
+    static const ItemQuestions &Questions()
+    {
+        return ItemQuestions::Named(QLatin1String(Family::questions));
+    }
+    static bool Asks(const EngineItem &item) { return !Questions().of(item.operation).isEmpty(); }
+    // Runs the item's command, answering its dialog (if it has one) with answer.
+    void RunItem(const EngineItem &item, DialogAnswer answer)
+    {
+        if (Asks(item))
+            Answer(std::move(answer));
+        ASSERT_TRUE(Run(Family::Procedures(), item.procedure)) << item.procedure.toStdString();
+    }
+};
+
+struct SsiFamily
+{
+    static constexpr const char *catalogue = "ssi.tsv";
+    static constexpr const char *questions = "questions/ssi.tsv";
+    static CommandProcedureList Procedures() { return SsiProcedures(); }
+};
+
+struct ColdFusionFamily
+{
+    static constexpr const char *catalogue = "coldfusion.tsv";
+    static constexpr const char *questions = "questions/coldfusion.tsv";
+    static CommandProcedureList Procedures() { return ColdFusionProcedures(); }
 };
 
 } // namespace tav::test

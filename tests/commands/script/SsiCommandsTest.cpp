@@ -12,26 +12,7 @@
 namespace tav::test {
 namespace {
 
-class SsiCommands : public ServerScriptFixture
-{
-protected:
-    static const EngineCatalogue &Catalogue()
-    {
-        return EngineCatalogue::Named(QStringLiteral("ssi.tsv"));
-    }
-    static const ItemQuestions &Questions()
-    {
-        return ItemQuestions::Named(QStringLiteral("questions/ssi.tsv"));
-    }
-    static bool Asks(const EngineItem &item) { return !Questions().of(item.operation).isEmpty(); }
-    // Runs the item's command, answering its dialog (if it has one) with answer.
-    void RunItem(const EngineItem &item, DialogAnswer answer)
-    {
-        if (Asks(item))
-            Answer(std::move(answer));
-        ASSERT_TRUE(Run(SsiProcedures(), item.procedure)) << item.procedure.toStdString();
-    }
-};
+using SsiCommands = ServerFamilyFixture<SsiFamily>;
 
 // The groups of the Tags tree that the server-side families stand in.
 QSet<QString> GroupKeys()

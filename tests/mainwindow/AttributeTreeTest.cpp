@@ -43,12 +43,7 @@ protected:
         }
         return nullptr;
     }
-    void Select(QTreeWidgetItem *node)
-    {
-        editor->AttrList->clearSelection();
-        if (node)
-            node->setSelected(true);
-    }
+    void Select(QTreeWidgetItem *node) { SelectOnly(*editor->AttrList, node); }
 
     QStringList asked;
 };

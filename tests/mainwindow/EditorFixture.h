@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QEvent>
 #include <QPointer>
+#include <QTreeWidget>
 
 namespace tav::test {
 
@@ -94,6 +95,32 @@ protected:
             App().gDocCount = 0;
         action();
         App().gDocCount = docCount;
+    }
+
+    // Leaves node alone selected in its tree; null clears the selection.
+    static void SelectOnly(QTreeWidget &tree, QTreeWidgetItem *node)
+    {
+        tree.clearSelection();
+        if (node)
+            node->setSelected(true);
+    }
+    // Double-clicks with node alone selected in tree (null: none), on a page that holds "text",
+    // locked or not, and with no document open when noDocument: the page and its Undo stay as
+    // they were, and the program beeps that many times.
+    template <typename DoubleClick>
+    void ExpectDoubleClickChangesNothing(QTreeWidget &tree, QTreeWidgetItem *node, bool locked,
+                                         bool noDocument, int beeps, DoubleClick &&doubleClick)
+    {
+        utility->beeps = 0;
+        page->Texte->LoadText(QStringLiteral("text"));
+        page->UndoValue = CommandCode::Nothing;
+        page->Texte->setLocked(locked);
+        SelectOnly(tree, node);
+        RunWithNoDocumentIf(noDocument, doubleClick);
+        EXPECT_EQ(page->Texte->Text(), u"text");
+        EXPECT_EQ(CodeValue(page->UndoValue), 0);
+        EXPECT_EQ(utility->beeps, beeps);
+        page->Texte->setLocked(false);
     }
 
     frmTavDocument *page = nullptr;

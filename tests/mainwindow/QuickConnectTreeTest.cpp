@@ -68,12 +68,7 @@ protected:
         node->setData(0, Qt::UserRole, key);
         return node;
     }
-    void Select(QTreeWidgetItem *node)
-    {
-        editor->UrlList->clearSelection();
-        if (node)
-            node->setSelected(true);
-    }
+    void Select(QTreeWidgetItem *node) { SelectOnly(*editor->UrlList, node); }
 
 public:
     QTreeWidgetItem *root = nullptr, *keyword = nullptr, *site = nullptr, *url = nullptr;
@@ -126,16 +121,8 @@ TEST_F(QuickConnectTree, OtherNodesLockedPagesAndNoDocumentInsertNothing)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        utility->beeps = 0;
-        page->Texte->LoadText(QStringLiteral("text"));
-        page->UndoValue = CommandCode::Nothing;
-        page->Texte->setLocked(c.locked);
-        Select(this->*c.node);
-        RunWithNoDocumentIf(c.closeAll, [&] { UrlListDblClick(*editor->UrlList); });
-        EXPECT_EQ(page->Texte->Text(), u"text");
-        EXPECT_EQ(page->UndoValue, CommandCode::Nothing);
-        EXPECT_EQ(utility->beeps, c.beeps);
-        page->Texte->setLocked(false);
+        ExpectDoubleClickChangesNothing(*editor->UrlList, this->*c.node, c.locked, c.closeAll,
+                                        c.beeps, [&] { UrlListDblClick(*editor->UrlList); });
     }
 }
 

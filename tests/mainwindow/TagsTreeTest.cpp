@@ -50,12 +50,7 @@ protected:
         }
         return node;
     }
-    void Select(QTreeWidgetItem *node)
-    {
-        Tree().clearSelection();
-        if (node)
-            node->setSelected(true);
-    }
+    void Select(QTreeWidgetItem *node) { SelectOnly(Tree(), node); }
     static QString Tag(const QTreeWidgetItem &node) { return node.data(0, Qt::UserRole).toString(); }
     void ForEachNode(const std::function<void(QTreeWidgetItem &)> &visit) const
     {
@@ -218,16 +213,9 @@ TEST_F(TagsTree, GroupsLockedPagesNoSelectionAndNoDocumentRunNothing)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        utility->beeps = 0;
-        page->Texte->LoadText(QStringLiteral("text"));
-        page->UndoValue = CommandCode::Nothing;
-        page->Texte->setLocked(c.locked);
-        Select(c.select ? (c.group ? group : command) : nullptr);
-        RunWithNoDocumentIf(c.closeAll, [&] { TagsListDblClick(Tree()); });
-        EXPECT_EQ(page->Texte->Text(), u"text");
-        EXPECT_EQ(CodeValue(page->UndoValue), 0);
-        EXPECT_EQ(utility->beeps, c.beeps);
-        page->Texte->setLocked(false);
+        ExpectDoubleClickChangesNothing(Tree(), c.select ? (c.group ? group : command) : nullptr,
+                                        c.locked, c.closeAll, c.beeps,
+                                        [&] { TagsListDblClick(Tree()); });
     }
 }
 

@@ -6,6 +6,7 @@
 #include "tests/commands/script/CatalogueRows.h"
 #include "platform/frmHtmlAttributes.h"
 #include "tests/support/ModalDriver.h"
+#include "tests/support/PublishedProcedures.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -38,10 +39,7 @@ const std::map<int, std::pair<const char *, int>> kGroupedCodes = {
 
 const CommandProcedure *Published(const QString &name)
 {
-    for (const CommandProcedure &procedure : JavaScriptProcedures())
-        if (name == QLatin1String(procedure.name))
-            return &procedure;
-    return nullptr;
+    return FindProcedure(JavaScriptProcedures(), name);
 }
 
 // Runs a row's command as the Tags tree does: its procedure with its argument.

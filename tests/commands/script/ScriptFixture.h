@@ -8,6 +8,7 @@
 #include "platform/ScriptObjectItems.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/support/OnePageFixture.h"
+#include "tests/support/PublishedProcedures.h"
 #include "tests/support/ScriptDialogDriver.h"
 #include "tests/support/TextPrinter.h"
 
@@ -39,15 +40,6 @@ inline QString InsertedText(const EngineItem &item, const QString &address,
     QString text = item.markup;
     text.replace(QChar(FirstValueMark), AsksForScriptAddress(item) ? address : otherValue);
     return text;
-}
-
-// The procedure of that name in a published list; null when it has none.
-inline const CommandProcedure *FindProcedure(CommandProcedureList list, const QString &name)
-{
-    for (const CommandProcedure &p : list)
-        if (QLatin1String(p.name) == name)
-            return &p;
-    return nullptr;
 }
 
 // While it lives, a dialog that opens unasked for is a failure, and is closed at once.

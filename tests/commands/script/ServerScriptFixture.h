@@ -10,6 +10,7 @@
 #include "platform/frmHtmlAttributes.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/support/OnePageFixture.h"
+#include "tests/support/PublishedProcedures.h"
 #include "tests/support/TextPrinter.h"
 
 #include <QComboBox>
@@ -60,14 +61,11 @@ protected:
     // Runs the published procedure of that name (taking nothing); false when there is none.
     static bool Run(CommandProcedureList procedures, const QString &name)
     {
-        for (const CommandProcedure &procedure : procedures) {
-            if (name == QLatin1String(procedure.name) &&
-                procedure.takes == CommandProcedure::Takes::Nothing) {
-                procedure.nothing();
-                return true;
-            }
-        }
-        return false;
+        const CommandProcedure *procedure = FindProcedure(procedures, name);
+        if (!procedure || procedure->takes != CommandProcedure::Takes::Nothing)
+            return false;
+        procedure->nothing();
+        return true;
     }
 
     // After one command on an empty page: the engine inserted once, at the item's own index,

@@ -9,6 +9,7 @@
 #include "platform/frmHtmlAttributes.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/support/OnePageFixture.h"
+#include "tests/support/PublishedProcedures.h"
 #include "tests/support/TextPrinter.h"
 
 #include <QComboBox>
@@ -34,18 +35,16 @@ public:
 // The command a row names, run with the row's argument (a quoted suffix or nothing).
 inline bool RunProcedureOfRow(CommandProcedureList procedures, const EngineItem &row)
 {
-    for (const CommandProcedure &procedure : procedures) {
-        if (row.procedure != QLatin1String(procedure.name))
-            continue;
-        if (row.argument.isEmpty() && procedure.takes == CommandProcedure::Takes::Nothing) {
-            procedure.nothing();
-            return true;
-        }
-        if (row.argument.startsWith(u'"') && procedure.takes == CommandProcedure::Takes::Text) {
-            procedure.text(row.argument.mid(1, row.argument.size() - 2));
-            return true;
-        }
+    const CommandProcedure *procedure = FindProcedure(procedures, row.procedure);
+    if (!procedure)
         return false;
+    if (row.argument.isEmpty() && procedure->takes == CommandProcedure::Takes::Nothing) {
+        procedure->nothing();
+        return true;
+    }
+    if (row.argument.startsWith(u'"') && procedure->takes == CommandProcedure::Takes::Text) {
+        procedure->text(row.argument.mid(1, row.argument.size() - 2));
+        return true;
     }
     return false;
 }

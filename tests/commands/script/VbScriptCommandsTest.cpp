@@ -207,16 +207,11 @@ TEST_F(VbAspFixture, AGroupRunsTheItemOfTheExactSuffixOnly)
         SetPage(QStringLiteral("s"), 0, 1);
         vbsSpy->clear();
         FocusElsewhere();
-        const QByteArray name = "InsertVbScriptItemGroup" + QByteArray::number(c.group);
-        bool found = false;
-        for (const CommandProcedure &procedure : VbScriptProcedures()) {
-            if (name == procedure.name) {
-                ASSERT_EQ(procedure.takes, CommandProcedure::Takes::Text);
-                procedure.text(QLatin1String(c.suffix));
-                found = true;
-            }
-        }
-        ASSERT_TRUE(found);
+        const CommandProcedure *procedure = FindProcedure(
+            VbScriptProcedures(), QStringLiteral("InsertVbScriptItemGroup%1").arg(c.group));
+        ASSERT_NE(procedure, nullptr);
+        ASSERT_EQ(procedure->takes, CommandProcedure::Takes::Text);
+        procedure->text(QLatin1String(c.suffix));
         EXPECT_TRUE(PageHasFocus());
         if (c.code == 0) {
             EXPECT_TRUE(vbsSpy->isEmpty());

@@ -1,34 +1,15 @@
 #include "mainwindow/AttributeTree.h"
 
 #include "commands/markup/AttributeCommands.h"
-#include "commands/markup/MarkupEngine.h"
-#include "core/AppState.h"
-#include "documents/TextBox.h"
-#include "platform/Platform.h"
-#include "platform/UtilityLibrary.h"
-
-#include <QTreeWidget>
+#include "mainwindow/TreeDoubleClick.h"
 
 namespace tav {
 
 void AttrListDblClick(const QTreeWidget &tree)
 {
-    if (App().gDocCount <= 0)
-        return;
-    const QList<QTreeWidgetItem *> selected = tree.selectedItems();
-    if (selected.isEmpty()) {
-        Utility().Beep();
-        return;
-    }
-    const QString key = selected.first()->data(0, Qt::UserRole).toString();
-    if (key.isEmpty())
-        return;
-    const TextBox *texte = ActiveTexte();
-    if (!texte || texte->Locked()) {
-        Utility().Beep();
-        return;
-    }
-    InsertAttributeByKey(key);
+    const QString key = DoubleClickedKey(tree);
+    if (!key.isEmpty())
+        InsertAttributeByKey(key);
 }
 
 } // namespace tav

@@ -39,6 +39,21 @@ void Name(QWidget *widget, const char *name)
     widget->setObjectName(QLatin1String(name));
 }
 
+// A box that offers these values and takes any other typed in, the first value shown.
+void OfferValues(QComboBox *box, const QStringList &values)
+{
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->addItems(values);
+    box->setCurrentIndex(0);
+}
+
+// The colour the settings give, else the page's usual one.
+QString ColorOr(const QString &color, const char *usual)
+{
+    return color.isEmpty() ? QLatin1String(usual) : color;
+}
+
 } // namespace
 
 // ---- Lists ----------------------------------------------------------------------------------
@@ -142,10 +157,7 @@ frmWizTable::frmWizTable(QWidget *parent, int language, const QStringList &width
     Padding->setValue(2);
     Spacing->setRange(0, 50);
     Spacing->setValue(2);
-    TableWidth->setEditable(true);
-    TableWidth->setInsertPolicy(QComboBox::NoInsert);
-    TableWidth->addItems(QStringList{QString(), QStringLiteral("100%")} + widths);
-    TableWidth->setCurrentIndex(0);
+    OfferValues(TableWidth, QStringList{QString(), QStringLiteral("100%")} + widths);
     Cells->setRowCount(Rows->value());
     Cells->setColumnCount(Columns->value());
     connect(Rows, &QSpinBox::valueChanged, Cells, &QTableWidget::setRowCount);
@@ -295,10 +307,7 @@ frmWizMeta::frmWizMeta(QWidget *parent, int language, const MetaInput &defaults,
     CharacterSet->setCurrentText(defaults.characterSet);
     RefreshSeconds->setRange(0, 86400);
     RefreshSeconds->setSpecialValueText(Tr(language, "aucun", "none"));
-    RefreshUrl->setEditable(true);
-    RefreshUrl->setInsertPolicy(QComboBox::NoInsert);
-    RefreshUrl->addItems(QStringList{QString()} + addresses);
-    RefreshUrl->setCurrentIndex(0);
+    OfferValues(RefreshUrl, QStringList{QString()} + addresses);
     Robots->addItems({QString(), QStringLiteral("index,follow"), QStringLiteral("noindex,follow"),
                       QStringLiteral("index,nofollow"), QStringLiteral("noindex,nofollow")});
 
@@ -347,16 +356,13 @@ frmWizScript::frmWizScript(QWidget *parent, int language, const QStringList &add
     Name(InHead, "InHead");
     ScriptLanguage->addItems(
         {QStringLiteral("JavaScript"), QStringLiteral("JScript"), QStringLiteral("VBScript")});
-    SourceFile->setEditable(true);
-    SourceFile->setInsertPolicy(QComboBox::NoInsert);
     QStringList scripts{QString()};
     for (const QString &address : addresses) {
         if (address.endsWith(u".js", Qt::CaseInsensitive) ||
             address.endsWith(u".vbs", Qt::CaseInsensitive))
             scripts << address;
     }
-    SourceFile->addItems(scripts);
-    SourceFile->setCurrentIndex(0);
+    OfferValues(SourceFile, scripts);
     ForObject->setText(QStringLiteral("window"));
     Event->setEditable(true);
     Event->addItems({QString(), QStringLiteral("onload"), QStringLiteral("onunload"),
@@ -421,18 +427,11 @@ frmWizHomePage::frmWizHomePage(QWidget *parent, int language, const PageInput &d
     Title->setText(name.isEmpty() ? Tr(language, "Ma page d'accueil", "My Home Page")
                                   : Tr(language, "Page d'accueil de ", "Home Page of ") + name);
     Heading->setText(Title->text());
-    BackColor->setText(defaults.colors.backColor.isEmpty() ? QStringLiteral("#FFFFFF")
-                                                           : defaults.colors.backColor);
-    TextColor->setText(defaults.colors.textColor.isEmpty() ? QStringLiteral("#000000")
-                                                           : defaults.colors.textColor);
-    LinkColor->setText(defaults.colors.linkColor.isEmpty() ? QStringLiteral("#0000FF")
-                                                           : defaults.colors.linkColor);
-    ActiveLinkColor->setText(defaults.colors.activeLinkColor.isEmpty()
-                                 ? QStringLiteral("#FF0000")
-                                 : defaults.colors.activeLinkColor);
-    VisitedLinkColor->setText(defaults.colors.visitedLinkColor.isEmpty()
-                                  ? QStringLiteral("#800080")
-                                  : defaults.colors.visitedLinkColor);
+    BackColor->setText(ColorOr(defaults.colors.backColor, "#FFFFFF"));
+    TextColor->setText(ColorOr(defaults.colors.textColor, "#000000"));
+    LinkColor->setText(ColorOr(defaults.colors.linkColor, "#0000FF"));
+    ActiveLinkColor->setText(ColorOr(defaults.colors.activeLinkColor, "#FF0000"));
+    VisitedLinkColor->setText(ColorOr(defaults.colors.visitedLinkColor, "#800080"));
     BackgroundImage->setText(defaults.backgroundImage);
     for (const QString &address : addresses) {
         auto *item = new QListWidgetItem(address, Links);

@@ -51,23 +51,49 @@ int HeadEnd(const QPlainTextEdit &box)
     return int(TextOf(box).indexOf(QStringLiteral("</head>"), 0, Qt::CaseInsensitive));
 }
 
-template <typename Dialog> void Prepare(Dialog &dialog, const QString &fontName)
+// Shows the wizard's dialog in the engine's font; true when the user answered OK.
+template <typename Dialog> bool Answered(Dialog &dialog, const QString &fontName)
 {
     if (!fontName.isEmpty()) {
         QFont font = dialog.font();
         font.setFamily(fontName);
         dialog.setFont(font);
     }
+    dialog.exec();
+    return dialog.HitOk;
+}
+
+// What a new page starts from: the settings' generator, author and character set.
+template <typename Args> PageInput PageStart(const Args &args)
+{
+    PageInput page;
+    page.generator = args.generator;
+    page.author = args.author;
+    page.email = args.email;
+    page.characterSet = args.characterSet;
+    return page;
+}
+
+PageColorsInput PageColors(const WizardPageColors &colors)
+{
+    return {colors.backColor, colors.textColor, colors.linkColor, colors.activeLinkColor,
+            colors.visitedLinkColor};
 }
 
 } // namespace
 
+WizardEngine::Before WizardEngine::Snapshot(const QPlainTextEdit &box)
+{
+    const QTextCursor cursor = box.textCursor();
+    return {TextOf(box), int(std::min(cursor.position(), cursor.anchor())),
+            int(std::abs(cursor.position() - cursor.anchor()))};
+}
+
 WizardEngine::Before WizardEngine::Write(QPlainTextEdit &box, const QString &markup, bool wholePage,
                                          int caretInMarkup)
 {
+    const Before before = Snapshot(box);
     QTextCursor cursor = box.textCursor();
-    Before before{TextOf(box), int(std::min(cursor.position(), cursor.anchor())),
-                  int(std::abs(cursor.position() - cursor.anchor()))};
     if (wholePage)
         cursor.select(QTextCursor::Document);
     const int start = int(std::min(cursor.position(), cursor.anchor()));
@@ -94,9 +120,7 @@ void WizardEngine::ListWizard(QPlainTextEdit *box, int ListType)
             items << line.trimmed();
     }
     frmWizList dialog(box->window(), m_language, ListType, items);
-    Prepare(dialog, m_fontName);
-    dialog.exec();
-    if (!dialog.HitOk)
+    if (!Answered(dialog, m_fontName))
         return;
     const QString markup = ListMarkup(dialog.input());
     if (markup.isEmpty())
@@ -123,13 +147,11 @@ void WizardEngine::RunTable(QPlainTextEdit *box, const TableWizardArgs &,
     if (!box)
         return;
     frmWizTable dialog(box->window(), m_language, {});
-    Prepare(dialog, m_fontName);
     // the selected text starts the first cell
     const QString selection = SelectedText(*box).trimmed();
     if (!selection.isEmpty())
         dialog.Cells->setItem(0, 0, new QTableWidgetItem(selection));
-    dialog.exec();
-    if (!dialog.HitOk)
+    if (!Answered(dialog, m_fontName))
         return;
     const Before before = Write(*box, TableMarkup(dialog.input()), false);
     emit TableCreated(before.text, before.selStart, before.selLength);
@@ -169,9 +191,7 @@ void WizardEngine::RunFrames(QPlainTextEdit *box, const FramesWizardArgs &args,
             addresses << address;
     }
     frmWizFrames dialog(box->window(), m_language, addresses);
-    Prepare(dialog, m_fontName);
-    dialog.exec();
-    if (!dialog.HitOk)
+    if (!Answered(dialog, m_fontName))
         return;
     // an empty page becomes a frame set document of its own; elsewhere the sets go at the caret
     const bool wholePage = TextOf(*box).trimmed().isEmpty();
@@ -203,19 +223,15 @@ void WizardEngine::RunScript(QPlainTextEdit *box, const ScriptWizardArgs &args,
     if (!box)
         return;
     frmWizScript dialog(box->window(), m_language, OfferedAddresses(args.links));
-    Prepare(dialog, m_fontName);
     dialog.Code->setPlainText(SelectedText(*box));
-    dialog.exec();
-    if (!dialog.HitOk)
+    if (!Answered(dialog, m_fontName))
         return;
     const ScriptInput in = dialog.input();
     const QString markup = ScriptMarkup(in);
     const int head = HeadEnd(*box);
     if (in.inHead && head >= 0) {
         // the selection stays as it was; the block goes at the end of the head
-        QTextCursor cursor = box->textCursor();
-        const Before before{TextOf(*box), int(std::min(cursor.position(), cursor.anchor())),
-                            int(std::abs(cursor.position() - cursor.anchor()))};
+        const Before before = Snapshot(*box);
         QTextCursor at(box->document());
         at.setPosition(head);
         at.beginEditBlock();
@@ -251,9 +267,7 @@ void WizardEngine::RunMeta(QPlainTextEdit *box, const MetaWizardArgs &args)
     defaults.author = args.author;
     defaults.email = args.email;
     frmWizMeta dialog(box->window(), m_language, defaults, OfferedAddresses(args.links));
-    Prepare(dialog, m_fontName);
-    dialog.exec();
-    if (!dialog.HitOk)
+    if (!Answered(dialog, m_fontName))
         return;
     const Before before = Write(*box, MetaMarkup(dialog.input()), false);
     emit MetaCreated(before.text, before.selStart, before.selLength);
@@ -277,16 +291,10 @@ void WizardEngine::RunHomePage(QPlainTextEdit *box, const HomePageWizardArgs &ar
 {
     if (!box)
         return;
-    PageInput defaults;
-    defaults.generator = args.generator;
-    defaults.author = args.author;
-    defaults.email = args.email;
-    defaults.characterSet = args.characterSet;
+    PageInput defaults = PageStart(args);
     QString documentName;
     if (project) {
-        defaults.colors = {project->colors.backColor, project->colors.textColor,
-                           project->colors.linkColor, project->colors.activeLinkColor,
-                           project->colors.visitedLinkColor};
+        defaults.colors = PageColors(project->colors);
         defaults.backgroundImage = project->backgroundImage;
         defaults.internalStyle = project->internalStyle;
         defaults.externalStyle = project->externalStyle;
@@ -294,9 +302,7 @@ void WizardEngine::RunHomePage(QPlainTextEdit *box, const HomePageWizardArgs &ar
     }
     frmWizHomePage dialog(box->window(), m_language, defaults, OfferedAddresses(args.links),
                           documentName);
-    Prepare(dialog, m_fontName);
-    dialog.exec();
-    if (!dialog.HitOk)
+    if (!Answered(dialog, m_fontName))
         return;
     int caret = -1;
     const QString markup = PageMarkup(dialog.input(defaults), &caret);
@@ -322,20 +328,12 @@ void WizardEngine::RunMinimalPage(QPlainTextEdit *box, const MinimalPageWizardAr
     if (!box)
         return;
     frmWizMinimalPage dialog(box->window(), m_language);
-    Prepare(dialog, m_fontName);
-    dialog.exec();
-    if (!dialog.HitOk)
+    if (!Answered(dialog, m_fontName))
         return;
-    PageInput in;
+    PageInput in = PageStart(args);
     in.title = dialog.Title->text();
-    in.generator = args.generator;
-    in.author = args.author;
-    in.email = args.email;
-    in.characterSet = args.characterSet;
     if (project) {
-        in.colors = {project->colors.backColor, project->colors.textColor,
-                     project->colors.linkColor, project->colors.activeLinkColor,
-                     project->colors.visitedLinkColor};
+        in.colors = PageColors(project->colors);
         in.watermark = project->backgroundWatermark == 1;
         in.internalStyle = project->internalStyle;
         // the page refers to its pictures and style sheet from where it will be saved

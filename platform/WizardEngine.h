@@ -154,6 +154,8 @@ private:
         int selStart = 0;
         int selLength = 0;
     };
+    // The box's text and selection, as an undo gives them back.
+    static Before Snapshot(const QPlainTextEdit &box);
     // Replaces the selection (or, with wholePage, the whole text) by the markup in one edit;
     // the caret goes to caretInMarkup, or after the markup when it is negative.
     static Before Write(QPlainTextEdit &box, const QString &markup, bool wholePage,

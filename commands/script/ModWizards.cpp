@@ -35,6 +35,16 @@ WizardLinkLists LinkLists()
     return {App().settings.gHtmlFiles, DataFile("Url.Tmn"), DataFile("Anchors.Tav")};
 }
 
+FramesWizardArgs FramesArgs()
+{
+    return {LinkLists()};
+}
+
+ScriptWizardArgs ScriptArgs()
+{
+    return {LinkLists()};
+}
+
 // The user's name and e-mail go on pages only while the settings say so.
 QString Author()
 {
@@ -125,6 +135,23 @@ void RunListWizard(int listType)
     run.wizard().ListWizard(document->Texte, listType);
 }
 
+// The wizards that write into the active page: with a project open, the page's place in it
+// goes with their arguments.
+template <typename Args, typename ProjectArgs>
+void RunOnActivePage(void (WizardEngine::*plain)(QPlainTextEdit *, const Args &),
+                     void (WizardEngine::*inProject)(QPlainTextEdit *, const ProjectArgs &),
+                     Args (*args)())
+{
+    frmTavDocument *document = ActiveDocument();
+    if (!document)
+        return;
+    WizardRun run;
+    if (ProjectOpen())
+        (run.wizard().*inProject)(document->Texte, {args(), ProjectPlace(*document)});
+    else
+        (run.wizard().*plain)(document->Texte, args());
+}
+
 // The page wizards' road: an empty untitled document first, the busy pointer while the wizard
 // is made ready, never past the launcher.
 template <typename Run> bool RunOnEmptyDocument(Run &&wizardOn)
@@ -173,52 +200,24 @@ void RunDefinitionListWizard()
 
 void RunTableWizard()
 {
-    frmTavDocument *document = ActiveDocument();
-    if (!document)
-        return;
-    WizardRun run;
-    if (ProjectOpen())
-        run.wizard().TableWizardInProject(document->Texte, {TableArgs(), ProjectPlace(*document)});
-    else
-        run.wizard().TableWizard(document->Texte, TableArgs());
+    RunOnActivePage(&WizardEngine::TableWizard, &WizardEngine::TableWizardInProject, &TableArgs);
 }
 
 void RunFramesWizard()
 {
-    frmTavDocument *document = ActiveDocument();
-    if (!document)
-        return;
-    WizardRun run;
-    if (ProjectOpen())
-        run.wizard().FramesWizardInProject(document->Texte,
-                                           {{LinkLists()}, ProjectPlace(*document)});
-    else
-        run.wizard().FramesWizard(document->Texte, {LinkLists()});
+    RunOnActivePage(&WizardEngine::FramesWizard, &WizardEngine::FramesWizardInProject,
+                    &FramesArgs);
 }
 
 void RunScriptWizard()
 {
-    frmTavDocument *document = ActiveDocument();
-    if (!document)
-        return;
-    WizardRun run;
-    if (ProjectOpen())
-        run.wizard().ScriptWizardInProject(document->Texte,
-                                           {{LinkLists()}, ProjectPlace(*document)});
-    else
-        run.wizard().ScriptWizard(document->Texte, {LinkLists()});
+    RunOnActivePage(&WizardEngine::ScriptWizard, &WizardEngine::ScriptWizardInProject,
+                    &ScriptArgs);
 }
 
 void RunMetaWizard()
 {
-    frmTavDocument *document = ActiveDocument();
-    if (!document)
-        return;
-    WizardRun run;
-    if (ProjectOpen())
-        run.wizard().MetaWizardInProject(document->Texte, {MetaArgs(), ProjectPlace(*document)});
-    else
-        run.wizard().MetaWizard(document->Texte, MetaArgs());
+    RunOnActivePage(&WizardEngine::MetaWizard, &WizardEngine::MetaWizardInProject, &MetaArgs);
 }
 
 void RunHomePageWizard()

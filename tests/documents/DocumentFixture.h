@@ -6,6 +6,7 @@
 #include "platform/CommonDialogs.h"
 #include "platform/UZRfc.h"
 #include "tests/support/PlatformFixture.h"
+#include "tests/support/TextPrinter.h"
 
 #include <QMainWindow>
 #include <QPoint>
@@ -14,12 +15,6 @@
 
 #include <memory>
 #include <ostream>
-
-// Readable texts in the failure messages.
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace tav::test {
 

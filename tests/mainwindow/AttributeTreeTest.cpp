@@ -12,15 +12,14 @@
 namespace tav::test {
 namespace {
 
-class AttributeTree : public EditorFixture
+class AttributeTree : public EditorWithPageFixture
 {
 protected:
     void SetUp() override
     {
-        EditorFixture::SetUp();
-        LoadWithNoPage();
-        page = NewDocument();
-        ASSERT_NE(page, nullptr);
+        EditorWithPageFixture::SetUp();
+        if (HasFatalFailure())
+            return;
         page->Texte->LoadText(QStringLiteral("<img >"));
         page->Texte->setSelStart(5);
         editor->AttrsCtl->setValueDialog([this](const AttributeQuestion &question) {
@@ -44,14 +43,8 @@ protected:
         }
         return nullptr;
     }
-    void Select(QTreeWidgetItem *node)
-    {
-        editor->AttrList->clearSelection();
-        if (node)
-            node->setSelected(true);
-    }
+    void Select(QTreeWidgetItem *node) { SelectOnly(*editor->AttrList, node); }
 
-    frmTavDocument *page = nullptr;
     QStringList asked;
 };
 
@@ -97,11 +90,7 @@ TEST_F(AttributeTree, GroupsLockedPagesNoSelectionAndNoDocumentInsertNothing)
                                         : Node(QStringLiteral("IMG"), QStringLiteral("Align"));
         ASSERT_NE(node, nullptr);
         Select(c.select ? node : nullptr);
-        const int docCount = App().gDocCount;
-        if (c.closeAll)
-            App().gDocCount = 0;
-        AttrListDblClick(*editor->AttrList);
-        App().gDocCount = docCount;
+        RunWithNoDocumentIf(c.closeAll, [&] { AttrListDblClick(*editor->AttrList); });
         EXPECT_EQ(page->Texte->Text(), u"<img >");
         EXPECT_TRUE(asked.isEmpty());
         EXPECT_EQ(utility->beeps, c.beeps);

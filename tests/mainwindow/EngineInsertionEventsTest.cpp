@@ -119,15 +119,14 @@ TEST(EngineIndexMaps, EveryMapCoversItsSpanWithEachCodeOnce)
 }
 
 // The main window with one page open, whose engines are bound to it.
-class EngineEvents : public EditorFixture
+class EngineEvents : public EditorWithPageFixture
 {
 protected:
     void SetUp() override
     {
-        EditorFixture::SetUp();
-        LoadWithNoPage();
-        page = NewDocument();
-        ASSERT_NE(page, nullptr);
+        EditorWithPageFixture::SetUp();
+        if (HasFatalFailure())
+            return;
         page->Texte->LoadText(QStringLiteral("<p>after</p>"));
         page->Changed = false;
     }
@@ -147,7 +146,6 @@ protected:
         EXPECT_EQ(page->UndoStart, start);
         EXPECT_EQ(page->SelLong, length);
     }
-    frmTavDocument *page = nullptr;
 };
 
 TEST_F(EngineEvents, AnInsertionBecomesTheUndoSnapshotWithItsCodeAndFlags)

@@ -45,15 +45,14 @@ TEST_F(QuickConnectLinks, TheAddressAndTheSiteNameCannotBreakTheMarkup)
     }
 }
 
-class QuickConnectTree : public EditorFixture
+class QuickConnectTree : public EditorWithPageFixture
 {
 protected:
     void SetUp() override
     {
-        EditorFixture::SetUp();
-        LoadWithNoPage();
-        page = NewDocument();
-        ASSERT_NE(page, nullptr);
+        EditorWithPageFixture::SetUp();
+        if (HasFatalFailure())
+            return;
         QTreeWidget &tree = *editor->UrlList;
         tree.clear();
         root = Add(nullptr, QStringLiteral("root"), QStringLiteral("Pax.Quick Connect"));
@@ -69,15 +68,9 @@ protected:
         node->setData(0, Qt::UserRole, key);
         return node;
     }
-    void Select(QTreeWidgetItem *node)
-    {
-        editor->UrlList->clearSelection();
-        if (node)
-            node->setSelected(true);
-    }
+    void Select(QTreeWidgetItem *node) { SelectOnly(*editor->UrlList, node); }
 
 public:
-    frmTavDocument *page = nullptr;
     QTreeWidgetItem *root = nullptr, *keyword = nullptr, *site = nullptr, *url = nullptr;
 };
 
@@ -128,20 +121,8 @@ TEST_F(QuickConnectTree, OtherNodesLockedPagesAndNoDocumentInsertNothing)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        utility->beeps = 0;
-        page->Texte->LoadText(QStringLiteral("text"));
-        page->UndoValue = CommandCode::Nothing;
-        page->Texte->setLocked(c.locked);
-        Select(this->*c.node);
-        const int docCount = App().gDocCount;
-        if (c.closeAll)
-            App().gDocCount = 0;
-        UrlListDblClick(*editor->UrlList);
-        App().gDocCount = docCount;
-        EXPECT_EQ(page->Texte->Text(), u"text");
-        EXPECT_EQ(page->UndoValue, CommandCode::Nothing);
-        EXPECT_EQ(utility->beeps, c.beeps);
-        page->Texte->setLocked(false);
+        ExpectDoubleClickChangesNothing(*editor->UrlList, this->*c.node, c.locked, c.closeAll,
+                                        c.beeps, [&] { UrlListDblClick(*editor->UrlList); });
     }
 }
 
@@ -170,12 +151,9 @@ TEST_F(QuickConnectTree, TheNodeMenuOffersWhatTheNodeAndThePageAllow)
         SCOPED_TRACE(c.name);
         page->Texte->LoadText(QString::fromUtf8(c.text));
         page->Texte->setLocked(c.locked);
-        const int docCount = App().gDocCount;
-        if (c.closeAll)
-            App().gDocCount = 0;
         QTreeWidgetItem *node = this->*c.node;
-        const QuickConnectMenuState state = QuickConnectMenuFor(*node, node == root);
-        App().gDocCount = docCount;
+        QuickConnectMenuState state;
+        RunWithNoDocumentIf(c.closeAll, [&] { state = QuickConnectMenuFor(*node, node == root); });
         EXPECT_EQ(state.collapse, c.collapse);
         EXPECT_EQ(state.expand, c.expand);
         EXPECT_EQ(state.insert, c.insert);

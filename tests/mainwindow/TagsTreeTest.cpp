@@ -28,16 +28,9 @@
 namespace tav::test {
 namespace {
 
-class TagsTree : public EditorFixture
+class TagsTree : public EditorWithPageFixture
 {
 protected:
-    void SetUp() override
-    {
-        EditorFixture::SetUp();
-        LoadWithNoPage();
-        page = NewDocument();
-        ASSERT_NE(page, nullptr);
-    }
     QTreeWidget &Tree() const { return *editor->TagsList; }
     // The node at that path of texts from the top; null when there is none.
     QTreeWidgetItem *Node(const QStringList &path) const
@@ -57,12 +50,7 @@ protected:
         }
         return node;
     }
-    void Select(QTreeWidgetItem *node)
-    {
-        Tree().clearSelection();
-        if (node)
-            node->setSelected(true);
-    }
+    void Select(QTreeWidgetItem *node) { SelectOnly(Tree(), node); }
     static QString Tag(const QTreeWidgetItem &node) { return node.data(0, Qt::UserRole).toString(); }
     void ForEachNode(const std::function<void(QTreeWidgetItem &)> &visit) const
     {
@@ -76,8 +64,6 @@ protected:
     }
     QString UndoCaption() const { return editor->mnuEditionItem.value(0)->text(); }
     QString RepeatCaption() const { return editor->mnuEditionItem.value(1)->text(); }
-
-    frmTavDocument *page = nullptr;
 };
 
 TEST_F(TagsTree, GroupsByFamilyAndElementInTheCurrentLanguage)
@@ -227,20 +213,9 @@ TEST_F(TagsTree, GroupsLockedPagesNoSelectionAndNoDocumentRunNothing)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        utility->beeps = 0;
-        page->Texte->LoadText(QStringLiteral("text"));
-        page->UndoValue = CommandCode::Nothing;
-        page->Texte->setLocked(c.locked);
-        Select(c.select ? (c.group ? group : command) : nullptr);
-        const int docCount = App().gDocCount;
-        if (c.closeAll)
-            App().gDocCount = 0;
-        TagsListDblClick(Tree());
-        App().gDocCount = docCount;
-        EXPECT_EQ(page->Texte->Text(), u"text");
-        EXPECT_EQ(CodeValue(page->UndoValue), 0);
-        EXPECT_EQ(utility->beeps, c.beeps);
-        page->Texte->setLocked(false);
+        ExpectDoubleClickChangesNothing(Tree(), c.select ? (c.group ? group : command) : nullptr,
+                                        c.locked, c.closeAll, c.beeps,
+                                        [&] { TagsListDblClick(Tree()); });
     }
 }
 

@@ -9,17 +9,13 @@
 #include "documents/frmTavDocument.h"
 #include "platform/ScriptPadEngine.h"
 #include "tests/support/ModalDriver.h"
+#include "tests/support/TextPrinter.h"
 
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
 #include <ostream>
-
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace tav::test {
 namespace {

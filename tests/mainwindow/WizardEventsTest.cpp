@@ -1,6 +1,5 @@
-#include "tests/mainwindow/CommandsFixture.h"
+#include "tests/mainwindow/WizardFixture.h"
 
-#include "documents/RepeatableCodes.h"
 #include "documents/UndoRecord.h"
 #include "platform/WizardEngine.h"
 
@@ -11,20 +10,7 @@ namespace tav::test {
 namespace {
 
 // The wizard's events on a shown window, Repeat offered after the codes the Repeat list names.
-class WizardEvents : public CommandsFixture
-{
-protected:
-    void SetUp() override
-    {
-        CommandsFixture::SetUp();
-        SetRepeatableCodeTest(&IsInRepeatList);
-    }
-    void TearDown() override
-    {
-        SetRepeatableCodeTest(nullptr);
-        CommandsFixture::TearDown();
-    }
-};
+using WizardEvents = WizardFixture;
 
 TEST(WizardEventCodes, EachListTypeRecordsItsListCommand)
 {

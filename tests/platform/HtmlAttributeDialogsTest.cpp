@@ -20,6 +20,33 @@
 namespace tav::test {
 namespace {
 
+// Types a value into a row of the dialog.
+void Type(frmHtmlAttributes &d, const char *attribute, const QString &value)
+{
+    if (QCheckBox *box = d.check(attribute)) { // "1" ticks it
+        box->setChecked(value == u"1");
+        return;
+    }
+    QComboBox *row = d.field(attribute);
+    ASSERT_NE(row, nullptr) << attribute;
+    if (row->isEditable())
+        row->setCurrentText(value);
+    else
+        row->setCurrentIndex(row->findText(value));
+    ASSERT_EQ(row->currentText(), value) << attribute;
+}
+
+// A command whose dialog is answered with typed values: what the page becomes with OK.
+struct TypedCase
+{
+    const char *what;
+    std::function<void(HtmlEngine &)> run;
+    QString page; // "[sel]" selects sel
+    QList<std::pair<const char *, QString>> typed;
+    QString after;
+};
+using V = QList<std::pair<const char *, QString>>;
+
 class HtmlAttributeDialogs : public PlatformFixture
 {
 protected:
@@ -48,6 +75,28 @@ protected:
         box.setTextCursor(cursor);
     }
 
+    // Each command, answered with its typed values and OK, makes its page and inserts once;
+    // cancelled, it leaves the page as it was and inserts nothing.
+    template <size_t N> void ExpectTypedCases(const TypedCase (&cases)[N])
+    {
+        for (const TypedCase &c : cases) {
+            SCOPED_TRACE(c.what);
+            const bool selects = c.page == u"[sel]";
+            for (const bool cancel : {true, false}) {
+                SetPage(c.page, 1, selects ? 4 : 1);
+                QSignalSpy spy(&engine, &HtmlEngine::htmTagInsert);
+                OnNextModal<frmHtmlAttributes>([&](frmHtmlAttributes &d) {
+                    for (const auto &[attribute, value] : c.typed)
+                        Type(d, attribute, value);
+                    (cancel ? d.cmdCancel : d.cmdOk)->click();
+                });
+                c.run(engine);
+                EXPECT_EQ(box.toPlainText(), cancel ? c.page : c.after) << cancel;
+                EXPECT_EQ(spy.size(), cancel ? 0 : 1);
+            }
+        }
+    }
+
     QStringList List(HtmlHistoryList list) const
     {
         return lists.value(QString::fromLatin1(HtmlHistoryListFiles[static_cast<int>(list)]));
@@ -58,35 +107,10 @@ protected:
     HtmlEngine engine;
 };
 
-// Types a value into a row of the dialog.
-void Type(frmHtmlAttributes &d, const char *attribute, const QString &value)
-{
-    if (QCheckBox *box = d.check(attribute)) { // "1" ticks it
-        box->setChecked(value == u"1");
-        return;
-    }
-    QComboBox *row = d.field(attribute);
-    ASSERT_NE(row, nullptr) << attribute;
-    if (row->isEditable())
-        row->setCurrentText(value);
-    else
-        row->setCurrentIndex(row->findText(value));
-    ASSERT_EQ(row->currentText(), value) << attribute;
-}
-
 TEST_F(HtmlAttributeDialogs, TypedValuesMakeTheElementEscapedAndCancelInsertsNothing)
 {
-    struct Case
-    {
-        const char *what;
-        std::function<void(HtmlEngine &)> run;
-        QString page; // "[sel]" selects sel
-        QList<std::pair<const char *, QString>> typed;
-        QString after;
-    };
-    using V = QList<std::pair<const char *, QString>>;
     const QString hostile = QStringLiteral("a\"b&c<d>");
-    const Case cases[] = {
+    const TypedCase cases[] = {
         {"link with a target and a title", [](HtmlEngine &e) { e.TagHyperlink(); }, "[]",
          V{{"href", QStringLiteral("a.htm?x=1&y=2")},
            {"text", QStringLiteral("go")},
@@ -237,22 +261,7 @@ TEST_F(HtmlAttributeDialogs, TypedValuesMakeTheElementEscapedAndCancelInsertsNot
          V{{"align", QStringLiteral("right")}, {"colspan", hostile}},
          QStringLiteral("[<item align=\"right\" colspan=\"a&quot;b&amp;c&lt;d&gt;\"></item>]")},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.what);
-        const bool selects = c.page == u"[sel]";
-        for (const bool cancel : {true, false}) {
-            SetPage(c.page, 1, selects ? 4 : 1);
-            QSignalSpy spy(&engine, &HtmlEngine::htmTagInsert);
-            OnNextModal<frmHtmlAttributes>([&](frmHtmlAttributes &d) {
-                for (const auto &[attribute, value] : c.typed)
-                    Type(d, attribute, value);
-                (cancel ? d.cmdCancel : d.cmdOk)->click();
-            });
-            c.run(engine);
-            EXPECT_EQ(box.toPlainText(), cancel ? c.page : c.after) << cancel;
-            EXPECT_EQ(spy.size(), cancel ? 0 : 1);
-        }
-    }
+    ExpectTypedCases(cases);
 }
 
 TEST_F(HtmlAttributeDialogs, TheListsOfTypedValuesAreOfferedAndKept)
@@ -321,18 +330,9 @@ TEST_F(HtmlAttributeDialogs, TheLinkBuilderTheColourChooserAndTheFileChooserFill
 
 TEST_F(HtmlAttributeDialogs, TheItemDialogsMakeTheirElementFromWhatIsTyped)
 {
-    struct Case
-    {
-        const char *what;
-        std::function<void(HtmlEngine &)> run;
-        QString page; // "[sel]" selects sel
-        QList<std::pair<const char *, QString>> typed;
-        QString after;
-    };
-    using V = QList<std::pair<const char *, QString>>;
     const QString hostile = QStringLiteral("a\"b&c<d>");
     const QString escaped = QStringLiteral("a&quot;b&amp;c&lt;d&gt;");
-    const Case cases[] = {
+    const TypedCase cases[] = {
         {"bold of a typed text", [](HtmlEngine &e) { e.TagBold(); }, "[]",
          V{{"content", QStringLiteral("x<y & z")}, {"class", hostile}},
          "[<b class=\"" + escaped + "\">x&lt;y &amp; z</b>]"},
@@ -480,22 +480,7 @@ TEST_F(HtmlAttributeDialogs, TheItemDialogsMakeTheirElementFromWhatIsTyped)
         {"columns as offered", [](HtmlEngine &e) { e.TagMultiCol(); }, "[sel]", V{},
          QStringLiteral("[<multicol cols=\"2\">\nsel\n</multicol>]")},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.what);
-        const bool selects = c.page == u"[sel]";
-        for (const bool cancel : {true, false}) {
-            SetPage(c.page, 1, selects ? 4 : 1);
-            QSignalSpy spy(&engine, &HtmlEngine::htmTagInsert);
-            OnNextModal<frmHtmlAttributes>([&](frmHtmlAttributes &d) {
-                for (const auto &[attribute, value] : c.typed)
-                    Type(d, attribute, value);
-                (cancel ? d.cmdCancel : d.cmdOk)->click();
-            });
-            c.run(engine);
-            EXPECT_EQ(box.toPlainText(), cancel ? c.page : c.after) << cancel;
-            EXPECT_EQ(spy.size(), cancel ? 0 : 1);
-        }
-    }
+    ExpectTypedCases(cases);
 }
 
 TEST_F(HtmlAttributeDialogs, AnItemDialogIsTypedInAtOnceAndEnterInserts)

@@ -1,59 +1,35 @@
 #pragma once
 
-#include "core/AppState.h"
-#include "core/EditorWindow.h"
-#include "documents/frmTavDocument.h"
 #include "platform/AttributeEngine.h"
 #include "platform/EngineCatalogue.h"
 #include "platform/HtmlEngine.h"
-#include "tests/support/PlatformFixture.h"
+#include "tests/support/OnePageFixture.h"
+#include "tests/support/TextPrinter.h"
 
-#include <QApplication>
-#include <QMainWindow>
 #include <QSignalSpy>
 
 #include <memory>
 #include <ostream>
 
-// Readable texts in the failure messages.
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-
 namespace tav::test {
 
 // The main window as the markup commands see it: its HTML engine, bound to one page.
-class MarkupEditor final : public EditorWindow
+class MarkupEditor final : public OnePageEditor
 {
 public:
-    QMainWindow frame;
     HtmlEngine engine;
     AttributeEngine attributes;
-    QWidget *active = nullptr;
 
-    QMainWindow &Frame() override { return frame; }
-    void Load() override {}
-    QWidget *ActiveForm() const override { return active; }
-    QList<QWidget *> DocumentWindows() const override { return {active}; }
-    bool CloseDocumentAtExit(QWidget *) override { return true; }
-    int ListWidth() const override { return 0; }
     HtmlEngine *HtmlEngineControl() override { return &engine; }
     AttributeEngine *AttributeEngineControl() override { return &attributes; }
 };
 
-class MarkupFixture : public PlatformFixture
+class MarkupFixture : public OnePageFixture<MarkupEditor>
 {
 protected:
     void SetUp() override
     {
-        PlatformFixture::SetUp();
-        App() = AppState{};
-        SetTheEditor(&editor);
-        page = std::make_unique<frmTavDocument>();
-        editor.active = page.get();
-        page->show();
-        QApplication::setActiveWindow(page.get());
+        OnePageFixture::SetUp();
         editor.engine.setTargetTextBox(page->Texte);
         editor.attributes.setTargetTextBox(page->Texte);
         spy = std::make_unique<QSignalSpy>(&editor.engine, &HtmlEngine::htmTagInsert);
@@ -61,20 +37,8 @@ protected:
     void TearDown() override
     {
         spy.reset();
-        editor.active = nullptr;
-        page.reset();
-        SetTheEditor(nullptr);
-        App() = AppState{};
-        PlatformFixture::TearDown();
+        OnePageFixture::TearDown();
     }
-    // The page's text with the selection start..end.
-    void SetPage(const QString &text, int start, int end)
-    {
-        page->Texte->LoadText(text);
-        page->Texte->setSelStart(start);
-        page->Texte->setSelLength(end - start);
-    }
-    QString Text() const { return page->Texte->Text(); }
     // The operation of the item the engine inserted last; empty when it inserted none.
     QString LastOperation() const
     {
@@ -91,8 +55,6 @@ protected:
         return texts;
     }
 
-    MarkupEditor editor;
-    std::unique_ptr<frmTavDocument> page;
     std::unique_ptr<QSignalSpy> spy;
 };
 

@@ -3,6 +3,7 @@
 #include "commands/script/ModAsp.h"
 #include "commands/script/ScriptCommands.h"
 #include "mainwindow/EngineIndexMaps.h"
+#include "tests/commands/script/CatalogueRows.h"
 
 #include <QSet>
 
@@ -30,30 +31,12 @@ QSet<int> AspCommandCodes()
 
 TEST(AspCatalogue, EveryCommandCodeHasOneNamedItemWhoseEventIndexRecordsIt)
 {
+    ExpectEveryRowNamedOwnAndMappedBack(AspCatalogue().items(), EngineEvent::AspTag);
     QSet<int> codes;
-    QSet<QString> markups, english, french;
     for (const EngineItem &item : AspCatalogue().items()) {
         SCOPED_TRACE(item.code);
-        EXPECT_FALSE(codes.contains(item.code));
         codes.insert(item.code);
-        EXPECT_EQ(item.operation, QStringLiteral("AspItem%1").arg(item.code));
-        EXPECT_EQ(item.procedure, QStringLiteral("InsertAspItem%1").arg(item.code));
-        EXPECT_TRUE(item.argument.isEmpty());
-        EXPECT_EQ(item.repeat, u"=");
-        EXPECT_TRUE(item.group.startsWith(u"asp.")) << item.group.toStdString();
-        EXPECT_EQ(EngineItemOfCode(EngineEvent::AspTag, CommandCode(item.code)), item.item);
-        const auto record = RecordOfEngineItem(EngineEvent::AspTag, item.item);
-        ASSERT_TRUE(record);
-        EXPECT_EQ(int(record->code), item.code);
-
-        EXPECT_FALSE(item.french.trimmed().isEmpty());
-        EXPECT_FALSE(item.english.trimmed().isEmpty());
-        EXPECT_FALSE(english.contains(item.english)) << item.english.toStdString();
-        EXPECT_FALSE(french.contains(item.french)) << item.french.toStdString();
-        english.insert(item.english);
-        french.insert(item.french);
-        EXPECT_FALSE(markups.contains(item.markup)) << item.markup.toStdString();
-        markups.insert(item.markup);
+        ExpectOwnCommandRow(item, "Asp", "asp");
 
         // each snippet stands as it is in a page: script between <% and %>, a directive, the
         // server script block of global.asa, or one of its event procedures
@@ -92,17 +75,8 @@ TEST_F(VbAspFixture, EveryAspCommandInsertsItsItemAndGivesTheFocusBack)
     for (const EngineItem &item : AspCatalogue().items()) {
         SCOPED_TRACE(item.code);
         named.insert(item.procedure);
-        SetPage(QString(), 0, 0);
-        aspSpy->clear();
-        const QString file = QStringLiteral("inc/menu.inc");
-        if (ScriptItemEngine::AsksForFile(item))
-            AnswerNextFileQuestion(file);
-        FocusElsewhere();
-        ASSERT_TRUE(RunProcedureOfRow(AspProcedures(), item)) << item.procedure.toStdString();
-        ASSERT_EQ(aspSpy->size(), 1);
-        EXPECT_EQ(aspSpy->last()[0].toInt(), item.item);
-        EXPECT_EQ(Text(), InsertedMarkup(item, file));
-        EXPECT_TRUE(PageHasFocus());
+        ExpectRowInsertsAndGivesTheFocusBack(item, AspProcedures(), *aspSpy,
+                                             QStringLiteral("inc/menu.inc"));
     }
     EXPECT_EQ(AspProcedures().size(), 53u);
     for (const CommandProcedure &procedure : AspProcedures())

@@ -1,6 +1,7 @@
 #include "commands/script/ScriptCommands.h"
 #include "mainwindow/EngineIndexMaps.h"
 #include "platform/TextTables.h"
+#include "tests/commands/script/CatalogueRows.h"
 #include "tests/commands/script/ServerScriptFixture.h"
 
 #include <QRegularExpression>
@@ -9,18 +10,9 @@
 namespace tav::test {
 namespace {
 
-class ColdFusionCommands : public ServerScriptFixture
+class ColdFusionCommands : public ServerFamilyFixture<ColdFusionFamily>
 {
 protected:
-    static const EngineCatalogue &Catalogue()
-    {
-        return EngineCatalogue::Named(QStringLiteral("coldfusion.tsv"));
-    }
-    static const ItemQuestions &Questions()
-    {
-        return ItemQuestions::Named(QStringLiteral("questions/coldfusion.tsv"));
-    }
-    static bool Asks(const EngineItem &item) { return !Questions().of(item.operation).isEmpty(); }
     static const EngineItem &ItemOfCode(int code)
     {
         const EngineItem *item =
@@ -28,12 +20,6 @@ protected:
         EXPECT_NE(item, nullptr) << code;
         static const EngineItem none;
         return item ? *item : none;
-    }
-    void RunItem(const EngineItem &item, DialogAnswer answer)
-    {
-        if (Asks(item))
-            Answer(std::move(answer));
-        ASSERT_TRUE(Run(ColdFusionProcedures(), item.procedure)) << item.procedure.toStdString();
     }
     // The place of the item's first file question; 0 when it asks for none.
     static int FilePlace(const EngineItem &item)
@@ -56,36 +42,18 @@ TEST_F(ColdFusionCommands, EveryItemIsTheCommandOfItsCodeAndRecordsIt)
                         groups.insert(fields.value(0).toString());
                     });
     ASSERT_TRUE(groups.contains(QStringLiteral("cfml")));
-    QSet<int> codes;
-    QSet<QString> markups, french, english;
+    ExpectEveryRowNamedOwnAndMappedBack(items, EngineEvent::ColdFusionTag);
     for (const EngineItem &item : items) {
         SCOPED_TRACE(item.operation.toStdString());
-        const QString number = QString::number(item.code);
         EXPECT_TRUE((item.code >= 1232 && item.code <= 1275) ||
                     (item.code >= 1315 && item.code <= 1321));
-        codes.insert(item.code);
-        EXPECT_EQ(item.operation, QStringLiteral("ColdFusionItem") + number);
-        EXPECT_EQ(item.procedure, QStringLiteral("InsertColdFusionItem") + number);
-        EXPECT_TRUE(item.argument.isEmpty());
-        EXPECT_EQ(item.repeat, u"=");
-        EXPECT_TRUE(item.group.startsWith(u"cfml.") && groups.contains(item.group))
-            << item.group.toStdString();
-        EXPECT_FALSE(item.french.isEmpty() || item.english.isEmpty());
-        french.insert(item.french);
-        english.insert(item.english);
-        markups.insert(item.markup);
-        EXPECT_EQ(EngineItemOfCode(EngineEvent::ColdFusionTag, CommandCode(item.code)), item.item);
+        ExpectOwnCommandRow(item, "ColdFusion", "cfml");
+        EXPECT_TRUE(groups.contains(item.group)) << item.group.toStdString();
 
         Clear();
         cfmlSpy->clear();
         RunItem(item, TypeEverywhere(QStringLiteral("x")));
-        ASSERT_EQ(cfmlSpy->size(), 1);
-        const int index = cfmlSpy->first()[0].toInt();
-        EXPECT_EQ(index, item.item);
-        const auto record = RecordOfEngineItem(EngineEvent::ColdFusionTag, index);
-        ASSERT_TRUE(record);
-        EXPECT_EQ(int(record->code), item.code);
-        EXPECT_FALSE(Text().isEmpty());
+        ExpectInsertedOnceUnderItsCode(item, *cfmlSpy, EngineEvent::ColdFusionTag);
 
         const QList<ItemQuestion> asked = Questions().of(item.operation);
         for (int place = 0; place < ValueMarkCount; ++place) {
@@ -96,10 +64,6 @@ TEST_F(ColdFusionCommands, EveryItemIsTheCommandOfItsCodeAndRecordsIt)
             EXPECT_EQ(inMarkup, isAsked) << "place " << place + 1;
         }
     }
-    EXPECT_EQ(codes.size(), 51);
-    EXPECT_EQ(markups.size(), 51) << "every item inserts its own markup";
-    EXPECT_EQ(french.size(), 51);
-    EXPECT_EQ(english.size(), 51);
     for (auto it = Questions().all().constBegin(); it != Questions().all().constEnd(); ++it)
         EXPECT_NE(Catalogue().findOperation(it.key()), nullptr) << it.key().toStdString();
 }

@@ -3,8 +3,10 @@
 #include "commands/script/ModJavaScript.h"
 #include "commands/script/ScriptCommands.h"
 #include "mainwindow/EngineIndexMaps.h"
+#include "tests/commands/script/CatalogueRows.h"
 #include "platform/frmHtmlAttributes.h"
 #include "tests/support/ModalDriver.h"
+#include "tests/support/PublishedProcedures.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -37,10 +39,7 @@ const std::map<int, std::pair<const char *, int>> kGroupedCodes = {
 
 const CommandProcedure *Published(const QString &name)
 {
-    for (const CommandProcedure &procedure : JavaScriptProcedures())
-        if (name == QLatin1String(procedure.name))
-            return &procedure;
-    return nullptr;
+    return FindProcedure(JavaScriptProcedures(), name);
 }
 
 // Runs a row's command as the Tags tree does: its procedure with its argument.
@@ -133,19 +132,10 @@ TEST_F(JavaScriptCommands, EveryItemIsNamedInBothLanguagesAndInsertsAMarkupOfIts
         EXPECT_TRUE(it.value().parent == u"-" || groups.contains(it.value().parent))
             << it.key().toStdString();
 
-    QSet<QString> french, english, markups;
+    ExpectEveryRowNamedOwnAndMappedBack(Catalogue().items(), kEvent);
     QSet<QString> usedGroups;
     for (const EngineItem &item : Catalogue().items()) {
         const std::string what = item.english.toStdString();
-        EXPECT_FALSE(item.french.trimmed().isEmpty()) << item.item;
-        EXPECT_FALSE(item.english.trimmed().isEmpty()) << item.item;
-        EXPECT_FALSE(french.contains(item.french)) << "French name twice: " << what;
-        EXPECT_FALSE(english.contains(item.english)) << "English name twice: " << what;
-        EXPECT_FALSE(markups.contains(item.markup)) << "markup twice: " << what;
-        EXPECT_FALSE(item.markup.trimmed().isEmpty()) << what;
-        french.insert(item.french);
-        english.insert(item.english);
-        markups.insert(item.markup);
         // an item that the Tags tree offers stands in one of our groups
         if (item.procedure.isEmpty()) {
             EXPECT_TRUE(item.group.isEmpty()) << what;

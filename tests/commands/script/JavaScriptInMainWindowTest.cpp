@@ -10,18 +10,7 @@ namespace {
 
 // The JavaScript commands in the real main window: its engine is bound to the active page and
 // its insertion becomes the page's undoable, repeatable change.
-class JavaScriptInMainWindow : public EditorFixture
-{
-protected:
-    void SetUp() override
-    {
-        EditorFixture::SetUp();
-        LoadWithNoPage();
-        page = NewDocument();
-        ASSERT_NE(page, nullptr);
-    }
-    frmTavDocument *page = nullptr;
-};
+using JavaScriptInMainWindow = EditorWithPageFixture;
 
 TEST_F(JavaScriptInMainWindow, IndexOfGoesInAtTheCaretInsideAScriptBlockAndUndoTakesItOut)
 {

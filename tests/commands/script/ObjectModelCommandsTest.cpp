@@ -66,7 +66,7 @@ protected:
             ASSERT_EQ(procedure->takes, CommandProcedure::Takes::Nothing);
             engine.setDefaultFolder(QStringLiteral("/before/"));
             SetPage(QString(), 0, 0);
-            MoveFocusAway();
+            FocusElsewhere();
             spy.clear();
             if (AsksForScriptAddress(item)) {
                 AnswerNextScriptAddress(QStringLiteral("pages/next.htm"));
@@ -199,7 +199,7 @@ TEST_F(ScriptCommands, ATypedAddressStaysAsTypedWithItsQuotesEscaped)
 TEST_F(ScriptCommands, CancelInsertsNothingAndTheFocusStillGoesBack)
 {
     SetPage(QStringLiteral("x"), 1, 1);
-    MoveFocusAway();
+    FocusElsewhere();
     OnNextModal<frmScriptAddress>([](frmScriptAddress &d) {
         d.Address->setText(QStringLiteral("a.htm"));
         d.cmdCancel->click();
@@ -213,7 +213,7 @@ TEST_F(ScriptCommands, CancelInsertsNothingAndTheFocusStillGoesBack)
 TEST_F(ScriptCommands, WithoutAPageNothingRunsAndTheFocusStaysWhereItWas)
 {
     SetPage(QStringLiteral("x"), 1, 1);
-    MoveFocusAway();
+    FocusElsewhere();
     editor.active = nullptr;
     RunHomCommand827();
     InsertNetscapeItem1066();

@@ -20,18 +20,7 @@
 namespace tav::test {
 namespace {
 
-class ObjectModelInTheEditor : public EditorFixture
-{
-protected:
-    void SetUp() override
-    {
-        EditorFixture::SetUp();
-        LoadWithNoPage();
-        page = NewDocument();
-        ASSERT_NE(page, nullptr);
-    }
-    frmTavDocument *page = nullptr;
-};
+using ObjectModelInTheEditor = EditorWithPageFixture;
 
 TEST_F(ObjectModelInTheEditor, EachCommandIsRecordedUnderItsOwnCodeAndUndoneAtOnce)
 {

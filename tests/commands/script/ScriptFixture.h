@@ -1,21 +1,18 @@
 #pragma once
 
-#include "core/AppState.h"
 #include "core/CommandProcedures.h"
-#include "core/EditorWindow.h"
-#include "documents/frmTavDocument.h"
 #include "mainwindow/EngineIndexMaps.h"
 #include "platform/EngineCatalogue.h"
 #include "platform/NetscapeEngine.h"
 #include "platform/ObjectModelEngine.h"
 #include "platform/ScriptObjectItems.h"
 #include "tests/support/ModalDriver.h"
-#include "tests/support/PlatformFixture.h"
+#include "tests/support/OnePageFixture.h"
+#include "tests/support/PublishedProcedures.h"
 #include "tests/support/ScriptDialogDriver.h"
+#include "tests/support/TextPrinter.h"
 
-#include <QApplication>
 #include <QLineEdit>
-#include <QMainWindow>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
@@ -23,32 +20,15 @@
 #include <memory>
 #include <ostream>
 
-// Readable texts in the failure messages.
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-
 namespace tav::test {
 
 // The main window as the object-model commands see it: the two engines, bound to one page.
-class ScriptEditor final : public EditorWindow
+class ScriptEditor final : public OnePageEditor
 {
 public:
-    QMainWindow frame;
     ObjectModelEngine objectModel;
     NetscapeEngine netscape;
-    QWidget *active = nullptr;
 
-    QMainWindow &Frame() override { return frame; }
-    void Load() override {}
-    QWidget *ActiveForm() const override { return active; }
-    QList<QWidget *> DocumentWindows() const override
-    {
-        return active ? QList<QWidget *>{active} : QList<QWidget *>{};
-    }
-    bool CloseDocumentAtExit(QWidget *) override { return true; }
-    int ListWidth() const override { return 0; }
     ObjectModelEngine *ObjectModelControl() override { return &objectModel; }
     NetscapeEngine *NetscapeControl() override { return &netscape; }
 };
@@ -60,15 +40,6 @@ inline QString InsertedText(const EngineItem &item, const QString &address,
     QString text = item.markup;
     text.replace(QChar(FirstValueMark), AsksForScriptAddress(item) ? address : otherValue);
     return text;
-}
-
-// The procedure of that name in a published list; null when it has none.
-inline const CommandProcedure *FindProcedure(CommandProcedureList list, const QString &name)
-{
-    for (const CommandProcedure &p : list)
-        if (QLatin1String(p.name) == name)
-            return &p;
-    return nullptr;
 }
 
 // While it lives, a dialog that opens unasked for is a failure, and is closed at once.
@@ -91,18 +62,12 @@ private:
     QTimer m_timer;
 };
 
-class ScriptFixture : public PlatformFixture
+class ScriptFixture : public OnePageFixture<ScriptEditor>
 {
 protected:
     void SetUp() override
     {
-        PlatformFixture::SetUp();
-        App() = AppState{};
-        SetTheEditor(&editor);
-        page = std::make_unique<frmTavDocument>();
-        editor.active = page.get();
-        page->show();
-        QApplication::setActiveWindow(page.get());
+        OnePageFixture::SetUp();
         editor.objectModel.setTargetTextBox(page->Texte);
         editor.netscape.setTargetTextBox(page->Texte);
         homSpy =
@@ -113,19 +78,8 @@ protected:
     {
         homSpy.reset();
         navSpy.reset();
-        editor.active = nullptr;
-        page.reset();
-        SetTheEditor(nullptr);
-        App() = AppState{};
-        PlatformFixture::TearDown();
+        OnePageFixture::TearDown();
     }
-    void SetPage(const QString &text, int start, int end)
-    {
-        page->Texte->LoadText(text);
-        page->Texte->setSelStart(start);
-        page->Texte->setSelLength(end - start);
-    }
-    QString Text() const { return page->Texte->Text(); }
     // The code the main window records for the last insertion of that spy's engine; -1 for
     // none.
     static int LastCode(const QSignalSpy &spy, EngineEvent event)
@@ -135,15 +89,7 @@ protected:
         const auto record = RecordOfEngineItem(event, spy.last()[0].toInt());
         return record ? int(CodeValue(record->code)) : -2;
     }
-    // The page's text box takes the focus away from it first, as another control would.
-    void MoveFocusAway()
-    {
-        QApplication::setActiveWindow(page.get());
-        page->StatusDocBar->setFocus();
-    }
 
-    ScriptEditor editor;
-    std::unique_ptr<frmTavDocument> page;
     std::unique_ptr<QSignalSpy> homSpy;
     std::unique_ptr<QSignalSpy> navSpy;
 };

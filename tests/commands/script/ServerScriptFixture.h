@@ -1,20 +1,19 @@
 #pragma once
 
-#include "core/AppState.h"
+#include "commands/script/ScriptCommands.h"
 #include "core/CommandProcedures.h"
-#include "core/EditorWindow.h"
-#include "documents/frmTavDocument.h"
+#include "mainwindow/EngineIndexMaps.h"
 #include "platform/ColdFusionEngine.h"
 #include "platform/EngineCatalogue.h"
 #include "platform/ItemQuestions.h"
 #include "platform/SsiEngine.h"
 #include "platform/frmHtmlAttributes.h"
 #include "tests/support/ModalDriver.h"
-#include "tests/support/PlatformFixture.h"
+#include "tests/support/OnePageFixture.h"
+#include "tests/support/PublishedProcedures.h"
+#include "tests/support/TextPrinter.h"
 
-#include <QApplication>
 #include <QComboBox>
-#include <QMainWindow>
 #include <QPushButton>
 #include <QSignalSpy>
 
@@ -22,29 +21,16 @@
 #include <memory>
 #include <ostream>
 
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-
 namespace tav::test {
 
 // The main window as the server-side script commands see it: its SSI and ColdFusion engines,
 // bound to one page.
-class ServerScriptEditor final : public EditorWindow
+class ServerScriptEditor final : public OnePageEditor
 {
 public:
-    QMainWindow frame;
     SsiEngine ssi;
     ColdFusionEngine cfml;
-    QWidget *active = nullptr;
 
-    QMainWindow &Frame() override { return frame; }
-    void Load() override {}
-    QWidget *ActiveForm() const override { return active; }
-    QList<QWidget *> DocumentWindows() const override { return {active}; }
-    bool CloseDocumentAtExit(QWidget *) override { return true; }
-    int ListWidth() const override { return 0; }
     SsiEngine *SsiControl() override { return &ssi; }
     ColdFusionEngine *ColdFusionControl() override { return &cfml; }
 };
@@ -52,18 +38,12 @@ public:
 // How a test answers an item's dialog.
 using DialogAnswer = std::function<void(frmHtmlAttributes &)>;
 
-class ServerScriptFixture : public PlatformFixture
+class ServerScriptFixture : public OnePageFixture<ServerScriptEditor>
 {
 protected:
     void SetUp() override
     {
-        PlatformFixture::SetUp();
-        App() = AppState{};
-        SetTheEditor(&editor);
-        page = std::make_unique<frmTavDocument>();
-        editor.active = page.get();
-        page->show();
-        QApplication::setActiveWindow(page.get());
+        OnePageFixture::SetUp();
         editor.ssi.setTargetTextBox(page->Texte);
         editor.cfml.setTargetTextBox(page->Texte);
         ssiSpy = std::make_unique<QSignalSpy>(&editor.ssi, &SsiEngine::ssiTagInsert);
@@ -73,27 +53,34 @@ protected:
     {
         ssiSpy.reset();
         cfmlSpy.reset();
-        editor.active = nullptr;
-        page.reset();
-        SetTheEditor(nullptr);
-        App() = AppState{};
-        PlatformFixture::TearDown();
+        OnePageFixture::TearDown();
     }
 
-    QString Text() const { return page->Texte->Text(); }
     void Clear() { page->Texte->LoadText(QString()); }
 
     // Runs the published procedure of that name (taking nothing); false when there is none.
     static bool Run(CommandProcedureList procedures, const QString &name)
     {
-        for (const CommandProcedure &procedure : procedures) {
-            if (name == QLatin1String(procedure.name) &&
-                procedure.takes == CommandProcedure::Takes::Nothing) {
-                procedure.nothing();
-                return true;
-            }
-        }
-        return false;
+        const CommandProcedure *procedure = FindProcedure(procedures, name);
+        if (!procedure || procedure->takes != CommandProcedure::Takes::Nothing)
+            return false;
+        procedure->nothing();
+        return true;
+    }
+
+    // After one command on an empty page: the engine inserted once, at the item's own index,
+    // which records the item's code for Undo and Repeat, and the page holds the markup.
+    void ExpectInsertedOnceUnderItsCode(const EngineItem &item, const QSignalSpy &spy,
+                                        EngineEvent event)
+    {
+        ASSERT_EQ(spy.size(), 1);
+        const int index = spy.first()[0].toInt();
+        EXPECT_EQ(index, item.item);
+        const auto record = RecordOfEngineItem(event, index);
+        ASSERT_TRUE(record);
+        EXPECT_EQ(int(record->code), item.code);
+        EXPECT_TRUE(record->repeat);
+        EXPECT_FALSE(Text().isEmpty());
     }
 
     // The next item dialog gets this answer.
@@ -127,10 +114,45 @@ protected:
         return [](frmHtmlAttributes &dialog) { dialog.cmdCancel->click(); };
     }
 
-    ServerScriptEditor editor;
-    std::unique_ptr<frmTavDocument> page;
     std::unique_ptr<QSignalSpy> ssiSpy;
     std::unique_ptr<QSignalSpy> cfmlSpy;
+};
+
+// One family's commands as its tests reach them: its catalogue, the questions its items ask,
+// and its published procedures. Family names catalogue, questions and Procedures().
+template <typename Family> class ServerFamilyFixture : public ServerScriptFixture
+{
+protected:
+    static const EngineCatalogue &Catalogue()
+    {
+        return EngineCatalogue::Named(QLatin1String(Family::catalogue));
+    }
+    static const ItemQuestions &Questions()
+    {
+        return ItemQuestions::Named(QLatin1String(Family::questions));
+    }
+    static bool Asks(const EngineItem &item) { return !Questions().of(item.operation).isEmpty(); }
+    // Runs the item's command, answering its dialog (if it has one) with answer.
+    void RunItem(const EngineItem &item, DialogAnswer answer)
+    {
+        if (Asks(item))
+            Answer(std::move(answer));
+        ASSERT_TRUE(Run(Family::Procedures(), item.procedure)) << item.procedure.toStdString();
+    }
+};
+
+struct SsiFamily
+{
+    static constexpr const char *catalogue = "ssi.tsv";
+    static constexpr const char *questions = "questions/ssi.tsv";
+    static CommandProcedureList Procedures() { return SsiProcedures(); }
+};
+
+struct ColdFusionFamily
+{
+    static constexpr const char *catalogue = "coldfusion.tsv";
+    static constexpr const char *questions = "questions/coldfusion.tsv";
+    static CommandProcedureList Procedures() { return ColdFusionProcedures(); }
 };
 
 } // namespace tav::test

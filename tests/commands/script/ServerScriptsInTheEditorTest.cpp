@@ -17,16 +17,9 @@ namespace tav::test {
 namespace {
 
 // The commands in the running main window: its engines, their settings and the undo record.
-class ServerScriptsInTheEditor : public EditorFixture
+class ServerScriptsInTheEditor : public EditorWithPageFixture
 {
 protected:
-    void SetUp() override
-    {
-        EditorFixture::SetUp();
-        LoadWithNoPage();
-        page = NewDocument();
-        ASSERT_NE(page, nullptr);
-    }
     static void Type(const QString &first, const QString &second = {})
     {
         OnNextModal<frmHtmlAttributes>([first, second](frmHtmlAttributes &dialog) {
@@ -36,7 +29,6 @@ protected:
             dialog.cmdOk->click();
         });
     }
-    frmTavDocument *page = nullptr;
 };
 
 TEST_F(ServerScriptsInTheEditor, AnInsertionIsRecordedUnderItsCodeAndUndoes)

@@ -1,6 +1,7 @@
 #include "commands/script/ScriptCommands.h"
 #include "mainwindow/EngineIndexMaps.h"
 #include "platform/TextTables.h"
+#include "tests/commands/script/CatalogueRows.h"
 #include "tests/commands/script/ServerScriptFixture.h"
 
 #include <QHash>
@@ -11,26 +12,7 @@
 namespace tav::test {
 namespace {
 
-class SsiCommands : public ServerScriptFixture
-{
-protected:
-    static const EngineCatalogue &Catalogue()
-    {
-        return EngineCatalogue::Named(QStringLiteral("ssi.tsv"));
-    }
-    static const ItemQuestions &Questions()
-    {
-        return ItemQuestions::Named(QStringLiteral("questions/ssi.tsv"));
-    }
-    static bool Asks(const EngineItem &item) { return !Questions().of(item.operation).isEmpty(); }
-    // Runs the item's command, answering its dialog (if it has one) with answer.
-    void RunItem(const EngineItem &item, DialogAnswer answer)
-    {
-        if (Asks(item))
-            Answer(std::move(answer));
-        ASSERT_TRUE(Run(SsiProcedures(), item.procedure)) << item.procedure.toStdString();
-    }
-};
+using SsiCommands = ServerFamilyFixture<SsiFamily>;
 
 // The groups of the Tags tree that the server-side families stand in.
 QSet<QString> GroupKeys()
@@ -48,41 +30,18 @@ TEST_F(SsiCommands, EveryItemIsTheCommandOfItsCodeAndRecordsIt)
     const QList<EngineItem> &items = Catalogue().items();
     ASSERT_EQ(items.size(), 24);
     const QSet<QString> groups = GroupKeys();
-    QSet<int> codes;
-    QSet<QString> markups, french, english;
+    ExpectEveryRowNamedOwnAndMappedBack(items, EngineEvent::SsiTag);
     for (const EngineItem &item : items) {
         SCOPED_TRACE(item.operation.toStdString());
-        const QString number = QString::number(item.code);
         EXPECT_TRUE(item.code >= 374 && item.code <= 397);
-        codes.insert(item.code);
-        EXPECT_EQ(item.operation, QStringLiteral("SsiItem") + number);
-        EXPECT_EQ(item.procedure, QStringLiteral("InsertSsiItem") + number);
-        EXPECT_TRUE(item.argument.isEmpty());
-        EXPECT_EQ(item.repeat, u"=");
-        EXPECT_TRUE(item.group.startsWith(u"ssi.") && groups.contains(item.group))
-            << item.group.toStdString();
-        EXPECT_FALSE(item.french.isEmpty() || item.english.isEmpty());
-        french.insert(item.french);
-        english.insert(item.english);
-        markups.insert(item.markup);
-        EXPECT_EQ(EngineItemOfCode(EngineEvent::SsiTag, CommandCode(item.code)), item.item);
+        ExpectOwnCommandRow(item, "Ssi", "ssi");
+        EXPECT_TRUE(groups.contains(item.group)) << item.group.toStdString();
 
         Clear();
         ssiSpy->clear();
         RunItem(item, TypeEverywhere(QStringLiteral("x")));
-        ASSERT_EQ(ssiSpy->size(), 1);
-        const int index = ssiSpy->first()[0].toInt();
-        EXPECT_EQ(index, item.item);
-        const auto record = RecordOfEngineItem(EngineEvent::SsiTag, index);
-        ASSERT_TRUE(record);
-        EXPECT_EQ(int(record->code), item.code);
-        EXPECT_TRUE(record->repeat);
-        EXPECT_FALSE(Text().isEmpty());
+        ExpectInsertedOnceUnderItsCode(item, *ssiSpy, EngineEvent::SsiTag);
     }
-    EXPECT_EQ(codes.size(), 24);
-    EXPECT_EQ(markups.size(), 24) << "every item inserts its own directive";
-    EXPECT_EQ(french.size(), 24);
-    EXPECT_EQ(english.size(), 24);
     EXPECT_TRUE(groups.contains(QStringLiteral("ssi")));
 
     // Every question fills a place of its item, and every place is asked.

@@ -1,51 +1,33 @@
 #pragma once
 
 #include "commands/script/ScriptCommand.h"
-#include "core/AppState.h"
 #include "core/CommandProcedures.h"
-#include "core/EditorWindow.h"
-#include "documents/frmTavDocument.h"
 #include "platform/AspEngine.h"
 #include "platform/EngineCatalogue.h"
 #include "platform/TextTables.h"
 #include "platform/VbScriptEngine.h"
 #include "platform/frmHtmlAttributes.h"
 #include "tests/support/ModalDriver.h"
-#include "tests/support/PlatformFixture.h"
+#include "tests/support/OnePageFixture.h"
+#include "tests/support/PublishedProcedures.h"
+#include "tests/support/TextPrinter.h"
 
-#include <QApplication>
 #include <QComboBox>
-#include <QMainWindow>
 #include <QPushButton>
 #include <QSignalSpy>
 
 #include <memory>
 #include <ostream>
 
-// Readable texts in the failure messages. Kept to the files that include this header, where the
-// other test files of this folder may print texts in their own way.
-static inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-
 namespace tav::test {
 
 // The main window as the VBScript and ASP commands see it: its two engines, bound to one page.
-class VbAspEditor final : public EditorWindow
+class VbAspEditor final : public OnePageEditor
 {
 public:
-    QMainWindow frame;
     VbScriptEngine vbscript;
     AspEngine asp;
-    QWidget *active = nullptr;
 
-    QMainWindow &Frame() override { return frame; }
-    void Load() override {}
-    QWidget *ActiveForm() const override { return active; }
-    QList<QWidget *> DocumentWindows() const override { return {active}; }
-    bool CloseDocumentAtExit(QWidget *) override { return true; }
-    int ListWidth() const override { return 0; }
     VbScriptEngine *VbScriptControl() override { return &vbscript; }
     AspEngine *AspControl() override { return &asp; }
 };
@@ -53,18 +35,16 @@ public:
 // The command a row names, run with the row's argument (a quoted suffix or nothing).
 inline bool RunProcedureOfRow(CommandProcedureList procedures, const EngineItem &row)
 {
-    for (const CommandProcedure &procedure : procedures) {
-        if (row.procedure != QLatin1String(procedure.name))
-            continue;
-        if (row.argument.isEmpty() && procedure.takes == CommandProcedure::Takes::Nothing) {
-            procedure.nothing();
-            return true;
-        }
-        if (row.argument.startsWith(u'"') && procedure.takes == CommandProcedure::Takes::Text) {
-            procedure.text(row.argument.mid(1, row.argument.size() - 2));
-            return true;
-        }
+    const CommandProcedure *procedure = FindProcedure(procedures, row.procedure);
+    if (!procedure)
         return false;
+    if (row.argument.isEmpty() && procedure->takes == CommandProcedure::Takes::Nothing) {
+        procedure->nothing();
+        return true;
+    }
+    if (row.argument.startsWith(u'"') && procedure->takes == CommandProcedure::Takes::Text) {
+        procedure->text(row.argument.mid(1, row.argument.size() - 2));
+        return true;
     }
     return false;
 }
@@ -93,18 +73,12 @@ inline void AnswerNextFileQuestion(const QString &file, QString *title = nullptr
     });
 }
 
-class VbAspFixture : public PlatformFixture
+class VbAspFixture : public OnePageFixture<VbAspEditor>
 {
 protected:
     void SetUp() override
     {
-        PlatformFixture::SetUp();
-        App() = AppState{};
-        SetTheEditor(&editor);
-        page = std::make_unique<frmTavDocument>();
-        editor.active = page.get();
-        page->show();
-        QApplication::setActiveWindow(page.get());
+        OnePageFixture::SetUp();
         editor.vbscript.setTargetTextBox(page->Texte);
         editor.asp.setTargetTextBox(page->Texte);
         vbsSpy = std::make_unique<QSignalSpy>(&editor.vbscript, &VbScriptEngine::vbsTagInsert);
@@ -114,29 +88,28 @@ protected:
     {
         vbsSpy.reset();
         aspSpy.reset();
-        editor.active = nullptr;
-        page.reset();
-        SetTheEditor(nullptr);
-        App() = AppState{};
-        PlatformFixture::TearDown();
+        OnePageFixture::TearDown();
     }
-    void SetPage(const QString &text, int start, int end)
-    {
-        page->Texte->LoadText(text);
-        page->Texte->setSelStart(start);
-        page->Texte->setSelLength(end - start);
-    }
-    QString Text() const { return page->Texte->Text(); }
-    // Takes the focus away from the page, so that a command must give it back.
-    void FocusElsewhere()
-    {
-        QApplication::setActiveWindow(page.get());
-        page->StatusDocBar->setFocus();
-    }
-    bool PageHasFocus() const { return page->focusWidget() == page->Texte; }
 
-    VbAspEditor editor;
-    std::unique_ptr<frmTavDocument> page;
+    // Runs the row's command on an empty page with the focus elsewhere, a file question
+    // answered with file: it inserts the row's markup once, under the row's index, and gives
+    // the focus back to the page.
+    void ExpectRowInsertsAndGivesTheFocusBack(const EngineItem &item,
+                                              CommandProcedureList procedures, QSignalSpy &spy,
+                                              const QString &file)
+    {
+        SetPage(QString(), 0, 0);
+        spy.clear();
+        if (ScriptItemEngine::AsksForFile(item))
+            AnswerNextFileQuestion(file);
+        FocusElsewhere();
+        ASSERT_TRUE(RunProcedureOfRow(procedures, item)) << item.procedure.toStdString();
+        ASSERT_EQ(spy.size(), 1);
+        EXPECT_EQ(spy.last()[0].toInt(), item.item);
+        EXPECT_EQ(Text(), InsertedMarkup(item, file));
+        EXPECT_TRUE(PageHasFocus());
+    }
+
     std::unique_ptr<QSignalSpy> vbsSpy;
     std::unique_ptr<QSignalSpy> aspSpy;
 };

@@ -14,18 +14,7 @@ namespace {
 
 // The VBScript and ASP commands in the real main window: its engines are bound to the active
 // page, start in the HTML folder, and their insertions become the page's undoable change.
-class VbAspInMainWindow : public EditorFixture
-{
-protected:
-    void SetUp() override
-    {
-        EditorFixture::SetUp();
-        LoadWithNoPage();
-        page = NewDocument();
-        ASSERT_NE(page, nullptr);
-    }
-    frmTavDocument *page = nullptr;
-};
+using VbAspInMainWindow = EditorWithPageFixture;
 
 TEST_F(VbAspInMainWindow, ResponseWriteGoesInAroundTheSelectionAndUndoTakesItOut)
 {

@@ -3,6 +3,7 @@
 #include "commands/script/ModVbScript.h"
 #include "commands/script/ScriptCommands.h"
 #include "mainwindow/EngineIndexMaps.h"
+#include "tests/commands/script/CatalogueRows.h"
 
 #include <QDir>
 #include <QHash>
@@ -50,29 +51,14 @@ const std::map<int, FolderSetting> kFolderRows = {
 TEST(VbScriptCatalogue, EveryCodeHasOneNamedItemWhoseEventIndexRecordsIt)
 {
     const auto groups = VbAspGroups();
+    ExpectEveryRowNamedOwnAndMappedBack(VbScriptCatalogue().items(), EngineEvent::VbScriptTag);
     QSet<int> codes;
-    QSet<QString> markups, english, french;
     for (const EngineItem &item : VbScriptCatalogue().items()) {
         SCOPED_TRACE(item.code);
         EXPECT_GE(item.code, 640);
         EXPECT_LE(item.code, 808);
-        EXPECT_FALSE(codes.contains(item.code));
         codes.insert(item.code);
         EXPECT_EQ(item.operation, QStringLiteral("VbScriptItem%1").arg(item.code));
-        EXPECT_EQ(EngineItemOfCode(EngineEvent::VbScriptTag, CommandCode(item.code)), item.item);
-        const auto record = RecordOfEngineItem(EngineEvent::VbScriptTag, item.item);
-        ASSERT_TRUE(record);
-        EXPECT_EQ(int(record->code), item.code);
-
-        EXPECT_FALSE(item.french.trimmed().isEmpty());
-        EXPECT_FALSE(item.english.trimmed().isEmpty());
-        EXPECT_FALSE(english.contains(item.english)) << item.english.toStdString();
-        EXPECT_FALSE(french.contains(item.french)) << item.french.toStdString();
-        english.insert(item.english);
-        french.insert(item.french);
-        EXPECT_FALSE(item.markup.trimmed().isEmpty());
-        EXPECT_FALSE(markups.contains(item.markup)) << item.markup.toStdString();
-        markups.insert(item.markup);
 
         // the command row
         if (item.code == 808) {
@@ -146,17 +132,8 @@ TEST_F(VbAspFixture, EveryVbScriptCommandInsertsItsItemAndGivesTheFocusBack)
             continue;
         SCOPED_TRACE(item.code);
         named.insert(item.procedure);
-        SetPage(QString(), 0, 0);
-        vbsSpy->clear();
-        const QString file = QStringLiteral("data/list.txt");
-        if (ScriptItemEngine::AsksForFile(item))
-            AnswerNextFileQuestion(file);
-        FocusElsewhere();
-        ASSERT_TRUE(RunProcedureOfRow(VbScriptProcedures(), item)) << item.procedure.toStdString();
-        ASSERT_EQ(vbsSpy->size(), 1);
-        EXPECT_EQ(vbsSpy->last()[0].toInt(), item.item);
-        EXPECT_EQ(Text(), InsertedMarkup(item, file));
-        EXPECT_TRUE(PageHasFocus());
+        ExpectRowInsertsAndGivesTheFocusBack(item, VbScriptProcedures(), *vbsSpy,
+                                             QStringLiteral("data/list.txt"));
         ++run;
     }
     EXPECT_EQ(run, 168);
@@ -230,16 +207,11 @@ TEST_F(VbAspFixture, AGroupRunsTheItemOfTheExactSuffixOnly)
         SetPage(QStringLiteral("s"), 0, 1);
         vbsSpy->clear();
         FocusElsewhere();
-        const QByteArray name = "InsertVbScriptItemGroup" + QByteArray::number(c.group);
-        bool found = false;
-        for (const CommandProcedure &procedure : VbScriptProcedures()) {
-            if (name == procedure.name) {
-                ASSERT_EQ(procedure.takes, CommandProcedure::Takes::Text);
-                procedure.text(QLatin1String(c.suffix));
-                found = true;
-            }
-        }
-        ASSERT_TRUE(found);
+        const CommandProcedure *procedure = FindProcedure(
+            VbScriptProcedures(), QStringLiteral("InsertVbScriptItemGroup%1").arg(c.group));
+        ASSERT_NE(procedure, nullptr);
+        ASSERT_EQ(procedure->takes, CommandProcedure::Takes::Text);
+        procedure->text(QLatin1String(c.suffix));
         EXPECT_TRUE(PageHasFocus());
         if (c.code == 0) {
             EXPECT_TRUE(vbsSpy->isEmpty());

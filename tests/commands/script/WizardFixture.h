@@ -1,39 +1,8 @@
 #pragma once
 
+// The page wizards' tests run on the main window's wizard fixture, with the wizards' commands
+// and dialogs at hand.
 #include "commands/script/ModWizards.h"
-#include "documents/RepeatableCodes.h"
 #include "platform/WizardDialogs.h"
-#include "tests/mainwindow/CommandsFixture.h"
+#include "tests/mainwindow/WizardFixture.h"
 #include "tests/support/ModalDriver.h"
-
-#include <QGuiApplication>
-#include <QPushButton>
-
-namespace tav::test {
-
-// A shown main window whose page wizards run on real documents. Repeat is offered after the
-// codes that the Repeat dispatcher's list names, whatever table is installed.
-class WizardFixture : public CommandsFixture
-{
-protected:
-    void SetUp() override
-    {
-        CommandsFixture::SetUp();
-        SetRepeatableCodeTest(&IsInRepeatList);
-    }
-    void TearDown() override
-    {
-        SetRepeatableCodeTest(nullptr);
-        while (QGuiApplication::overrideCursor())
-            QGuiApplication::restoreOverrideCursor();
-        CommandsFixture::TearDown();
-    }
-
-    static void Cancel(QDialog &dialog)
-    {
-        if (auto *cancel = dialog.findChild<QPushButton *>(QStringLiteral("cmdCancel")))
-            cancel->click();
-    }
-};
-
-} // namespace tav::test

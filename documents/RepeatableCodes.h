@@ -13,10 +13,9 @@ bool CanRepeatCode(CommandCode code);
 using RepeatableCodeTest = bool (*)(CommandCode code);
 void SetRepeatableCodeTest(RepeatableCodeTest test);
 
-// The built-in list: every code from 1 to 1322 but the program's own operations that have no
-// command to run again (cut, date stamp, delete, quick-connect link, strip tags, typed key, data
-// form, image map, database table, user-defined tag), the tags that a page holds once, the
-// attributes and a few items without a procedure.
+// The command table's answer: the codes whose row gives Repeat something to run (not the
+// program's own operations, the tags a page holds once, the attributes and the items without a
+// procedure).
 bool IsInRepeatList(CommandCode code);
 
 } // namespace tav

@@ -92,7 +92,8 @@ void CommandCodeTable::add(CommandCodeRow row)
     slot = std::move(row);
 }
 
-CommandCodeTable CommandCodeTable::Read(const QString &commandsFolder, const QString &enginesFolder)
+CommandCodeTable CommandCodeTable::Read(const QString &commandsFolder, const QString &enginesFolder,
+                                        bool shared)
 {
     CommandCodeTable table;
     const QDir commands(commandsFolder);
@@ -156,7 +157,9 @@ CommandCodeTable CommandCodeTable::Read(const QString &commandsFolder, const QSt
         if (!QFileInfo::exists(path))
             continue;
         QStringList errors;
-        const EngineCatalogue catalogue = EngineCatalogue::FromFile(path, &errors);
+        const EngineCatalogue catalogue = shared
+                                              ? EngineCatalogue::Named(name + QStringLiteral(".tsv"))
+                                              : EngineCatalogue::FromFile(path, &errors);
         const QString source = QStringLiteral("engines/") + name + QStringLiteral(".tsv");
         for (const QString &error : errors)
             table.m_errors.append(source + QStringLiteral(": ") + error);
@@ -202,7 +205,7 @@ CommandCodeTable CommandCodeTable::Read(const QString &commandsFolder, const QSt
 const CommandCodeTable &CommandCodeTable::Program()
 {
     static const CommandCodeTable table =
-        Read(QStringLiteral(":/commands"), QStringLiteral(":/engines"));
+        Read(QStringLiteral(":/commands"), QStringLiteral(":/engines"), true);
     return table;
 }
 

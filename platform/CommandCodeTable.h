@@ -75,7 +75,10 @@ public:
     // The program's table, read once from :/commands and :/engines.
     static const CommandCodeTable &Program();
     // Reads the table from two folders; what is malformed or given twice goes to errors.
-    static CommandCodeTable Read(const QString &commandsFolder, const QString &enginesFolder);
+    // shared: the engines' catalogues as the engines hold them (EngineCatalogue::Named), so that
+    // the program parses each once; their own faults are then reported by the engines.
+    static CommandCodeTable Read(const QString &commandsFolder, const QString &enginesFolder,
+                                 bool shared = false);
 
     // The row of that code; null for a code without one.
     const CommandCodeRow *Row(int code) const;

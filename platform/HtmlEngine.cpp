@@ -799,7 +799,7 @@ void HtmlEngine::TagInputSubmit(bool variant)
     InsertInput(QStringLiteral("TagInputSubmit"), QStringLiteral("TagInputReset"), variant);
 }
 
-// The items that need nothing but their own markup.
+// Each asks in its dialog when the table of fields gives it one; the others go in at once.
 void HtmlEngine::TagAbbreviation(const OptionalText &t)
 {
     InsertAsked(QStringLiteral("TagAbbreviation"), t);

@@ -96,17 +96,15 @@ void JavaScriptEngine::Insert(const QString &operation)
 #include "platform/JavaScriptItems.inc"
 #undef TAV_JAVASCRIPT_ITEM
 
-// A variant outside the group inserts nothing.
+// A variant the catalogue does not hold inserts nothing.
 void JavaScriptEngine::JavaScriptItemGroup400(int index)
 {
-    if (index >= 0 && index <= 5)
-        Insert(QStringLiteral("JavaScriptItemGroup400:%1").arg(index));
+    Insert(QStringLiteral("JavaScriptItemGroup400:%1").arg(index));
 }
 
 void JavaScriptEngine::JavaScriptItemGroup401(int index)
 {
-    if (index >= 0 && index <= 4)
-        Insert(QStringLiteral("JavaScriptItemGroup401:%1").arg(index));
+    Insert(QStringLiteral("JavaScriptItemGroup401:%1").arg(index));
 }
 
 } // namespace tav

@@ -1,7 +1,9 @@
 #include "platform/CommonDialogs.h"
 #include "platform/Platform.h"
 #include "platform/UtilityLibrary.h"
+#include "platform/TextProvider.h"
 #include "platform/impl/PlainTextLabels.h"
+#include "platform/impl/QtCommonDialogs.h"
 #include "platform/impl/QtUtilityLibrary.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/support/PlatformFixture.h"
@@ -128,6 +130,33 @@ TEST_F(Seams, LabelsShowTheirTextAsItIs)
         EXPECT_GT(label->sizeHint().width(),
                   label->fontMetrics().horizontalAdvance(QStringLiteral("already")));
     }
+}
+
+TEST_F(Seams, EachCommonDialogHasItsOwnTitle)
+{
+    QtCommonDialogs real;
+    CommonDialog shared;
+    shared.DialogTitle = QStringLiteral("Enregistrer sous"); // left by the last file dialog
+    struct Case
+    {
+        const char *title;
+        bool (QtCommonDialogs::*show)(CommonDialog &, QWidget *);
+    };
+    for (const Case c : {Case{"ColorDialogTitle", &QtCommonDialogs::ShowColor},
+                         Case{"FontDialogTitle", &QtCommonDialogs::ShowFont},
+                         Case{"PrintDialogTitle", &QtCommonDialogs::ShowPrinter},
+                         Case{"PrinterSetupTitle", &QtCommonDialogs::ShowPrinterSetup}}) {
+        const QString expected = Texts().Text(QString::fromUtf8(c.title));
+        ASSERT_FALSE(expected.isEmpty()) << c.title;
+        QString shown;
+        OnNextModal<QDialog>([&shown](QDialog &dialog) {
+            shown = dialog.windowTitle();
+            dialog.reject();
+        });
+        EXPECT_FALSE((real.*c.show)(shared, nullptr));
+        EXPECT_EQ(shown, expected) << c.title;
+    }
+    EXPECT_EQ(shared.DialogTitle, QStringLiteral("Enregistrer sous"));
 }
 
 TEST_F(Seams, ModalDriverCanDefaultTheSecondButton)

@@ -14,6 +14,7 @@
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace tav {
 
@@ -149,6 +150,27 @@ void HelpWindow::placeOnScreen()
 
 void HelpWindow::present()
 {
+    // Help asked for from a modal dialog belongs to that dialog: it stands above it and takes
+    // the keyboard and mouse while the dialog stays open, where it would otherwise be blocked
+    // behind it. Asked for from anywhere else it is a window of its own again.
+    QWidget *modal = QApplication::activeModalWidget();
+    if (modal == this)
+        modal = nullptr;
+    create();
+    if (QWindow *own = windowHandle()) {
+        QWindow *owner = modal ? modal->windowHandle() : nullptr;
+        if (own->transientParent() != owner) {
+            own->setTransientParent(owner);
+            disconnect(m_ownerHidden);
+            // the dialog closing leaves the help open, on its own again
+            if (owner)
+                m_ownerHidden =
+                    connect(owner, &QWindow::visibleChanged, this, [this, owner](bool on) {
+                        if (!on && windowHandle() && windowHandle()->transientParent() == owner)
+                            windowHandle()->setTransientParent(nullptr);
+                    });
+        }
+    }
     if (!isVisible()) {
         placeOnScreen();
         show();

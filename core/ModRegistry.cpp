@@ -165,9 +165,12 @@ static QByteArray MimePackage()
                               "    <comment>%2</comment>\n"
                               "    <comment xml:lang=\"fr\">%3</comment>\n"
                               "    <sub-class-of type=\"%4\"/>\n"
-                              "    <glob pattern=\"*.%5\"/>\n")
+                              "    <glob pattern=\"*.%5\"%6/>\n")
                    .arg(t.mimeType, t.description.toHtmlEscaped(),
-                        t.frenchDescription.toHtmlEscaped(), t.parent, t.extension);
+                        t.frenchDescription.toHtmlEscaped(), t.parent, t.extension,
+                        // the other type of the extension keeps the files whose content is
+                        // not ours
+                        t.magic.isEmpty() ? QString() : QStringLiteral(" weight=\"40\""));
         if (!t.magic.isEmpty())
             xml += QStringLiteral("    <magic><match type=\"string\" value=\"%1\" "
                                   "offset=\"0:256\"/></magic>\n")

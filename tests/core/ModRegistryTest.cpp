@@ -221,6 +221,37 @@ TEST_F(DesktopDefaultsTest, OwnTypesOpenWithTheProgramAndTheDesktopsTypesKeepThe
     EXPECT_EQ(DefaultFor("application/x-tavelodatafile"), "tavelo.desktop");
 }
 
+TEST_F(DesktopDefaultsTest, TheWebFilesTheDesktopLacksGetTypesOfOurs)
+{
+    Register();
+    const struct
+    {
+        const char *file;
+        QByteArray content;
+        const char *type;
+    } files[] = {
+        {"query.htx", "<html><%idq_query%></html>", "text/x-htx"},
+        {"query.idc", "Datasource: Web\r\nTemplate: query.htx\r\n", "text/x-idc"},
+        {"news.cdf", "<?xml version=\"1.0\"?>\n<CHANNEL HREF=\"http://a/\"></CHANNEL>\n",
+         "application/x-cdf"},
+        // ".cdf" also names netCDF data: those keep the desktop's own type
+        {"data.cdf", QByteArray("CDF\x01\0\0\0\0", 8), "application/x-netcdf"},
+    };
+    for (const auto &f : files) {
+        const QString path = WriteFile(QString::fromUtf8(f.file), f.content);
+        QProcess gio;
+        QProcessEnvironment env = Environment();
+        env.insert(QStringLiteral("XDG_DATA_DIRS"), QStringLiteral("/usr/share"));
+        gio.setProcessEnvironment(env);
+        gio.start(QStringLiteral("gio"), {QStringLiteral("info"), QStringLiteral("-a"),
+                                          QStringLiteral("standard::content-type"), path});
+        ASSERT_TRUE(gio.waitForFinished(30000));
+        const QString out = QString::fromUtf8(gio.readAllStandardOutput());
+        EXPECT_EQ(out.section(QStringLiteral("content-type: "), 1).trimmed().toStdString(), f.type)
+            << f.file;
+    }
+}
+
 TEST_F(DesktopDefaultsTest, ADefaultChosenBeforeRegistrationStays)
 {
     Gio({u"text/html"_qs, u"editor.desktop"_qs}); // the user's own choice

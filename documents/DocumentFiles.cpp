@@ -151,26 +151,11 @@ void SetDocumentEncoding(frmTavDocument &document, TextEncoding encoding)
     document.setProperty(kEncodingProperty, int(encoding));
 }
 
-// A block remembers the ending of the break after it in its user state; -1 (the default of a
-// new block) is a line typed in the editor.
-static void ForgetLineEnds(QTextDocument &page)
-{
-    for (QTextBlock block = page.begin(); block.isValid(); block = block.next())
-        block.setUserState(-1);
-}
-
 void PutFileText(frmTavDocument &document, const FileText &file)
 {
     document.Texte->LoadText(file.text);
     SetDocumentEncoding(document, file.encoding);
-    if (file.lineEnds.isEmpty())
-        return;
-    QTextBlock block = document.Texte->document()->begin();
-    for (qsizetype k = 0; k < file.lineEnds.size() && block.isValid(); ++k) {
-        const int end = file.lineEnds[k];
-        block.setUserState(end == int(LineEnd::Default) ? -1 : end);
-        block = block.next();
-    }
+    document.Texte->SetLineEnds(file.lineEnds);
 }
 
 FileText DocumentFileText(const frmTavDocument &document)
@@ -178,26 +163,16 @@ FileText DocumentFileText(const frmTavDocument &document)
     FileText file;
     file.encoding = DocumentEncoding(document);
     const QTextDocument &page = *document.Texte->document();
-    const int blocks = page.blockCount();
     file.text.reserve(page.characterCount());
-    QByteArray ends(blocks > 0 ? blocks - 1 : 0, char(LineEnd::Default));
-    bool remembered = false;
-    int k = 0;
-    for (QTextBlock block = page.begin(); block.isValid(); block = block.next(), ++k) {
+    const QTextBlock last = page.lastBlock();
+    for (QTextBlock block = page.begin(); block.isValid(); block = block.next()) {
         // the block's own text keeps what the whole-text readers change (non-breaking spaces,
         // line separators)
         file.text.append(block.text());
-        if (k + 1 < blocks) {
+        if (block != last)
             file.text.append(u'\n');
-            const int state = block.userState();
-            if (state > 0 && state <= int(LineEnd::FrameEnd)) {
-                ends[k] = char(state);
-                remembered = true;
-            }
-        }
     }
-    if (remembered)
-        file.lineEnds = std::move(ends);
+    file.lineEnds = document.Texte->LineEnds();
     return file;
 }
 
@@ -384,7 +359,7 @@ bool WriteDocumentFile(const QString &Path, frmTavDocument &Doc)
             Doc.StatusDocBar->setPanelText(3, QString());
             if (!files.gSaveAsTemplate) {
                 if (bytes->uniformBreaks)
-                    ForgetLineEnds(*Doc.Texte->document());
+                    Doc.Texte->ForgetLineEnds();
                 if (toUtf8)
                     SetDocumentEncoding(Doc, TextEncoding::Utf8);
                 files.gPreviousPath = Doc.CompletePath;

@@ -51,10 +51,8 @@ QString AbsoluteFilePath(const QString &path);
 // The encoding the document's file was read in (a new document: UTF-8).
 TextEncoding DocumentEncoding(const frmTavDocument &document);
 void SetDocumentEncoding(frmTavDocument &document, TextEncoding encoding);
-// Puts a file's text into the page, with the ending of each line and the encoding. Each block of
-// the page keeps the ending of the break after it in its user state (-1: a line typed in the
-// editor), so nothing else may use the blocks' user states. The page's record of its last change
-// is lost: the caller resets the undo members.
+// Puts a file's text into the page, with the ending of each line (the text box keeps them) and
+// the encoding. The page's record of its last change is lost: the caller resets the undo members.
 void PutFileText(frmTavDocument &document, const FileText &file);
 // The page's text with the endings its lines remember, in the document's encoding.
 FileText DocumentFileText(const frmTavDocument &document);

@@ -25,6 +25,8 @@
 #include <QTextDocument>
 
 #include <cerrno>
+#include <optional>
+#include <utility>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -176,6 +178,42 @@ FileText DocumentFileText(const frmTavDocument &document)
     return file;
 }
 
+// ---- The file as the program last saw it ---------------------------------------------------
+
+static constexpr char kDiskSizeProperty[] = "tavDiskSize";
+static constexpr char kDiskTimeProperty[] = "tavDiskTime";
+
+// Size and modification time in nanoseconds; nothing when there is no file.
+static std::optional<std::pair<qint64, qint64>> DiskStamp(const QString &path)
+{
+    struct stat info
+    {
+    };
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return std::nullopt;
+    return std::pair<qint64, qint64>(
+        qint64(info.st_size), qint64(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec);
+}
+
+void RememberDiskStamp(frmTavDocument &document, const QString &path)
+{
+    const auto stamp = DiskStamp(path);
+    document.setProperty(kDiskSizeProperty, stamp ? QVariant(stamp->first) : QVariant());
+    document.setProperty(kDiskTimeProperty, stamp ? QVariant(stamp->second) : QVariant());
+}
+
+bool ChangedOnDisk(const frmTavDocument &document, const QString &path)
+{
+    const auto stamp = DiskStamp(path);
+    if (!stamp) // gone meanwhile: nothing to overwrite
+        return false;
+    const QVariant size = document.property(kDiskSizeProperty);
+    const QVariant time = document.property(kDiskTimeProperty);
+    if (!size.isValid() || !time.isValid())
+        return true;
+    return size.toLongLong() != stamp->first || time.toLongLong() != stamp->second;
+}
+
 // ---- Messages -------------------------------------------------------------------------------
 
 // The path first, then the text, then the reason when there is one.
@@ -232,6 +270,7 @@ static bool ReadIntoDocument(const QString &path, frmTavDocument &doc, QString &
     doc.CompletePath = path;
     doc.setWindowTitle(App().settings.gShowFullPath ? path : Utility().DisplayName(path));
     Files().gNewPath = doc.CompletePath;
+    RememberDiskStamp(doc, path);
     return true;
 }
 
@@ -367,6 +406,7 @@ bool WriteDocumentFile(const QString &Path, frmTavDocument &Doc)
                 Doc.CompletePath = path;
                 Doc.setWindowTitle(App().settings.gShowFullPath ? path : Utility().BaseName(path));
                 files.gNewPath = Doc.CompletePath;
+                RememberDiskStamp(Doc, path);
             }
             Doc.IsTemplate = files.gSaveAsTemplate;
             Doc.FileInto = true;

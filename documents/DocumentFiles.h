@@ -57,6 +57,11 @@ void PutFileText(frmTavDocument &document, const FileText &file);
 // The page's text with the endings its lines remember, in the document's encoding.
 FileText DocumentFileText(const frmTavDocument &document);
 
+// The size and modification time of the document's own file as the program last read or wrote
+// it. ChangedOnDisk: the file is there and either differs, so another program wrote it since.
+void RememberDiskStamp(frmTavDocument &document, const QString &path);
+bool ChangedOnDisk(const frmTavDocument &document, const QString &path);
+
 // Reads the file into the document, which becomes that file's window (path, caption, flags,
 // undo record cleared). Files().gFileError is 1 after a failure (reported with the path) and when
 // the document already holds that path (nothing said). True when done.

@@ -4,6 +4,7 @@
 #include "core/ApplicationTitle.h"
 #include "core/EditorWindow.h"
 #include "core/HourglassPointer.h"
+#include "documents/Charsets.h"
 #include "documents/DocumentCommands.h"
 #include "documents/DocumentFilesState.h"
 #include "documents/DocumentServices.h"
@@ -24,6 +25,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <cerrno>
 #include <optional>
 #include <utility>
@@ -153,6 +155,18 @@ void SetDocumentEncoding(frmTavDocument &document, TextEncoding encoding)
     document.setProperty(kEncodingProperty, int(encoding));
 }
 
+static constexpr char kEncodingDecidedProperty[] = "tavFileEncodingDecided";
+
+bool EncodingDecided(const frmTavDocument &document)
+{
+    return document.property(kEncodingDecidedProperty).toBool();
+}
+
+void SetEncodingDecided(frmTavDocument &document, bool decided)
+{
+    document.setProperty(kEncodingDecidedProperty, decided);
+}
+
 void PutFileText(frmTavDocument &document, const FileText &file)
 {
     document.Texte->LoadText(file.text);
@@ -259,10 +273,15 @@ static bool ReadIntoDocument(const QString &path, frmTavDocument &doc, QString &
         return false;
     }
     const FileText file = DecodeFileBytes(read.bytes);
+    // a file of ASCII alone reads the same in every encoding: its declaration decides on saving
+    const bool decided = file.encoding == TextEncoding::Utf8WithBom ||
+                         std::any_of(read.bytes.cbegin(), read.bytes.cend(),
+                                     [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
     read.bytes = QByteArray();
     if (file.convertedToDos)
         SetProgressCaption(Caption(u"OpeningConversionCaption", path));
     PutFileText(doc, file);
+    SetEncodingDecided(doc, decided);
     ResetProgress();
 
     doc.StatusDocBar->setPanelText(3, QString());
@@ -364,6 +383,74 @@ static int SaveFormat()
     return app.project.gProjectOpen ? app.project.gProjectServerPlatform : app.settings.gSaveFormat;
 }
 
+static constexpr char kKeptCharsetProperty[] = "tavKeptCharset";
+
+// What a write puts on disk and in what encoding, once the page's declaration is settled.
+struct PageBytes
+{
+    std::optional<FileBytes> bytes; // nothing: the write is refused
+    TextEncoding encoding = TextEncoding::Utf8;
+    // The declared character set is none the program writes: the page went out by the usual
+    // rule, which the user is told afterwards.
+    QString unwritableCharset;
+};
+
+// The encoding of the page's bytes: the one it was read in, once bytes decided it; otherwise, a
+// new page or one whose file held only ASCII, the one its META declares (UTF-8 without one). When
+// the declaration disagrees with it, or a character cannot be held, the user is offered UTF-8
+// with the declaration changed to match.
+static PageBytes EncodePage(const QString &path, frmTavDocument &doc, int format)
+{
+    PageBytes out;
+    FileText page = DocumentFileText(doc);
+    const std::optional<CharsetDeclaration> declaration = FindCharsetDeclaration(page.text);
+    const std::optional<TextEncoding> declared =
+        declaration ? EncodingOfCharset(declaration->name) : std::nullopt;
+    out.encoding = page.encoding;
+    if (!doc.FileInto || !EncodingDecided(doc))
+        out.encoding =
+            declared.value_or(page.encoding == TextEncoding::Utf8WithBom ? TextEncoding::Utf8WithBom
+                                                                         : TextEncoding::Utf8);
+    out.bytes = EncodeFileBytes(page.text, page.lineEnds, format, out.encoding);
+    if (declaration && !declared) {
+        out.unwritableCharset = declaration->name;
+        if (!out.bytes) { // as ever: whole in UTF-8 rather than lose a character
+            out.encoding = TextEncoding::Utf8;
+            out.bytes = EncodeFileBytes(page.text, page.lineEnds, format, out.encoding);
+        }
+        return out;
+    }
+    // a disagreement the user chose to keep is not asked about again for this page
+    const QString pair = declaration ? declaration->name + u'/' + EncodingName(out.encoding)
+                                     : QString();
+    const bool disagrees = declared && !SameCharset(*declared, out.encoding) &&
+                           doc.property(kKeptCharsetProperty).toString() != pair;
+    if (out.bytes && !disagrees)
+        return out;
+    const QString question =
+        out.bytes ? Texts().Text(u"CharsetDisagreesQuestion",
+                                 {declaration->name, EncodingName(out.encoding)})
+                  : Texts().Text(u"CharsetCannotHoldQuestion", {EncodingName(out.encoding)});
+    const int answer = Utility().ShowMessage(
+        ApplicationTitle(), path + QStringLiteral(".\n") + question, vbYesNo | vbQuestion);
+    // No: as it stands, or, when a character cannot be held, nothing written rather than lost
+    if (answer != vbYes) {
+        if (out.bytes)
+            doc.setProperty(kKeptCharsetProperty, pair);
+        return out;
+    }
+    if (declaration) {
+        doc.Texte->ReplaceRange(int(declaration->start),
+                                int(declaration->start + declaration->name.size()),
+                                QStringLiteral("UTF-8"));
+        page = DocumentFileText(doc);
+    }
+    out.encoding =
+        page.encoding == TextEncoding::Utf8WithBom ? TextEncoding::Utf8WithBom : TextEncoding::Utf8;
+    out.bytes = EncodeFileBytes(page.text, page.lineEnds, format, out.encoding);
+    return out;
+}
+
 bool WriteDocumentFile(const QString &Path, frmTavDocument &Doc)
 {
     DocumentFilesState &files = Files();
@@ -375,32 +462,32 @@ bool WriteDocumentFile(const QString &Path, frmTavDocument &Doc)
         return false;
     }
 
-    bool toUtf8 = false;
+    const int format = SaveFormat();
+    const PageBytes page = EncodePage(path, Doc, format);
+    if (!page.bytes) {
+        files.gFileError = 1;
+        return false;
+    }
+    const FileBytes &bytes = *page.bytes;
     QString reason;
     bool written = false;
     {
         const HourglassPointer hourglass;
-        const FileText page = DocumentFileText(Doc);
-        const int format = SaveFormat();
         if (format == 2 || format == 3)
             SetProgressCaption(Caption(u"SavingConversionCaption", path));
-        std::optional<FileBytes> bytes =
-            EncodeFileBytes(page.text, page.lineEnds, format, page.encoding);
-        if (!bytes) {
-            // a character the code page has no byte for: the page is written whole in UTF-8
-            // rather than lose it
-            toUtf8 = true;
-            bytes = EncodeFileBytes(page.text, page.lineEnds, format, TextEncoding::Utf8);
-        }
-        written = SaveFileBytes(path, bytes->bytes, reason);
+        written = SaveFileBytes(path, bytes.bytes, reason);
         ResetProgress();
         if (written) {
             Doc.StatusDocBar->setPanelText(3, QString());
             if (!files.gSaveAsTemplate) {
-                if (bytes->uniformBreaks)
+                if (bytes.uniformBreaks)
                     Doc.Texte->ForgetLineEnds();
-                if (toUtf8)
-                    SetDocumentEncoding(Doc, TextEncoding::Utf8);
+                SetDocumentEncoding(Doc, page.encoding);
+                // only bytes beyond ASCII (or a mark) tie the page to its encoding
+                if (page.encoding == TextEncoding::Utf8WithBom ||
+                    std::any_of(bytes.bytes.cbegin(), bytes.bytes.cend(),
+                                [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+                    SetEncodingDecided(Doc, true);
                 files.gPreviousPath = Doc.CompletePath;
                 Doc.FileWithoutPath = Utility().NameWithoutPath(path);
                 Doc.CompletePath = path;
@@ -422,8 +509,13 @@ bool WriteDocumentFile(const QString &Path, frmTavDocument &Doc)
     if (!files.gSaveAsTemplate)
         SyncOpenDocumentsList(3, Doc);
     UpdateCommandStates();
-    if (toUtf8)
-        ShowFileMessage(path, u"SavedAsUtf8Text", vbInformation);
+    if (!page.unwritableCharset.isEmpty())
+        Utility().ShowMessage(
+            ApplicationTitle(),
+            path + QStringLiteral(".\n") +
+                Texts().Text(u"CharsetNotWritableText",
+                             {page.unwritableCharset, EncodingName(page.encoding)}),
+            vbInformation);
     return true;
 }
 

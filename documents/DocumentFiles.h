@@ -51,6 +51,10 @@ QString AbsoluteFilePath(const QString &path);
 // The encoding the document's file was read in (a new document: UTF-8).
 TextEncoding DocumentEncoding(const frmTavDocument &document);
 void SetDocumentEncoding(frmTavDocument &document, TextEncoding encoding);
+// True once bytes beyond ASCII (or a byte-order mark) read or written tie the page to its
+// encoding; until then a save follows the charset the page declares.
+bool EncodingDecided(const frmTavDocument &document);
+void SetEncodingDecided(frmTavDocument &document, bool decided);
 // Puts a file's text into the page, with the ending of each line (the text box keeps them) and
 // the encoding. The page's record of its last change is lost: the caller resets the undo members.
 void PutFileText(frmTavDocument &document, const FileText &file);
@@ -70,8 +74,11 @@ bool LoadFileIntoDocument(const QString &Path, frmTavDocument &Doc);
 // read-only file opens locked. Only ever sets gFileError to 1.
 bool LoadCommandLineFile(const QString &Path, frmTavDocument &Doc);
 // Writes the page to the file in the save format (the project's while a project is open) and the
-// document's encoding; unless gSaveAsTemplate, the file becomes the document's. A read-only target
-// is refused. The previous file stays as it was when the write fails. True when done.
+// document's encoding, or for a page without a file the encoding its META declares; a
+// declaration that disagrees with it, or a character it cannot hold, offers UTF-8 with the
+// declaration changed to match (refused: nothing is written when a character would be lost).
+// Unless gSaveAsTemplate, the file becomes the document's. A read-only target is refused. The
+// previous file stays as it was when the write fails. True when done.
 bool WriteDocumentFile(const QString &Path, frmTavDocument &Doc);
 
 // File > Insert Text: asks for a text file and inserts it at the active document's caret.

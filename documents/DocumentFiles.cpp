@@ -421,8 +421,8 @@ static PageBytes EncodePage(const QString &path, frmTavDocument &doc, int format
         return out;
     }
     // a disagreement the user chose to keep is not asked about again for this page
-    const QString pair = declaration ? declaration->name + u'/' + EncodingName(out.encoding)
-                                     : QString();
+    const QString pair =
+        declaration ? declaration->name + u'/' + EncodingName(out.encoding) : QString();
     const bool disagrees = declared && !SameCharset(*declared, out.encoding) &&
                            doc.property(kKeptCharsetProperty).toString() != pair;
     if (out.bytes && !disagrees)

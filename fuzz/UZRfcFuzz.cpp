@@ -25,7 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             Broken("the address without its prefix is not the end of the address", text);
 
         const QString html = rfc.ColorToHtml(text);
-        if (!html.isEmpty() && rfc.ColorToHtml(QString::number(rfc.ColorFromHtml(html))) != html)
+        if (!html.isEmpty() &&
+            rfc.ColorToHtml(QString::number(rfc.ColorFromHtml(html))) != html)
             Broken("a colour does not come back from its HTML text", text);
         rfc.ColorFromName(text);
         rfc.ColorFromHtml(text);

@@ -1,5 +1,7 @@
 #include "platform/impl/BuiltInViewer.h"
 
+#include <QApplication>
+#include <QScreen>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWebEngineProfile>
@@ -53,6 +55,44 @@ QUrl BuiltInViewer::UrlOf(const QString &pathOrUrl)
     return url;
 }
 
+QRect BuiltInViewer::FirstPlacement(const QSize &wanted, const QMargins &frame,
+                                    const QRect &available)
+{
+    const QSize decoration(frame.left() + frame.right(), frame.top() + frame.bottom());
+    QRect outer(QPoint(), (wanted + decoration).boundedTo(available.size()));
+    outer.moveCenter(available.center());
+    // the centre may round a pixel past an edge
+    outer.moveLeft(qBound(available.left(), outer.left(), available.right() - outer.width() + 1));
+    outer.moveTop(qBound(available.top(), outer.top(), available.bottom() - outer.height() + 1));
+    return outer.marginsRemoved(frame);
+}
+
+// The desktop's decoration around the window: known once it is shown; before that, that of
+// the window the user works in.
+static QMargins DecorationOf(const QWidget &window)
+{
+    const QWidget *measured = &window;
+    if (!window.isVisible())
+        measured = QApplication::activeWindow();
+    if (!measured)
+        return {};
+    const QRect outer = measured->frameGeometry();
+    const QRect inner = measured->geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+void BuiltInViewer::placeOnScreen()
+{
+    const QWidget *active = QApplication::activeWindow();
+    QScreen *screen = active && active != m_window ? active->screen() : m_window->screen();
+    if (!screen)
+        return;
+    const QRect inner =
+        FirstPlacement(QSize(900, 700), DecorationOf(*m_window), screen->availableGeometry());
+    m_window->setGeometry(inner);
+}
+
 void BuiltInViewer::ViewDocument(const QString &pathOrUrl)
 {
     if (!m_window) {
@@ -64,7 +104,6 @@ void BuiltInViewer::ViewDocument(const QString &pathOrUrl)
         auto *layout = new QVBoxLayout(m_window);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(m_view);
-        m_window->resize(900, 700);
         connect(m_view, &QWebEngineView::titleChanged, m_window, [this](const QString &title) {
             if (m_window)
                 m_window->setWindowTitle(title.isEmpty()
@@ -74,6 +113,13 @@ void BuiltInViewer::ViewDocument(const QString &pathOrUrl)
         applySettings();
     }
     m_view->load(UrlOf(pathOrUrl));
+    if (!m_window->isVisible() && !m_placed) {
+        // the first time, as large as the page wants and the screen's work area allows
+        placeOnScreen();
+        m_window->show();
+        placeOnScreen();
+        m_placed = true;
+    }
     m_window->show();
     m_window->raise();
     m_window->activateWindow();

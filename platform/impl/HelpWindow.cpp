@@ -52,10 +52,15 @@ HelpWindow::HelpWindow(QWidget *parent)
         if (url.scheme() == u"topic")
             ShowTopic(url.path().toInt());
     });
-    connect(Contents, &QListWidget::currentItemChanged, this, [this](QListWidgetItem *item) {
-        if (item)
-            ShowTopic(item->data(Qt::UserRole).toInt());
-    });
+    // a topic opens when the user picks it, never when the list takes its first row on its
+    // own (as it does when it gets the focus): the contents stay what was asked for
+    connect(Contents, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem *item) { ShowTopic(item->data(Qt::UserRole).toInt()); });
+    connect(Contents, &QListWidget::currentItemChanged, this,
+            [this](QListWidgetItem *item, QListWidgetItem *previous) {
+                if (item && previous)
+                    ShowTopic(item->data(Qt::UserRole).toInt());
+            });
 }
 
 void HelpWindow::loadTopics()

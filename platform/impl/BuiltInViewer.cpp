@@ -1,5 +1,7 @@
 #include "platform/impl/BuiltInViewer.h"
 
+#include "platform/impl/WindowDecoration.h"
+
 #include <QApplication>
 #include <QScreen>
 #include <QUrl>
@@ -67,21 +69,6 @@ QRect BuiltInViewer::FirstPlacement(const QSize &wanted, const QMargins &frame,
     return outer.marginsRemoved(frame);
 }
 
-// The desktop's decoration around the window: known once it is shown; before that, that of
-// the window the user works in.
-static QMargins DecorationOf(const QWidget &window)
-{
-    const QWidget *measured = &window;
-    if (!window.isVisible())
-        measured = QApplication::activeWindow();
-    if (!measured)
-        return {};
-    const QRect outer = measured->frameGeometry();
-    const QRect inner = measured->geometry();
-    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-            outer.bottom() - inner.bottom()};
-}
-
 void BuiltInViewer::placeOnScreen()
 {
     const QWidget *active = QApplication::activeWindow();
@@ -89,7 +76,7 @@ void BuiltInViewer::placeOnScreen()
     if (!screen)
         return;
     const QRect inner =
-        FirstPlacement(QSize(900, 700), DecorationOf(*m_window), screen->availableGeometry());
+        FirstPlacement(QSize(900, 700), WindowDecoration(*m_window), screen->availableGeometry());
     m_window->setGeometry(inner);
 }
 

@@ -72,8 +72,6 @@ void JavaScriptEngine::Insert(const QString &operation)
     QComboBox *field = request->kind == Kind::Colour
                            ? dialog.addColour("value", english, french)
                            : dialog.addText("value", english, french);
-    // room for an address of some length
-    field->setMinimumWidth(field->fontMetrics().averageCharWidth() * 40);
     dialog.finish();
     // nothing to insert until there is a value
     dialog.cmdOk->setEnabled(false);

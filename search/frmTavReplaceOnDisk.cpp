@@ -36,9 +36,9 @@ static constexpr int MaxSelectedFiles = 32767;
 static FileListsSettings ReplaceOnDiskLists()
 {
     FileListsSettings settings;
-    settings.patterns = {"*.htm",  "*.ht3", "*.html", "*.sht", "*.shtm", "*.sht3",
-                         "*.stm",  "*.asp", "*.asa",  "*.as*", "*.css",  "*.js",
-                         "*.vbs",  "*.htx", "*.cfm",  "*.cfml", "*.idc", "*.inc"};
+    settings.patterns = {"*.htm", "*.ht3", "*.html", "*.sht",  "*.shtm", "*.sht3",
+                         "*.stm", "*.asp", "*.asa",  "*.as*",  "*.css",  "*.js",
+                         "*.vbs", "*.htx", "*.cfm",  "*.cfml", "*.idc",  "*.inc"};
     settings.hiddenFiles = false;
     settings.iconSet = 5;
     settings.maxChosen = MaxSelectedFiles;
@@ -91,20 +91,16 @@ frmTavReplaceOnDisk::frmTavReplaceOnDisk(QWidget *parent)
         Lists->SetDrive(LastGoodDrive);
         Lists->SetFolder(LastGoodFolder);
     };
-    const QString start = App().settings.gHtmlFiles.isEmpty() ? QDir::homePath()
-                                                              : App().settings.gHtmlFiles;
+    const QString start =
+        App().settings.gHtmlFiles.isEmpty() ? QDir::homePath() : App().settings.gHtmlFiles;
     if (!Lists->SetFolder(start))
         Lists->SetFolder(QDir::homePath());
     LastGoodFolder = Lists->Folder();
     LastGoodDrive = FileLists::DriveOf(LastGoodFolder);
     Lists->Drive1->setCurrentText(LastGoodDrive);
 
-    connect(CFind, &QComboBox::editTextChanged, this, [this] { UpdateReplaceAll(); });
-    connect(CFind, &QComboBox::activated, this, [this] { UpdateReplaceAll(); });
-    connect(chkCase, &QCheckBox::clicked, this,
-            [this] { App().find.gFindMatchCase = chkCase->isChecked() ? 1 : 0; });
-    connect(chkWholeWord, &QCheckBox::clicked, this,
-            [this] { App().find.gFindWholeWord = chkWholeWord->isChecked() ? 1 : 0; });
+    OnSearchTextChange(*CFind, *this, [this] { UpdateReplaceAll(); });
+    ConnectSearchBoxes(*this, *chkCase, *chkWholeWord);
     connect(cmdReplaceAll, &QPushButton::clicked, this, [this] { cmdReplaceAllClick(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancelClick(); });
 }
@@ -188,9 +184,9 @@ bool frmTavReplaceOnDisk::ReplaceInFile(const QString &path)
         return false;
     }
     state.gLoopRunning = true;
-    const DiskReplaceResult result = ReplaceInFileOnDisk(
-        path, state.gFindText, state.gReplaceText, state.gFindMatchCase == 1,
-        state.gFindWholeWord == 1);
+    const DiskReplaceResult result =
+        ReplaceInFileOnDisk(path, state.gFindText, state.gReplaceText, state.gFindMatchCase == 1,
+                            state.gFindWholeWord == 1);
     state.gLoopRunning = false;
     state.gReplaceCount += result.count;
     ReplaceProgress->setValue(ReplaceProgress->maximum());
@@ -234,10 +230,9 @@ void frmTavReplaceOnDisk::cmdReplaceAllClick()
         }
     }
     if (state.gReplaceCount <= 0) {
-        Utility().ShowMessage(ApplicationTitle(),
-                              Texts().Text(u"SearchNotFoundText") +
-                                  Utility().Quoted(state.gFindText),
-                              vbInformation);
+        Utility().ShowMessage(
+            ApplicationTitle(),
+            Texts().Text(u"SearchNotFoundText") + Utility().Quoted(state.gFindText), vbInformation);
     } else {
         Utility().ShowMessage(ApplicationTitle(),
                               QString::number(state.gReplaceCount) +

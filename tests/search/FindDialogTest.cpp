@@ -8,6 +8,7 @@
 #include "search/frmTavReplace.h"
 #include "tests/support/ModalDriver.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -57,6 +58,60 @@ TEST_F(FindDialog, EnterInTheSearchBoxSelectsTheWord)
         EXPECT_FALSE(dialog.cmdFind->isEnabled());
     });
     EXPECT_TRUE(FindNextEnabled());
+}
+
+// Return in the box searches on from the last hit even once the text is in the history; only a
+// change of the text or a pick from the list starts again from the caret.
+TEST_F(FindDialog, EachEnterFindsTheNextOccurrenceAndAListPickStartsAgain)
+{
+    frmTavDocument &doc = OpenDocument(QStringLiteral("one cat two cat three cat"));
+    doc.Texte->setSelStart(0);
+    WithFindDialog([&](frmTavFind &dialog) {
+        QTest::keyClicks(dialog.CFind->lineEdit(), QStringLiteral("cat"));
+        TakeMessages();
+        for (int expected : {4, 12, 22}) {
+            QTest::keyClick(dialog.CFind->lineEdit(), Qt::Key_Return);
+            EXPECT_EQ(doc.Texte->SelStart(), expected);
+            EXPECT_EQ(doc.Texte->SelText(), QStringLiteral("cat"));
+        }
+        EXPECT_TRUE(TakeMessages().isEmpty());
+        QTest::keyClick(dialog.CFind->lineEdit(), Qt::Key_Return);
+        EXPECT_EQ(TakeMessages(),
+                  QStringList{Texts().Text(u"SearchNotFoundText") + QStringLiteral("\"cat\"")});
+        EXPECT_EQ(doc.Texte->SelStart(), 22);
+
+        // picking the same text from the list is a new search: it finds the hit at the caret
+        ASSERT_EQ(dialog.CFind->findText(QStringLiteral("cat")), 0);
+        EXPECT_FALSE(App().find.gFindRestart);
+        dialog.CFind->showPopup();
+        QAbstractItemView &list = *dialog.CFind->view();
+        list.setCurrentIndex(list.model()->index(0, 0));
+        QTest::keyClick(&list, Qt::Key_Return);
+        EXPECT_TRUE(App().find.gFindRestart);
+        dialog.cmdFind->click();
+        EXPECT_EQ(doc.Texte->SelStart(), 22);
+    });
+}
+
+// A box ticked or a direction chosen by the keyboard, an accessibility action or the program
+// counts as the click would.
+TEST_F(FindDialog, TheOptionsFollowTheBoxesWhateverSetsThem)
+{
+    OpenDocument(QStringLiteral("x"));
+    WithFindDialog([&](frmTavFind &dialog) {
+        dialog.chkCase->setChecked(true);
+        dialog.chkWholeWord->toggle();
+        dialog.optDirection[0]->setChecked(true);
+        EXPECT_EQ(App().find.gFindMatchCase, 1);
+        EXPECT_EQ(App().find.gFindWholeWord, 1);
+        EXPECT_EQ(App().find.gFindDirection, 0);
+        dialog.chkCase->setChecked(false);
+        dialog.chkWholeWord->setChecked(false);
+        dialog.optDirection[1]->setChecked(true);
+        EXPECT_EQ(App().find.gFindMatchCase, 0);
+        EXPECT_EQ(App().find.gFindWholeWord, 0);
+        EXPECT_EQ(App().find.gFindDirection, 1);
+    });
 }
 
 TEST_F(FindDialog, OpensWithTheSelectionDownAndNoOptions)

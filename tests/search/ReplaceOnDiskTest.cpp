@@ -198,6 +198,16 @@ TEST_F(ReplaceOnDisk, ReplaceAllFollowsTheFindTextAndTheChosenList)
     EXPECT_EQ(TakeMessages(), QStringList{Texts().Text(u"SearchNotFoundText") + "\"zz\""});
     EXPECT_EQ(ReadBytes(HomePath(QStringLiteral("p/a.htm"))), QByteArray("aaaaaa"));
 
+    // the options follow the boxes whatever sets them
+    dialog.chkCase->setChecked(true);
+    dialog.chkWholeWord->setChecked(true);
+    EXPECT_EQ(App().find.gFindMatchCase, 1);
+    EXPECT_EQ(App().find.gFindWholeWord, 1);
+    dialog.chkCase->setChecked(false);
+    dialog.chkWholeWord->setChecked(false);
+    EXPECT_EQ(App().find.gFindMatchCase, 0);
+    EXPECT_EQ(App().find.gFindWholeWord, 0);
+
     // Escape is Cancel: the find text and the match case stay in the search state
     dialog.CFind->setEditText(QStringLiteral("kept"));
     dialog.chkCase->click();

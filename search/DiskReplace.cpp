@@ -90,6 +90,10 @@ static QByteArray WriteBeside(const QByteArray &target, const QByteArray &bytes,
     }
     if (!ok)
         error = errno ? errno : EIO;
+    // the writing to the disk starts now, while the next files are replaced; the commit's sync
+    // then waits for little
+    if (ok)
+        ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
     if (::close(fd) != 0 && ok) {
         ok = false;
         error = errno;

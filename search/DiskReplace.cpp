@@ -192,6 +192,9 @@ DiskReplaceResult DiskReplaceBatch::Stage(const QString &path, const QString &wh
     return result;
 }
 
+// Up to this many files, a commit syncs each file rather than their file system.
+static constexpr size_t FewFiles = 64;
+
 QList<DiskReplaceBatch::Failure> DiskReplaceBatch::Commit()
 {
     QList<Failure> failures;
@@ -203,7 +206,10 @@ QList<DiskReplaceBatch::Failure> DiskReplaceBatch::Commit()
         return failures;
 
     // one sync for each file system makes every new file durable; where it fails, each file
-    // of that folder is synced on its own, so that only a file that failed is left out
+    // of that folder is synced on its own, so that only a file that failed is left out. A few
+    // files are synced each on its own at once: that costs less than a sync of the whole file
+    // system, which also waits for whatever other programs have written.
+    const bool few = staged.size() <= FewFiles;
     std::map<QByteArray, int> folders;
     std::set<QByteArray> unsynced;
     std::map<dev_t, bool> systems;
@@ -222,7 +228,7 @@ QList<DiskReplaceBatch::Failure> DiskReplaceBatch::Commit()
         }
         auto system = systems.find(info.st_dev);
         if (system == systems.end())
-            system = systems.emplace(info.st_dev, ::syncfs(fd) == 0).first;
+            system = systems.emplace(info.st_dev, !few && ::syncfs(fd) == 0).first;
         if (!system->second)
             unsynced.insert(folder);
     }

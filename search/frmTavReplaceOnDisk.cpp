@@ -323,6 +323,8 @@ void frmTavReplaceOnDisk::cmdReplaceAllClick()
             if (!run.ReplaceIn(paths[k]))
                 break;
         }
+        // the last file's caption while the batch goes to the disk
+        progress.Show();
         run.Commit();
         progress.Show();
         refused = run.Refused();

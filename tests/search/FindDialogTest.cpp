@@ -67,18 +67,7 @@ TEST_F(FindDialog, EachEnterFindsTheNextOccurrenceAndAListPickStartsAgain)
     frmTavDocument &doc = OpenDocument(QStringLiteral("one cat two cat three cat"));
     doc.Texte->setSelStart(0);
     WithFindDialog([&](frmTavFind &dialog) {
-        QTest::keyClicks(dialog.CFind->lineEdit(), QStringLiteral("cat"));
-        TakeMessages();
-        for (int expected : {4, 12, 22}) {
-            QTest::keyClick(dialog.CFind->lineEdit(), Qt::Key_Return);
-            EXPECT_EQ(doc.Texte->SelStart(), expected);
-            EXPECT_EQ(doc.Texte->SelText(), QStringLiteral("cat"));
-        }
-        EXPECT_TRUE(TakeMessages().isEmpty());
-        QTest::keyClick(dialog.CFind->lineEdit(), Qt::Key_Return);
-        EXPECT_EQ(TakeMessages(),
-                  QStringList{Texts().Text(u"SearchNotFoundText") + QStringLiteral("\"cat\"")});
-        EXPECT_EQ(doc.Texte->SelStart(), 22);
+        ExpectEntersWalkTheCats(*dialog.CFind, doc);
 
         // picking the same text from the list is a new search: it finds the hit at the caret
         ASSERT_EQ(dialog.CFind->findText(QStringLiteral("cat")), 0);
@@ -241,8 +230,8 @@ TEST_F(FindDialog, EverySearchedTextJoinsTheSortedHistory)
             dialog.cmdFind->click();
             EXPECT_EQ(dialog.CFind->currentText(), text) << "the search box keeps its text";
         }
-        EXPECT_EQ(ListOf(*dialog.CFind), (QStringList{QStringLiteral("apple"),
-                                                      QStringLiteral("pear")}));
+        EXPECT_EQ(ListOf(*dialog.CFind),
+                  (QStringList{QStringLiteral("apple"), QStringLiteral("pear")}));
         // adding a text to the history is no change of the search text: Find goes on
         dialog.CFind->setEditText(QStringLiteral("fig"));
         doc.Texte->setSelStart(0);
@@ -252,9 +241,9 @@ TEST_F(FindDialog, EverySearchedTextJoinsTheSortedHistory)
     });
     EXPECT_EQ(LoadHistoryFile(HistoryListPath(QStringLiteral("Find.Tav"))).size(), 3);
     WithFindDialog([&](frmTavFind &dialog) {
-        EXPECT_EQ(ListOf(*dialog.CFind), (QStringList{QStringLiteral("apple"),
-                                                      QStringLiteral("fig"),
-                                                      QStringLiteral("pear")}));
+        EXPECT_EQ(
+            ListOf(*dialog.CFind),
+            (QStringList{QStringLiteral("apple"), QStringLiteral("fig"), QStringLiteral("pear")}));
         EXPECT_EQ(dialog.CFind->currentText(), QStringLiteral("fig")) << "the last hit";
     });
 }

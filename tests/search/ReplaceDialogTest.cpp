@@ -56,14 +56,7 @@ TEST_F(ReplaceDialog, EachEnterFindsTheNextOccurrenceAndTheBoxesFollowTheirState
     frmTavDocument &doc = OpenDocument(QStringLiteral("one cat two cat three cat"));
     doc.Texte->setSelStart(0);
     WithReplaceDialog([&](frmTavReplace &dialog) {
-        QTest::keyClicks(dialog.CFind->lineEdit(), QStringLiteral("cat"));
-        TakeMessages();
-        for (int expected : {4, 12, 22}) {
-            QTest::keyClick(dialog.CFind->lineEdit(), Qt::Key_Return);
-            EXPECT_EQ(doc.Texte->SelStart(), expected);
-        }
-        QTest::keyClick(dialog.CFind->lineEdit(), Qt::Key_Return);
-        EXPECT_EQ(TakeMessages(), QStringList{NotFound(QStringLiteral("cat"))});
+        ExpectEntersWalkTheCats(*dialog.CFind, doc);
 
         dialog.chkCase->setChecked(true);
         dialog.chkWholeWord->setChecked(true);

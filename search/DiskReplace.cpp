@@ -206,9 +206,9 @@ QList<DiskReplaceBatch::Failure> DiskReplaceBatch::Commit()
         return failures;
 
     // one sync for each file system makes every new file durable; where it fails, each file
-    // of that folder is synced on its own, so that only a file that failed is left out. A few
-    // files are synced each on its own at once: that costs less than a sync of the whole file
-    // system, which also waits for whatever other programs have written.
+    // of that folder is synced on its own, so that only a file that failed is left out. Only a
+    // few files are synced each on its own from the start: that costs less than a sync of the
+    // whole file system, which also waits for whatever other programs have written.
     const bool few = staged.size() <= FewFiles;
     std::map<QByteArray, int> folders;
     std::set<QByteArray> unsynced;

@@ -30,11 +30,11 @@ struct DiskReplaceResult
 // as it stands then.
 using DiskReplaceProgress = std::function<void(qsizetype position, qsizetype length)>;
 
-// Files replaced as one batch, each atomically and durably, at the cost of one sync for the
-// batch rather than one per file: each new file is written beside its original under a hidden
-// temporary name, then Commit makes them all durable at once, renames each over its original
-// (which keeps the original whole until then) and syncs their folders. Temporary files never
-// outlive the batch.
+// Files replaced as one batch, each atomically and durably, without a sync for each file: each
+// new file is written beside its original under a hidden temporary name, then Commit makes them
+// all durable with one sync of their file system (a few files are synced each on its own),
+// renames each over its original (which stays whole until then) and syncs their folders.
+// Temporary files never outlive the batch.
 class DiskReplaceBatch
 {
 public:

@@ -1,30 +1,47 @@
-// Replace on disk over 2,000 generated pages (about 40 MB), every page written back, with 20 or
-// all 2,000 pages holding the search text; against `sed -i` over the same set. Both should take
-// about the same time; peak_MiB is the process's peak memory, which stays flat because one page
-// is in memory at a time.
+// Replace on disk over 2,000 generated pages (about 40 MB), with 20 or all 2,000 pages holding
+// the search text, through the dialog's Replace All as the user runs it (the shown dialog, its
+// bars, the durable batch and the closing message), against `sed -i` over the same set, round
+// by round in the same run. Goal: the dialog at most the time of sed, though sed syncs nothing
+// and the dialog leaves every file durable. peak_growth_MiB stays small because one page is in
+// memory at a time.
 #include "bench/BenchHome.h"
-#include "search/DiskReplace.h"
+#include "core/AppState.h"
+#include "platform/Platform.h"
+#include "platform/UtilityLibrary.h"
+#include "search/FileLists.h"
+#include "search/frmTavReplaceOnDisk.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QListWidget>
 #include <QProcess>
+#include <QPushButton>
 #include <QStringList>
 #include <QTemporaryDir>
+
+#include <memory>
+#include <unistd.h>
+#include <utility>
 
 namespace {
 
 using namespace tav;
 
 constexpr int Pages = 2000;
+constexpr int ReplacementsPerPage = 280; // the paragraphs of a page
 
 // The pages, of about 20 KB each; the first `matching` hold "needle" once a paragraph.
 QStringList MakePages(QTemporaryDir &folder, int matching)
 {
     QStringList paths;
     for (int k = 0; k < Pages; ++k) {
-        QByteArray page = "<html><head><title>Page " + QByteArray::number(k) +
-                          "</title></head><body>\r\n";
+        QByteArray page =
+            "<html><head><title>Page " + QByteArray::number(k) + "</title></head><body>\r\n";
         const QByteArray word = k < matching ? "needle" : "thread";
         while (page.size() < 20 * 1024)
             page += "<p>Some text of the page with a " + word +
@@ -39,41 +56,86 @@ QStringList MakePages(QTemporaryDir &folder, int matching)
     return paths;
 }
 
-void ReplaceOnDisk(benchmark::State &state)
+// Answers the dialog's closing message without showing it.
+class QuietUtility final : public UtilityLibrary
 {
-    QTemporaryDir folder;
-    const QStringList paths = MakePages(folder, int(state.range(0)));
-    const double before = bench::ResidentMiB("VmHWM:");
-    bool forth = true;
-    qint64 count = 0;
-    for (auto _ : state) {
-        // there and back, so that every round replaces as many as the first
-        const QString what = forth ? QStringLiteral("needle") : QStringLiteral("pinned");
-        const QString with = forth ? QStringLiteral("pinned") : QStringLiteral("needle");
-        for (const QString &path : paths)
-            count += ReplaceInFileOnDisk(path, what, with, true, false).count;
-        forth = !forth;
-    }
-    benchmark::DoNotOptimize(count);
-    state.counters["peak_MiB"] = bench::ResidentMiB("VmHWM:");
-    state.counters["peak_growth_MiB"] = bench::ResidentMiB("VmHWM:") - before;
-}
-BENCHMARK(ReplaceOnDisk)->Arg(20)->Arg(Pages)->Unit(benchmark::kMillisecond)->UseRealTime();
+public:
+    int ShowMessage(const QString &, const QString &, int) override { return vbOK; }
+    int ConfirmReplace(const QString &, bool, const QString &) override { return 4; }
+    void Beep() override {}
+    void HelpContents(const QString &) override {}
+    void HelpSearch(const QString &) override {}
+    void HelpOnHelp(const QString &) override {}
+    void HelpTopic(const QString &, int) override {}
+    void CloseHelp(const QString &) override {}
+};
 
-void SedInPlace(benchmark::State &state)
+// sed -i with the script over the files, as one process.
+void RunSed(const QStringList &paths, const QString &script)
 {
-    QTemporaryDir folder;
-    const QStringList paths = MakePages(folder, int(state.range(0)));
-    bool forth = true;
-    for (auto _ : state) {
-        const QString script = forth ? QStringLiteral("s/needle/pinned/g")
-                                     : QStringLiteral("s/pinned/needle/g");
-        QProcess sed;
-        sed.start(QStringLiteral("sed"), QStringList{QStringLiteral("-i"), script} + paths);
-        sed.waitForFinished(-1);
-        forth = !forth;
-    }
+    QProcess sed;
+    sed.start(QStringLiteral("sed"), QStringList{QStringLiteral("-i"), script} + paths);
+    sed.waitForFinished(-1);
 }
-BENCHMARK(SedInPlace)->Arg(20)->Arg(Pages)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Each round replaces there with the dialog and back with sed over the same files, so that both
+// meet the same load of the machine; the time is the dialog's, dialog_ms and sed_ms the mean of
+// each, ratio the dialog's time over sed's (goal: at most 1).
+void DialogAgainstSed(benchmark::State &state)
+{
+    bench::UseOwnHome();
+    QTemporaryDir folder;
+    QTemporaryDir data;
+    const QStringList paths = MakePages(folder, int(state.range(0)));
+    App().settings.gHtmlFiles = folder.path() + u'/';
+    App().settings.gDataFiles = data.path() + u'/';
+    std::unique_ptr<UtilityLibrary> real =
+        std::exchange(ThePlatform().utility, std::make_unique<QuietUtility>());
+    const double before = bench::ResidentMiB("VmHWM:");
+    double dialogMs = 0;
+    double sedMs = 0;
+    int rounds = 0;
+    {
+        frmTavReplaceOnDisk dialog;
+        dialog.show();
+        dialog.Lists->FileList->selectAll();
+        dialog.Lists->cmdIn->click();
+        QCoreApplication::processEvents();
+        dialog.CReplace->setEditText(QStringLiteral("pinned"));
+        for (auto _ : state) {
+            // a change of the find text enables Replace All again after a run
+            dialog.CFind->setEditText(QString());
+            dialog.CFind->setEditText(QStringLiteral("needle"));
+            // each starts with nothing left to write from the other
+            ::sync();
+            QElapsedTimer clock;
+            clock.start();
+            dialog.cmdReplaceAll->click();
+            const double ms = double(clock.nsecsElapsed()) / 1e6;
+            dialogMs += ms;
+            state.SetIterationTime(ms / 1000);
+            ::sync();
+            clock.restart();
+            RunSed(paths, QStringLiteral("s/pinned/needle/g"));
+            sedMs += double(clock.nsecsElapsed()) / 1e6;
+            ++rounds;
+            if (App().find.gReplaceCount != state.range(0) * ReplacementsPerPage)
+                state.SkipWithError("the dialog did not replace every occurrence");
+        }
+        state.counters["files"] = double(dialog.Lists->Chosen->count());
+        state.counters["replaced"] = double(App().find.gReplaceCount);
+    }
+    state.counters["dialog_ms"] = dialogMs / rounds;
+    state.counters["sed_ms"] = sedMs / rounds;
+    state.counters["ratio"] = dialogMs / sedMs;
+    state.counters["peak_growth_MiB"] = bench::ResidentMiB("VmHWM:") - before;
+    ThePlatform().utility = std::move(real);
+}
+BENCHMARK(DialogAgainstSed)
+    ->Arg(20)
+    ->Arg(Pages)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(8);
 
 } // namespace

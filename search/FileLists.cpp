@@ -1,5 +1,6 @@
 #include "search/FileLists.h"
 
+#include "core/AppState.h"
 #include "core/ApplicationTitle.h"
 #include "core/FileIconStore.h"
 #include "core/HourglassPointer.h"
@@ -100,6 +101,13 @@ FileLists::FileLists(QWidget &dialog, QGroupBox &frame, const FileListsSettings 
     cmdOut->setIcon(dialog.style()->standardIcon(QStyle::SP_ArrowLeft));
     cmdIn->setEnabled(false);
     cmdOut->setEnabled(false);
+    // the buttons show a picture only: their words are for the tooltip and for screen readers
+    for (const auto &[button, entry] :
+         {std::pair{cmdIn, u"FileListsInButton"}, std::pair{cmdOut, u"FileListsOutButton"}}) {
+        const QString text = Texts().TextIn(entry, App().gLangue);
+        button->setToolTip(text);
+        button->setAccessibleName(text);
+    }
     FolderPath->setTextInteractionFlags(Qt::TextSelectableByMouse);
     Drive1->addItems(DriveRoots());
 
@@ -120,9 +128,8 @@ FileLists::FileLists(QWidget &dialog, QGroupBox &frame, const FileListsSettings 
         if (!m_settingDrive)
             SetDrive(Drive1->itemText(index));
     });
-    connect(Dir1, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
-        SetFolder(item->data(Qt::UserRole).toString());
-    });
+    connect(Dir1, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem *item) { SetFolder(item->data(Qt::UserRole).toString()); });
     connect(FileList, &QListWidget::itemSelectionChanged, this,
             [this] { cmdIn->setEnabled(!FileList->selectedItems().isEmpty()); });
     connect(Chosen, &QListWidget::itemSelectionChanged, this,
@@ -195,9 +202,8 @@ void FileLists::SetDrive(const QString &root)
     const QString target = DriveOf(m_folder) == root ? m_folder : root;
     while (!SetFolder(target)) {
         Utility().Beep();
-        const int answer = Utility().ShowMessage(ApplicationTitle(),
-                                                 Texts().Text(u"DriveNotReadyText"),
-                                                 vbCritical + vbRetryCancel);
+        const int answer = Utility().ShowMessage(
+            ApplicationTitle(), Texts().Text(u"DriveNotReadyText"), vbCritical + vbRetryCancel);
         if (answer != vbRetry) {
             if (NotReadyCancel)
                 NotReadyCancel();

@@ -3,6 +3,7 @@
 #include <QStringView>
 
 #include <array>
+#include <functional>
 #include <initializer_list>
 #include <utility>
 
@@ -26,7 +27,14 @@ void FixSearchDialogSize(QDialog &dialog, int widthTwips, int heightTwips);
 void SetSearchCaptions(std::initializer_list<std::pair<QWidget *, QStringView>> captions);
 // Lays the controls out in the frame, side by side or one under the other.
 void FillFrame(QGroupBox &frame, std::initializer_list<QWidget *> controls, bool sideBySide);
-// The match-case and whole-word boxes and the direction buttons write the search state.
+// Runs the handler after every change of the search box's text and every pick from its list.
+// Return in the box, or leaving it, is neither: the box then reports its text as activated
+// whenever the history holds it, which would restart every search from the caret.
+void OnSearchTextChange(QComboBox &CFind, QObject &context, std::function<void()> handler);
+// The match-case and whole-word boxes write the search state, whatever changed them (a click, a
+// key, an accessibility action or the program).
+void ConnectSearchBoxes(QObject &context, QCheckBox &chkCase, QCheckBox &chkWholeWord);
+// Those boxes and the direction buttons, alike.
 void ConnectSearchOptions(QObject &context, QCheckBox &chkCase, QCheckBox &chkWholeWord,
                           const std::array<QRadioButton *, 2> &optDirection);
 // Cancel and Escape keep the search text and the match-case box as the search state.

@@ -20,20 +20,41 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStyle>
+#include <QTreeWidget>
 
 namespace tav {
 
 const QStringList &frmTavFilesMgr::KnownLists()
 {
-    static const QStringList names = {
-        "ActiveX CodeBase.Tav", "Anchors.Tav",         "Applets CodeBase.Tav", "Base HRef.Tav",
-        "BackGround Sound.Tav", "BackGround Image.Tav", "DynSrc.Tav",          "Figure.Tav",
-        "Form Action.Tav",      "Form Name.Tav",       "Form Error.Tav",       "Frames.Tav",
-        "Floating Frames.Tav",  "HyperLink.Tav",       "Image.Tav",            "IsIndex.Tav",
-        "IsIndex Action.Tav",   "Label.Tav",           "LowSrc.Tav",           "Ole Object.Tav",
-        "Maps.Tav",             "Meta Name.Tav",       "Meta Content.Tav",     "Table Data.Tav",
-        "Targets.Tav",          "Updates.Tav",         "Vrml.Tav",             "Find.Tav",
-        "Replace.Tav"};
+    static const QStringList names = {"ActiveX CodeBase.Tav",
+                                      "Anchors.Tav",
+                                      "Applets CodeBase.Tav",
+                                      "Base HRef.Tav",
+                                      "BackGround Sound.Tav",
+                                      "BackGround Image.Tav",
+                                      "DynSrc.Tav",
+                                      "Figure.Tav",
+                                      "Form Action.Tav",
+                                      "Form Name.Tav",
+                                      "Form Error.Tav",
+                                      "Frames.Tav",
+                                      "Floating Frames.Tav",
+                                      "HyperLink.Tav",
+                                      "Image.Tav",
+                                      "IsIndex.Tav",
+                                      "IsIndex Action.Tav",
+                                      "Label.Tav",
+                                      "LowSrc.Tav",
+                                      "Ole Object.Tav",
+                                      "Maps.Tav",
+                                      "Meta Name.Tav",
+                                      "Meta Content.Tav",
+                                      "Table Data.Tav",
+                                      "Targets.Tav",
+                                      "Updates.Tav",
+                                      "Vrml.Tav",
+                                      "Find.Tav",
+                                      "Replace.Tav"};
     return names;
 }
 
@@ -43,14 +64,16 @@ static QString Message(QStringView entry)
 }
 
 frmTavFilesMgr::frmTavFilesMgr(QWidget *parent)
-    : QDialog(parent), TavFileList(new QListWidget(this)), CUrlList(new QListWidget(this)),
-      CUrlText(new QLineEdit(this)), CNew(new QLineEdit(this)),
-      cmdOpenClose(new QPushButton(this)), cmdClose(new QPushButton(this)),
-      cmdCancel(new QPushButton(this)), cmdChange(new QPushButton(this)),
-      cmdRemove(new QPushButton(this)), cmdAddNew(new QPushButton(this)),
-      cmdClear(new QPushButton(this))
+    : QDialog(parent), TavFileList(new QTreeWidget(this)), CUrlList(new QListWidget(this)),
+      CUrlText(new QLineEdit(this)), CNew(new QLineEdit(this)), cmdOpenClose(new QPushButton(this)),
+      cmdClose(new QPushButton(this)), cmdCancel(new QPushButton(this)),
+      cmdChange(new QPushButton(this)), cmdRemove(new QPushButton(this)),
+      cmdAddNew(new QPushButton(this)), cmdClear(new QPushButton(this))
 {
     setObjectName(QStringLiteral("frmTavFilesMgr"));
+    TavFileList->setColumnCount(1);
+    TavFileList->setRootIsDecorated(false);
+    TavFileList->setHeaderLabels({Message(u"FilesMgrFileHeader")});
     for (QPushButton *button :
          {cmdOpenClose, cmdClose, cmdCancel, cmdChange, cmdRemove, cmdAddNew, cmdClear})
         button->setAutoDefault(false);
@@ -80,10 +103,11 @@ frmTavFilesMgr::frmTavFilesMgr(QWidget *parent)
     TavFileList->viewport()->installEventFilter(this);
     TavFileList->installEventFilter(this);
     CUrlList->installEventFilter(this);
-    connect(TavFileList, &QListWidget::itemPressed, this, [this] { ChooseList(false); });
-    connect(TavFileList, &QListWidget::itemClicked, this, [this] { ChooseList(true); });
-    connect(CUrlList, &QListWidget::itemClicked, this, [this] { SelectEntry(); });
-    connect(CUrlList, &QListWidget::currentItemChanged, this, [this] { SelectEntry(); });
+    // a click, a key or an accessibility action: what counts is the selection, never the current
+    // row alone, which a list view makes of its first row as it fills or takes the focus
+    connect(TavFileList, &QTreeWidget::itemSelectionChanged, this, [this] { ChooseList(false); });
+    connect(TavFileList, &QTreeWidget::itemClicked, this, [this] { ChooseList(true); });
+    connect(CUrlList, &QListWidget::itemSelectionChanged, this, [this] { SelectEntry(); });
     connect(CUrlText, &QLineEdit::textChanged, this,
             [this] { cmdChange->setEnabled(!CUrlText->text().isEmpty()); });
     connect(CNew, &QLineEdit::textChanged, this,
@@ -131,16 +155,17 @@ void frmTavFilesMgr::BuildFileList()
     TavFileList->clear();
     const QString folder = App().settings.gDataFiles;
     const QIcon icon = style()->standardIcon(QStyle::SP_FileIcon);
-    const QStringList files =
-        QDir(folder).entryList({QStringLiteral("*.Tav")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    const QStringList files = QDir(folder).entryList({QStringLiteral("*.Tav")}, QDir::Files,
+                                                     QDir::Name | QDir::IgnoreCase);
     for (const QString &file : files) {
         for (const QString &known : KnownLists()) {
             if (file.toLower() == known.toLower()) {
                 const QString text = known.chopped(4);
-                auto *row = new QListWidgetItem(icon, text, TavFileList);
+                auto *row = new QTreeWidgetItem(TavFileList, {text});
+                row->setIcon(0, icon);
                 // the file's own name: on a file system that tells letter cases apart the
                 // known spelling may name no file
-                row->setData(Qt::UserRole, folder + file);
+                row->setData(0, Qt::UserRole, folder + file);
                 break;
             }
         }
@@ -157,8 +182,8 @@ bool frmTavFilesMgr::eventFilter(QObject *watched, QEvent *event)
     } else if (event->type() == QEvent::KeyPress &&
                static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete) {
         if (watched == TavFileList && TavFileList->isEnabled()) {
-            if (const QListWidgetItem *row = TavFileList->currentItem()) {
-                OpenListPath = row->data(Qt::UserRole).toString();
+            if (const QTreeWidgetItem *row = SelectedFileRow()) {
+                OpenListPath = row->data(0, Qt::UserRole).toString();
                 if (!OpenListPath.isEmpty())
                     OpenList();
             }
@@ -173,12 +198,24 @@ bool frmTavFilesMgr::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
+QTreeWidgetItem *frmTavFilesMgr::SelectedFileRow() const
+{
+    const QList<QTreeWidgetItem *> rows = TavFileList->selectedItems();
+    return rows.isEmpty() ? nullptr : rows.first();
+}
+
+QListWidgetItem *frmTavFilesMgr::SelectedEntry() const
+{
+    const QList<QListWidgetItem *> entries = CUrlList->selectedItems();
+    return entries.isEmpty() ? nullptr : entries.first();
+}
+
 void frmTavFilesMgr::ChooseList(bool itemClick)
 {
-    const QListWidgetItem *row = TavFileList->currentItem();
+    const QTreeWidgetItem *row = SelectedFileRow();
     if (!row)
         return;
-    OpenListPath = row->data(Qt::UserRole).toString();
+    OpenListPath = row->data(0, Qt::UserRole).toString();
     if (!OpenListPath.isEmpty())
         cmdOpenClose->setEnabled(true);
     if (itemClick && cmdOpenClose->isEnabled() && m_openOnItemClick) {
@@ -196,8 +233,8 @@ void frmTavFilesMgr::OpenList()
         return;
     }
     ListOpen = 1;
-    const QListWidgetItem *row = TavFileList->currentItem();
-    setWindowTitle(BaseCaption + QStringLiteral(" - ") + (row ? row->text() : QString()));
+    const QTreeWidgetItem *row = SelectedFileRow();
+    setWindowTitle(BaseCaption + QStringLiteral(" - ") + (row ? row->text(0) : QString()));
     const QIcon icon = style()->standardIcon(QStyle::SP_FileDialogDetailedView);
     CUrlList->clear();
     for (const QString &entry : ParseHistoryList(read.bytes))
@@ -212,7 +249,7 @@ void frmTavFilesMgr::OpenList()
 
 void frmTavFilesMgr::SelectEntry()
 {
-    const QListWidgetItem *entry = CUrlList->currentItem();
+    const QListWidgetItem *entry = SelectedEntry();
     if (!entry)
         return;
     CUrlText->setText(entry->text());
@@ -242,8 +279,8 @@ static void ShowDuplicate()
 void frmTavFilesMgr::AddNew()
 {
     if (!Present(CNew->text())) {
-        new QListWidgetItem(style()->standardIcon(QStyle::SP_FileDialogDetailedView),
-                            CNew->text(), CUrlList);
+        new QListWidgetItem(style()->standardIcon(QStyle::SP_FileDialogDetailedView), CNew->text(),
+                            CUrlList);
     } else {
         ShowDuplicate();
     }
@@ -253,7 +290,7 @@ void frmTavFilesMgr::AddNew()
 
 void frmTavFilesMgr::Change()
 {
-    QListWidgetItem *entry = CUrlList->currentItem();
+    QListWidgetItem *entry = SelectedEntry();
     if (Present(CUrlText->text())) {
         ShowDuplicate();
         return;
@@ -272,7 +309,7 @@ void frmTavFilesMgr::Remove()
 {
     if (!ConfirmRemoval())
         return;
-    delete CUrlList->currentItem();
+    delete SelectedEntry();
     CUrlText->clear();
     cmdRemove->setEnabled(false);
 }

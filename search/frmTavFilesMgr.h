@@ -6,6 +6,8 @@
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
+class QTreeWidget;
+class QTreeWidgetItem;
 class QPushButton;
 
 namespace tav {
@@ -22,7 +24,7 @@ public:
     // The 29 history lists the dialog knows, as their names are written.
     static const QStringList &KnownLists();
 
-    QListWidget *const TavFileList;
+    QTreeWidget *const TavFileList; // one column, headed "File"
     QListWidget *const CUrlList;
     QLineEdit *const CUrlText;
     QLineEdit *const CNew;
@@ -51,6 +53,9 @@ private:
     void BuildLayout();
     void ChooseList(bool itemClick);
     void SelectEntry();
+    // The row or entry the user selected; none until the user selects one.
+    QTreeWidgetItem *SelectedFileRow() const;
+    QListWidgetItem *SelectedEntry() const;
     bool Present(const QString &text) const;
     void AddNew();
     void Change();

@@ -30,8 +30,7 @@ static const QString FindHistory = QStringLiteral("Find.Tav");
 frmTavFind::frmTavFind(QWidget *parent)
     : QDialog(parent), Frame3(new QGroupBox(this)), CFind(new QComboBox(Frame3)),
       chkCase(new QCheckBox(this)), chkWholeWord(new QCheckBox(this)),
-      Frame1(new QGroupBox(this)),
-      optDirection{new QRadioButton(Frame1), new QRadioButton(Frame1)},
+      Frame1(new QGroupBox(this)), optDirection{new QRadioButton(Frame1), new QRadioButton(Frame1)},
       cmdFind(new QPushButton(this)), cmdReplace(new QPushButton(this)),
       cmdCancel(new QPushButton(this))
 {
@@ -65,8 +64,7 @@ frmTavFind::frmTavFind(QWidget *parent)
     FixSearchDialogSize(*this, 5160, 2055);
     new DefaultPointerWhileShown(*this);
 
-    connect(CFind, &QComboBox::editTextChanged, this, [this] { FindTextChanged(); });
-    connect(CFind, &QComboBox::activated, this, [this] { FindTextChanged(); });
+    OnSearchTextChange(*CFind, *this, [this] { FindTextChanged(); });
     ConnectSearchOptions(*this, *chkCase, *chkWholeWord, optDirection);
     connect(cmdFind, &QPushButton::clicked, this, [this] { cmdFindClick(); });
     connect(cmdReplace, &QPushButton::clicked, this, [this] {

@@ -43,10 +43,9 @@ static bool Editable(const frmTavDocument *document)
 
 frmTavReplace::frmTavReplace(QWidget *parent)
     : QDialog(parent), Frame3(new QGroupBox(this)), CFind(new QComboBox(Frame3)),
-      Frame4(new QGroupBox(this)), CReplace(new QComboBox(Frame4)),
-      chkCase(new QCheckBox(this)), chkWholeWord(new QCheckBox(this)),
-      Frame1(new QGroupBox(this)),
-      optDirection{new QRadioButton(Frame1), new QRadioButton(Frame1)},
+      Frame4(new QGroupBox(this)), CReplace(new QComboBox(Frame4)), chkCase(new QCheckBox(this)),
+      chkWholeWord(new QCheckBox(this)),
+      Frame1(new QGroupBox(this)), optDirection{new QRadioButton(Frame1), new QRadioButton(Frame1)},
       Frame5(new QGroupBox(this)), SearchDoc{new QRadioButton(Frame5), new QRadioButton(Frame5)},
       cmdFind(new QPushButton(this)), cmdReplace(new QPushButton(this)),
       cmdReplaceAll(new QPushButton(this)), cmdCancel(new QPushButton(this))
@@ -97,10 +96,9 @@ frmTavReplace::frmTavReplace(QWidget *parent)
         App().find.gFindRestart = true;
         UpdateReplaceButtons();
     };
-    connect(CFind, &QComboBox::editTextChanged, this, findTextChanged);
-    connect(CFind, &QComboBox::activated, this, findTextChanged);
+    OnSearchTextChange(*CFind, *this, findTextChanged);
     for (QRadioButton *scope : SearchDoc)
-        connect(scope, &QRadioButton::clicked, this, [this] { UpdateReplaceButtons(); });
+        connect(scope, &QRadioButton::toggled, this, [this] { UpdateReplaceButtons(); });
     ConnectSearchOptions(*this, *chkCase, *chkWholeWord, optDirection);
     connect(cmdFind, &QPushButton::clicked, this, [this] { cmdFindClick(); });
     connect(cmdReplace, &QPushButton::clicked, this, [this] { cmdReplaceClick(); });

@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -24,6 +25,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <climits>
 
 namespace tav {
 
@@ -36,9 +40,9 @@ static constexpr int MaxSelectedFiles = 32767;
 static FileListsSettings ReplaceOnDiskLists()
 {
     FileListsSettings settings;
-    settings.patterns = {"*.htm",  "*.ht3", "*.html", "*.sht", "*.shtm", "*.sht3",
-                         "*.stm",  "*.asp", "*.asa",  "*.as*", "*.css",  "*.js",
-                         "*.vbs",  "*.htx", "*.cfm",  "*.cfml", "*.idc", "*.inc"};
+    settings.patterns = {"*.htm", "*.ht3", "*.html", "*.sht",  "*.shtm", "*.sht3",
+                         "*.stm", "*.asp", "*.asa",  "*.as*",  "*.css",  "*.js",
+                         "*.vbs", "*.htx", "*.cfm",  "*.cfml", "*.idc",  "*.inc"};
     settings.hiddenFiles = false;
     settings.iconSet = 5;
     settings.maxChosen = MaxSelectedFiles;
@@ -91,20 +95,16 @@ frmTavReplaceOnDisk::frmTavReplaceOnDisk(QWidget *parent)
         Lists->SetDrive(LastGoodDrive);
         Lists->SetFolder(LastGoodFolder);
     };
-    const QString start = App().settings.gHtmlFiles.isEmpty() ? QDir::homePath()
-                                                              : App().settings.gHtmlFiles;
+    const QString start =
+        App().settings.gHtmlFiles.isEmpty() ? QDir::homePath() : App().settings.gHtmlFiles;
     if (!Lists->SetFolder(start))
         Lists->SetFolder(QDir::homePath());
     LastGoodFolder = Lists->Folder();
     LastGoodDrive = FileLists::DriveOf(LastGoodFolder);
     Lists->Drive1->setCurrentText(LastGoodDrive);
 
-    connect(CFind, &QComboBox::editTextChanged, this, [this] { UpdateReplaceAll(); });
-    connect(CFind, &QComboBox::activated, this, [this] { UpdateReplaceAll(); });
-    connect(chkCase, &QCheckBox::clicked, this,
-            [this] { App().find.gFindMatchCase = chkCase->isChecked() ? 1 : 0; });
-    connect(chkWholeWord, &QCheckBox::clicked, this,
-            [this] { App().find.gFindWholeWord = chkWholeWord->isChecked() ? 1 : 0; });
+    OnSearchTextChange(*CFind, *this, [this] { UpdateReplaceAll(); });
+    ConnectSearchBoxes(*this, *chkCase, *chkWholeWord);
     connect(cmdReplaceAll, &QPushButton::clicked, this, [this] { cmdReplaceAllClick(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancelClick(); });
 }
@@ -176,45 +176,138 @@ static void Refuse(const QString &path, QStringView entry, const QString &reason
     Utility().ShowMessage(ApplicationTitle(), text, vbExclamation);
 }
 
-bool frmTavReplaceOnDisk::ReplaceInFile(const QString &path)
+namespace {
+
+// The run's two bars, shown a few dozen times a second at most: for small pages the repaints
+// would otherwise cost more than the replacing.
+class RunProgress
 {
-    FindState &state = App().find;
-    if (Utility().IsReadOnly(path)) {
-        Refuse(path, u"DiskReplaceReadOnlyText");
+public:
+    RunProgress(QProgressBar &files, QProgressBar &text) : m_files(files), m_text(text) {}
+
+    void StartFile(int number, const QString &caption)
+    {
+        m_number = number;
+        m_caption = caption;
+        m_position = 0;
+        m_length = 1;
+        ShowIfDue();
+    }
+    void Text(qsizetype position, qsizetype length)
+    {
+        m_position = position;
+        m_length = std::max<qsizetype>(length, 1);
+        ShowIfDue();
+    }
+    // The latest values, now: before a message, and at the end.
+    void Show()
+    {
+        m_files.setValue(m_number);
+        m_files.setFormat(m_caption);
+        m_text.setRange(0, int(std::min<qsizetype>(m_length, INT_MAX)));
+        m_text.setValue(int(std::min<qsizetype>(m_position, INT_MAX)));
+        m_files.repaint();
+        m_text.repaint();
+        m_clock.start();
+    }
+
+private:
+    void ShowIfDue()
+    {
+        if (!m_clock.isValid() || m_clock.elapsed() >= frmTavReplaceOnDisk::ProgressIntervalMs)
+            Show();
+    }
+    QProgressBar &m_files;
+    QProgressBar &m_text;
+    int m_number = 0;
+    QString m_caption;
+    qsizetype m_position = 0;
+    qsizetype m_length = 1;
+    QElapsedTimer m_clock;
+};
+
+// The replacements staged beside their files are put in place in batches; the batch is
+// committed before every message, so that each file before the one a message names is in
+// place when it shows, and at the end of the run.
+class DiskRun
+{
+public:
+    DiskRun(RunProgress &progress) : m_progress(progress) {}
+
+    // Replaces in one chosen file; false when the run ends there.
+    bool ReplaceIn(const QString &path)
+    {
+        FindState &state = App().find;
+        if (Utility().IsReadOnly(path)) {
+            RefuseFile(path, u"DiskReplaceReadOnlyText");
+            return true;
+        }
+        if (IsOpenInEditor(path)) {
+            RefuseFile(path, u"DiskReplaceOpenText");
+            return false;
+        }
+        // another spelling of a file the batch holds: replace in its new text
+        if (m_batch.Holds(path) || m_batch.StagedBytes() >= MaxStagedBytes)
+            Commit();
+        state.gLoopRunning = true;
+        const DiskReplaceResult result =
+            m_batch.Stage(path, state.gFindText, state.gReplaceText, state.gFindMatchCase == 1,
+                          state.gFindWholeWord == 1, [this](qsizetype position, qsizetype length) {
+                              m_progress.Text(position, length);
+                          });
+        state.gLoopRunning = false;
+        state.gReplaceCount += result.count;
+        switch (result.outcome) {
+        case DiskReplaceResult::Written:
+            break;
+        case DiskReplaceResult::Binary:
+            RefuseFile(path, u"DiskReplaceBinaryText");
+            break;
+        case DiskReplaceResult::NotRead:
+            RefuseFile(path, u"DiskReplaceNotReadText", result.reason);
+            break;
+        case DiskReplaceResult::NotWritten:
+            RefuseFile(path, u"DiskReplaceNotWrittenText", result.reason);
+            break;
+        }
         return true;
     }
-    if (IsOpenInEditor(path)) {
-        Refuse(path, u"DiskReplaceOpenText");
-        return false;
+    // Puts what is staged in place; a file that cannot be is refused and uncounted.
+    void Commit()
+    {
+        for (const DiskReplaceBatch::Failure &failure : m_batch.Commit()) {
+            App().find.gReplaceCount -= failure.count;
+            m_refused = true;
+            m_progress.Show();
+            Refuse(failure.path, u"DiskReplaceNotWrittenText", failure.reason);
+        }
     }
-    state.gLoopRunning = true;
-    const DiskReplaceResult result = ReplaceInFileOnDisk(
-        path, state.gFindText, state.gReplaceText, state.gFindMatchCase == 1,
-        state.gFindWholeWord == 1);
-    state.gLoopRunning = false;
-    state.gReplaceCount += result.count;
-    ReplaceProgress->setValue(ReplaceProgress->maximum());
-    switch (result.outcome) {
-    case DiskReplaceResult::Written:
-        break;
-    case DiskReplaceResult::Binary:
-        Refuse(path, u"DiskReplaceBinaryText");
-        break;
-    case DiskReplaceResult::NotRead:
-        Refuse(path, u"DiskReplaceNotReadText", result.reason);
-        break;
-    case DiskReplaceResult::NotWritten:
-        Refuse(path, u"DiskReplaceNotWrittenText", result.reason);
-        break;
+    // Some chosen file was refused: not every file was searched and replaced.
+    bool Refused() const { return m_refused; }
+
+private:
+    void RefuseFile(const QString &path, QStringView entry, const QString &reason = {})
+    {
+        Commit();
+        m_refused = true;
+        m_progress.Show();
+        Refuse(path, entry, reason);
     }
-    return true;
-}
+    // Bounds the room the new files take beside their originals before they replace them.
+    static constexpr qint64 MaxStagedBytes = qint64(64) * 1024 * 1024;
+    RunProgress &m_progress;
+    DiskReplaceBatch m_batch;
+    bool m_refused = false;
+};
+
+} // namespace
 
 void frmTavReplaceOnDisk::cmdReplaceAllClick()
 {
     cmdCancel->setEnabled(false);
     cmdReplaceAll->setEnabled(false);
     FindState &state = App().find;
+    bool refused = false;
     {
         const HourglassPointer hourglass;
         state.gFindText = CFind->currentText();
@@ -223,24 +316,27 @@ void frmTavReplaceOnDisk::cmdReplaceAllClick()
         const QStringList paths = Lists->ChosenPaths();
         FileProgress->setRange(0, int(paths.size()));
         FileProgress->setValue(0);
+        RunProgress progress(*FileProgress, *ReplaceProgress);
+        DiskRun run(progress);
         for (int k = 0; k < paths.size(); ++k) {
-            ReplaceProgress->setRange(0, 100);
-            ReplaceProgress->setValue(0);
-            FileProgress->setValue(k + 1);
-            FileProgress->setFormat(Texts().Text(u"ReplaceProgressCaption", {paths[k]}));
-            FileProgress->repaint();
-            if (!ReplaceInFile(paths[k]))
+            progress.StartFile(k + 1, Texts().Text(u"ReplaceProgressCaption", {paths[k]}));
+            if (!run.ReplaceIn(paths[k]))
                 break;
         }
+        // the last file's caption while the batch goes to the disk
+        progress.Show();
+        run.Commit();
+        progress.Show();
+        refused = run.Refused();
     }
-    if (state.gReplaceCount <= 0) {
-        Utility().ShowMessage(ApplicationTitle(),
-                              Texts().Text(u"SearchNotFoundText") +
-                                  Utility().Quoted(state.gFindText),
-                              vbInformation);
+    // "not found" only when every chosen file was searched: after a refusal, the count so far
+    if (state.gReplaceCount <= 0 && !refused) {
+        Utility().ShowMessage(
+            ApplicationTitle(),
+            Texts().Text(u"SearchNotFoundText") + Utility().Quoted(state.gFindText), vbInformation);
     } else {
         Utility().ShowMessage(ApplicationTitle(),
-                              QString::number(state.gReplaceCount) +
+                              QString::number(std::max(state.gReplaceCount, 0)) +
                                   Texts().Text(u"ReplacedCountText"),
                               vbInformation);
     }

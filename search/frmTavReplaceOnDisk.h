@@ -37,6 +37,10 @@ public:
     QString LastGoodDrive;
     QString LastGoodFolder;
 
+    // The least time between two showings of the run's progress, in milliseconds: a bar
+    // repaints at once on a change of its value. Tests set 0 to see every step.
+    static inline int ProgressIntervalMs = 40;
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 
@@ -46,8 +50,6 @@ private:
     void UpdateReplaceAll();
     void cmdReplaceAllClick();
     void cmdCancelClick();
-    // Replaces in one chosen file; false when the run ends there.
-    bool ReplaceInFile(const QString &path);
 };
 
 } // namespace tav

@@ -33,19 +33,45 @@ protected:
 
 TEST_F(FileListsTest, EachDialogListsTheFilesOfItsPatterns)
 {
-    for (const char *name : {"a.htm", "b.HTML", "c.aspx", "d.txt", "e.cfml", ".hidden.htm", "f.png"})
+    for (const char *name :
+         {"a.htm", "b.HTML", "c.aspx", "d.txt", "e.cfml", ".hidden.htm", "f.png"})
         WriteFile(QStringLiteral("site/") + QLatin1String(name), "x");
     App().settings.gHtmlFiles = HomePath(QStringLiteral("site/"));
     frmTavReplaceOnDisk replace;
     // "*.as*" takes every extension that begins with "as"; hidden files are left out
-    EXPECT_EQ(Rows(*replace.Lists->FileList),
-              (QStringList{"a.htm", "b.HTML", "c.aspx", "e.cfml"}));
+    EXPECT_EQ(Rows(*replace.Lists->FileList), (QStringList{"a.htm", "b.HTML", "c.aspx", "e.cfml"}));
     frmTavOpenFolder open;
-    EXPECT_EQ(Rows(*open.Lists->FileList), (QStringList{".hidden.htm", "a.htm", "b.HTML", "d.txt"}));
+    EXPECT_EQ(Rows(*open.Lists->FileList),
+              (QStringList{".hidden.htm", "a.htm", "b.HTML", "d.txt"}));
     // a row's tag is the full path, its icon the store's for that file
     const QListWidgetItem *row = open.Lists->FileList->item(1);
     EXPECT_EQ(row->data(Qt::UserRole).toString(), HomePath(QStringLiteral("site/a.htm")));
     EXPECT_TRUE(TheFileIconStore().Contains(TheFileIconStore().KeyOf(HomePath("site/a.htm"))));
+}
+
+// The picture buttons are named for the tooltip and for screen readers, in both languages.
+TEST_F(FileListsTest, TheInAndOutButtonsHaveTheirNames)
+{
+    App().settings.gHtmlFiles = HomePath();
+    const int kept = App().gLangue;
+    const struct
+    {
+        int language;
+        const char *in, *out;
+    } cases[] = {{0, "Add to the chosen files", "Remove from the chosen files"},
+                 {1, "Ajouter aux fichiers choisis", "Retirer des fichiers choisis"}};
+    for (const auto &c : cases) {
+        App().gLangue = c.language;
+        frmTavReplaceOnDisk replace;
+        frmTavOpenFolder open;
+        for (const FileLists *lists : {replace.Lists, open.Lists}) {
+            EXPECT_EQ(lists->cmdIn->toolTip(), QString::fromUtf8(c.in));
+            EXPECT_EQ(lists->cmdIn->accessibleName(), QString::fromUtf8(c.in));
+            EXPECT_EQ(lists->cmdOut->toolTip(), QString::fromUtf8(c.out));
+            EXPECT_EQ(lists->cmdOut->accessibleName(), QString::fromUtf8(c.out));
+        }
+    }
+    App().gLangue = kept;
 }
 
 TEST_F(FileListsTest, InAndOutGatherFilesFromSeveralFolders)
@@ -64,17 +90,19 @@ TEST_F(FileListsTest, InAndOutGatherFilesFromSeveralFolders)
     lists.cmdIn->click(); // the same selection twice adds each file once
     EXPECT_TRUE(dialog.cmdOpen->isEnabled());
     // to the other folder through the folder list
-    const QList<QListWidgetItem *> up = lists.Dir1->findItems(QStringLiteral(".."), Qt::MatchExactly);
+    const QList<QListWidgetItem *> up =
+        lists.Dir1->findItems(QStringLiteral(".."), Qt::MatchExactly);
     ASSERT_EQ(up.size(), 1);
     emit lists.Dir1->itemActivated(up[0]);
-    const QList<QListWidgetItem *> two = lists.Dir1->findItems(QStringLiteral("two"), Qt::MatchExactly);
+    const QList<QListWidgetItem *> two =
+        lists.Dir1->findItems(QStringLiteral("two"), Qt::MatchExactly);
     ASSERT_EQ(two.size(), 1);
     emit lists.Dir1->itemActivated(two[0]);
     EXPECT_EQ(lists.Folder(), HomePath(QStringLiteral("two/")));
     Select(*lists.FileList, {"a.htm"});
     lists.cmdIn->click();
-    EXPECT_EQ(lists.ChosenPaths(), (QStringList{HomePath("one/a.htm"), HomePath("one/c.htm"),
-                                                HomePath("two/a.htm")}));
+    EXPECT_EQ(lists.ChosenPaths(),
+              (QStringList{HomePath("one/a.htm"), HomePath("one/c.htm"), HomePath("two/a.htm")}));
 
     // out removes the first selected row only, and disables itself
     Select(*lists.Chosen, {HomePath("one/c.htm"), HomePath("two/a.htm")});

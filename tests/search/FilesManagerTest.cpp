@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QTreeWidget>
 
 namespace tav::test {
 namespace {
@@ -22,12 +23,20 @@ class FilesManager : public SearchFixture
 protected:
     static void OpenRow(frmTavFilesMgr &dialog, const QString &text)
     {
-        const QList<QListWidgetItem *> rows = dialog.TavFileList->findItems(text, Qt::MatchExactly);
+        const QList<QTreeWidgetItem *> rows =
+            dialog.TavFileList->findItems(text, Qt::MatchExactly, 0);
         ASSERT_EQ(rows.size(), 1) << text.toStdString();
         dialog.TavFileList->setCurrentItem(rows[0]);
-        emit dialog.TavFileList->itemClicked(rows[0]);
+        emit dialog.TavFileList->itemClicked(rows[0], 0);
         ASSERT_TRUE(dialog.cmdOpenClose->isEnabled());
         dialog.cmdOpenClose->click();
+    }
+    static QStringList FileRows(const QTreeWidget &list)
+    {
+        QStringList rows;
+        for (int k = 0; k < list.topLevelItemCount(); ++k)
+            rows << list.topLevelItem(k)->text(0);
+        return rows;
     }
 };
 
@@ -40,16 +49,59 @@ TEST_F(FilesManager, ListsTheKnownListsThatArePresent)
     WriteFile(QStringLiteral("Data/Meta Name.Tav"), "m\r\n");
     WriteFile(QStringLiteral("Data/Image.bak"), "i\r\n");
     frmTavFilesMgr dialog;
-    EXPECT_EQ(Rows(*dialog.TavFileList), (QStringList{"Anchors", "Find", "Meta Name"}));
-    EXPECT_EQ(dialog.TavFileList->item(0)->data(Qt::UserRole).toString(),
+    EXPECT_EQ(FileRows(*dialog.TavFileList), (QStringList{"Anchors", "Find", "Meta Name"}));
+    EXPECT_EQ(dialog.TavFileList->topLevelItem(0)->data(0, Qt::UserRole).toString(),
               HomePath(QStringLiteral("Data/anchors.tav")));
     EXPECT_EQ(dialog.windowTitle(), Texts().TextIn(u"FilesMgrCaption", App().gLangue));
 }
 
+// Nothing is chosen for the user: the lists open with no row and no entry selected, so neither
+// Delete nor Remove nor Change acts before the user selects; the file list is headed "File".
+TEST_F(FilesManager, NothingIsSelectedUntilTheUserSelects)
+{
+    WriteFile(QStringLiteral("Data/Anchors.Tav"), "first\r\nsecond\r\n");
+    WriteFile(QStringLiteral("Data/Find.Tav"), "f\r\n");
+    const int kept = App().gLangue;
+    for (int language : {0, 1}) {
+        App().gLangue = language;
+        frmTavFilesMgr dialog;
+        dialog.show();
+        EXPECT_EQ(dialog.TavFileList->headerItem()->text(0),
+                  language == 1 ? QStringLiteral("Fichier") : QStringLiteral("File"));
+        QFocusEvent focusFiles(QEvent::FocusIn);
+        QCoreApplication::sendEvent(dialog.TavFileList, &focusFiles);
+        EXPECT_FALSE(dialog.cmdOpenClose->isEnabled());
+        QTest::keyClick(dialog.TavFileList, Qt::Key_Delete);
+        EXPECT_EQ(dialog.ListOpen, 0) << "no row chosen yet";
+
+        OpenRow(dialog, QStringLiteral("Anchors"));
+        ASSERT_EQ(dialog.ListOpen, 1);
+        QFocusEvent focus(QEvent::FocusIn);
+        QCoreApplication::sendEvent(dialog.CUrlList, &focus);
+        EXPECT_TRUE(dialog.CUrlList->selectedItems().isEmpty());
+        EXPECT_TRUE(dialog.CUrlText->text().isEmpty());
+        EXPECT_FALSE(dialog.cmdRemove->isEnabled());
+        utility->messages.clear();
+        QTest::keyClick(dialog.CUrlList, Qt::Key_Delete);
+        EXPECT_TRUE(utility->messages.isEmpty()) << "no removal question";
+        EXPECT_EQ(Rows(*dialog.CUrlList), (QStringList{"first", "second"}));
+
+        // the user's choice, by keyboard as by mouse
+        dialog.CUrlList->item(1)->setSelected(true);
+        EXPECT_EQ(dialog.CUrlText->text(), QStringLiteral("second"));
+        EXPECT_TRUE(dialog.cmdRemove->isEnabled());
+        utility->queueAnswer(vbYes);
+        dialog.cmdRemove->click();
+        EXPECT_EQ(Rows(*dialog.CUrlList), QStringList{"first"});
+        dialog.cmdClose->click();
+    }
+    App().gLangue = kept;
+}
+
 TEST_F(FilesManager, OpensEditsAndSavesOneList)
 {
-    const QString path = WriteFile(QStringLiteral("Data/Anchors.Tav"),
-                                   "one\r\n\r\n   \r\n two \r\n");
+    const QString path =
+        WriteFile(QStringLiteral("Data/Anchors.Tav"), "one\r\n\r\n   \r\n two \r\n");
     frmTavFilesMgr dialog;
     OpenRow(dialog, QStringLiteral("Anchors"));
     EXPECT_EQ(dialog.ListOpen, 1);
@@ -138,17 +190,18 @@ TEST_F(FilesManager, APlainClickOrDeleteOpensTheList)
     App().gLangue = 1;
     frmTavFilesMgr dialog;
     dialog.show();
-    QListWidget &files = *dialog.TavFileList;
-    const QRect row = files.visualItemRect(files.item(0));
+    QTreeWidget &files = *dialog.TavFileList;
+    const QRect row = files.visualItemRect(files.topLevelItem(0));
     QTest::mouseClick(files.viewport(), Qt::LeftButton, Qt::ShiftModifier, row.center());
     EXPECT_EQ(dialog.ListOpen, 0);
     EXPECT_TRUE(dialog.cmdOpenClose->isEnabled());
     QTest::mouseClick(files.viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
     EXPECT_EQ(dialog.ListOpen, 1);
-    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Gestion des Fichiers de Donn\u00E9es - Anchors"));
+    EXPECT_EQ(dialog.windowTitle(),
+              QStringLiteral("Gestion des Fichiers de Donn\u00E9es - Anchors"));
     EXPECT_EQ(dialog.cmdOpenClose->text(), QStringLiteral("&Enregistrer et Fermer"));
     dialog.cmdClose->click();
-    files.setCurrentRow(0);
+    files.setCurrentItem(files.topLevelItem(0));
     QTest::keyClick(&files, Qt::Key_Delete);
     EXPECT_EQ(dialog.ListOpen, 1);
     dialog.cmdClose->click();

@@ -8,6 +8,7 @@
 #include "search/frmTavReplace.h"
 #include "tests/support/ModalDriver.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -57,6 +58,49 @@ TEST_F(FindDialog, EnterInTheSearchBoxSelectsTheWord)
         EXPECT_FALSE(dialog.cmdFind->isEnabled());
     });
     EXPECT_TRUE(FindNextEnabled());
+}
+
+// Return in the box searches on from the last hit even once the text is in the history; only a
+// change of the text or a pick from the list starts again from the caret.
+TEST_F(FindDialog, EachEnterFindsTheNextOccurrenceAndAListPickStartsAgain)
+{
+    frmTavDocument &doc = OpenDocument(QStringLiteral("one cat two cat three cat"));
+    doc.Texte->setSelStart(0);
+    WithFindDialog([&](frmTavFind &dialog) {
+        ExpectEntersWalkTheCats(*dialog.CFind, doc);
+
+        // picking the same text from the list is a new search: it finds the hit at the caret
+        ASSERT_EQ(dialog.CFind->findText(QStringLiteral("cat")), 0);
+        EXPECT_FALSE(App().find.gFindRestart);
+        dialog.CFind->showPopup();
+        QAbstractItemView &list = *dialog.CFind->view();
+        list.setCurrentIndex(list.model()->index(0, 0));
+        QTest::keyClick(&list, Qt::Key_Return);
+        EXPECT_TRUE(App().find.gFindRestart);
+        dialog.cmdFind->click();
+        EXPECT_EQ(doc.Texte->SelStart(), 22);
+    });
+}
+
+// A box ticked or a direction chosen by the keyboard, an accessibility action or the program
+// counts as the click would.
+TEST_F(FindDialog, TheOptionsFollowTheBoxesWhateverSetsThem)
+{
+    OpenDocument(QStringLiteral("x"));
+    WithFindDialog([&](frmTavFind &dialog) {
+        dialog.chkCase->setChecked(true);
+        dialog.chkWholeWord->toggle();
+        dialog.optDirection[0]->setChecked(true);
+        EXPECT_EQ(App().find.gFindMatchCase, 1);
+        EXPECT_EQ(App().find.gFindWholeWord, 1);
+        EXPECT_EQ(App().find.gFindDirection, 0);
+        dialog.chkCase->setChecked(false);
+        dialog.chkWholeWord->setChecked(false);
+        dialog.optDirection[1]->setChecked(true);
+        EXPECT_EQ(App().find.gFindMatchCase, 0);
+        EXPECT_EQ(App().find.gFindWholeWord, 0);
+        EXPECT_EQ(App().find.gFindDirection, 1);
+    });
 }
 
 TEST_F(FindDialog, OpensWithTheSelectionDownAndNoOptions)
@@ -186,8 +230,8 @@ TEST_F(FindDialog, EverySearchedTextJoinsTheSortedHistory)
             dialog.cmdFind->click();
             EXPECT_EQ(dialog.CFind->currentText(), text) << "the search box keeps its text";
         }
-        EXPECT_EQ(ListOf(*dialog.CFind), (QStringList{QStringLiteral("apple"),
-                                                      QStringLiteral("pear")}));
+        EXPECT_EQ(ListOf(*dialog.CFind),
+                  (QStringList{QStringLiteral("apple"), QStringLiteral("pear")}));
         // adding a text to the history is no change of the search text: Find goes on
         dialog.CFind->setEditText(QStringLiteral("fig"));
         doc.Texte->setSelStart(0);
@@ -197,9 +241,9 @@ TEST_F(FindDialog, EverySearchedTextJoinsTheSortedHistory)
     });
     EXPECT_EQ(LoadHistoryFile(HistoryListPath(QStringLiteral("Find.Tav"))).size(), 3);
     WithFindDialog([&](frmTavFind &dialog) {
-        EXPECT_EQ(ListOf(*dialog.CFind), (QStringList{QStringLiteral("apple"),
-                                                      QStringLiteral("fig"),
-                                                      QStringLiteral("pear")}));
+        EXPECT_EQ(
+            ListOf(*dialog.CFind),
+            (QStringList{QStringLiteral("apple"), QStringLiteral("fig"), QStringLiteral("pear")}));
         EXPECT_EQ(dialog.CFind->currentText(), QStringLiteral("fig")) << "the last hit";
     });
 }

@@ -8,6 +8,7 @@
 #include "search/frmTavReplace.h"
 #include "tests/support/ModalDriver.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -47,6 +48,28 @@ protected:
         return Texts().Text(u"SearchNotFoundText") + u'"' + text + u'"';
     }
 };
+
+// Return walks the occurrences as Find does; boxes and scope set other than by a click count.
+TEST_F(ReplaceDialog, EachEnterFindsTheNextOccurrenceAndTheBoxesFollowTheirState)
+{
+    OpenDocument(QStringLiteral("other"));
+    frmTavDocument &doc = OpenDocument(QStringLiteral("one cat two cat three cat"));
+    doc.Texte->setSelStart(0);
+    WithReplaceDialog([&](frmTavReplace &dialog) {
+        ExpectEntersWalkTheCats(*dialog.CFind, doc);
+
+        dialog.chkCase->setChecked(true);
+        dialog.chkWholeWord->setChecked(true);
+        dialog.optDirection[0]->setChecked(true);
+        EXPECT_EQ(App().find.gFindMatchCase, 1);
+        EXPECT_EQ(App().find.gFindWholeWord, 1);
+        EXPECT_EQ(App().find.gFindDirection, 0);
+        dialog.SearchDoc[1]->setChecked(true);
+        EXPECT_EQ(ButtonsOf(dialog), (Buttons{false, false, true})) << "all documents";
+        dialog.SearchDoc[0]->setChecked(true);
+        EXPECT_EQ(ButtonsOf(dialog), (Buttons{true, true, true}));
+    });
+}
 
 TEST_F(ReplaceDialog, TheButtonsFollowTheSearchTextTheScopeAndTheLock)
 {

@@ -2,9 +2,14 @@
 
 #include "tests/mainwindow/CommandsFixture.h"
 
+#include "platform/Platform.h"
+#include "platform/TextProvider.h"
 #include "tests/support/ModalDriver.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
 #include <QFile>
 #include <QListWidget>
 #include <QPushButton>
@@ -28,8 +33,7 @@ protected:
 
     // Opens a search dialog through its Edit menu item and drives it from inside; the dialog is
     // cancelled afterwards when the drive left it open.
-    template <typename Dialog>
-    void WithDialog(int editItem, std::function<void(Dialog &)> drive)
+    template <typename Dialog> void WithDialog(int editItem, std::function<void(Dialog &)> drive)
     {
         bool driven = false;
         OnNextModal<Dialog>([&](Dialog &dialog) {
@@ -58,6 +62,25 @@ protected:
         for (int k = 0; k < list.count(); ++k)
             rows << list.item(k)->text();
         return rows;
+    }
+
+    // Types "cat" into the search box of a dialog open on "one cat two cat three cat" with the
+    // caret at 0, and presses Return four times: three successive hits, then the not-found
+    // message with the last hit still selected.
+    void ExpectEntersWalkTheCats(QComboBox &CFind, frmTavDocument &doc)
+    {
+        QTest::keyClicks(CFind.lineEdit(), QStringLiteral("cat"));
+        TakeMessages();
+        for (int expected : {4, 12, 22}) {
+            QTest::keyClick(CFind.lineEdit(), Qt::Key_Return);
+            EXPECT_EQ(doc.Texte->SelStart(), expected);
+            EXPECT_EQ(doc.Texte->SelText(), QStringLiteral("cat"));
+        }
+        EXPECT_TRUE(TakeMessages().isEmpty());
+        QTest::keyClick(CFind.lineEdit(), Qt::Key_Return);
+        EXPECT_EQ(TakeMessages(),
+                  QStringList{Texts().Text(u"SearchNotFoundText") + QStringLiteral("\"cat\"")});
+        EXPECT_EQ(doc.Texte->SelStart(), 22);
     }
 
     // The texts of the message boxes shown so far, and forgets them.

@@ -10,6 +10,8 @@ namespace tav::test {
 int FakeUtilityLibrary::ShowMessage(const QString &title, const QString &text, int style)
 {
     messages << Message{title, text, style};
+    if (onMessage)
+        onMessage(messages.last());
     if (!answers.empty()) {
         const int answer = answers.front();
         answers.pop_front();

@@ -34,6 +34,7 @@ public:
     QStringList replacePrompts;
     int beeps = 0;
     QStringList helpCalls;              // "contents", "search", "onhelp", "topic 149", "close"
+    std::function<void(const Message &)> onMessage; // runs as each box shows, to look around
 
     void queueAnswer(int answer) { answers.push_back(answer); }
 

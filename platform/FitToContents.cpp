@@ -90,6 +90,7 @@ protected:
         if (watched == m_window) {
             switch (event->type()) {
             case QEvent::Polish:
+            case QEvent::Show: // captions set after an early polish count too
             case QEvent::FontChange:
             case QEvent::WindowTitleChange:
                 apply();

@@ -12,7 +12,7 @@ inline constexpr int TextFieldCharacters = 30;
 // Lays a window out for what it shows, in whatever language and font it shows it: every text
 // field (a line edit, or the field of an editable combo box) has room for TextFieldCharacters
 // average characters of its font, and the window is at least as wide as its title needs in
-// the title bar. The rule is applied as the window is first shown, and again whenever its
+// the title bar. The rule is applied as the window is polished and shown, and again whenever its
 // title or its font changes; calling it twice changes nothing.
 void FitToContents(QWidget &window);
 

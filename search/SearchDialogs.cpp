@@ -2,6 +2,7 @@
 
 #include "core/AppState.h"
 #include "core/Twips.h"
+#include "platform/FitToContents.h"
 #include "platform/Platform.h"
 #include "platform/TextProvider.h"
 
@@ -28,6 +29,8 @@ void FixSearchDialogSize(QDialog &dialog, int widthTwips, int heightTwips)
     const QSize hint = dialog.layout() ? dialog.layout()->sizeHint() : dialog.sizeHint();
     dialog.setFixedSize(
         hint.expandedTo(QSize(TwipsToPixels(widthTwips), TwipsToPixels(heightTwips))));
+    // the twips are the least size; captions in either language and the fields' text decide the rest
+    FitToContents(dialog);
 }
 
 void SetSearchCaptions(std::initializer_list<std::pair<QWidget *, QStringView>> captions)

@@ -14,6 +14,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QGridLayout>
+#include <QLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -147,6 +148,9 @@ void frmTavFilesMgr::BuildLayout()
 void frmTavFilesMgr::SetOpenCloseCaption()
 {
     cmdOpenClose->setText(Message(ListOpen ? u"FilesMgrSaveAndClose" : u"FilesMgrOpenFile"));
+    // the longer caption of an open list must not be cut by the fixed size
+    if (layout())
+        setFixedSize(size().expandedTo(layout()->totalMinimumSize()));
 }
 
 void frmTavFilesMgr::BuildFileList()

@@ -162,6 +162,13 @@ bool QuitApplication(int unloadMode)
         procedures.UpdateDocumentCountStates();
         return true;
     });
+    steps.Run("close the project explorer and its project", [] {
+        const ExitProcedures &procedures = TheExitProcedures();
+        if (!procedures.ReleaseProjects)
+            return false;
+        procedures.ReleaseProjects();
+        return true;
+    });
     if (editor) {
         steps.Run("record the main window's placement", [editor] { editor->TakePlacement(); });
         steps.Run("minimise the main window", [editor] { editor->Frame().showMinimized(); });

@@ -119,6 +119,18 @@ bool SettingsStore::save()
     return true;
 }
 
+bool SettingsStore::rewrite(const std::function<bool(IniFile &)> &edit)
+{
+    refresh();
+    IniFile copy = m_user;
+    if (!edit(copy) || !copy.save())
+        return false;
+    m_user = std::move(copy);
+    m_userStamp = StampOf(m_userPath);
+    m_unsaved = false;
+    return true;
+}
+
 SettingsStore &TheSettingsStore()
 {
     static SettingsStore store;

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 #include <sys/types.h>
 
 namespace tav {
@@ -32,6 +34,10 @@ public:
     // Writes the user's file atomically; false when it could not be written (the earlier
     // file then stays as it was, and the changes stay in memory for the next save).
     bool save();
+    // Applies edit to a copy of the user's file and writes the copy in one step. The store takes
+    // the copy only once it is written: when edit fails or the write fails, the file and the
+    // store stay as they were.
+    bool rewrite(const std::function<bool(IniFile &)> &edit);
 
 private:
     struct Stamp

@@ -32,9 +32,11 @@ public:
     void AddProjectRow(const QString &name, const QString &folder, const QString &webAddress,
                        const QString &key);
 
+    // Cancel: no project chosen.
+    void reject() override;
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void reject() override;
 
 private:
     void RowChanged();

@@ -41,6 +41,13 @@ frmWpjProjectManager *TheProjectExplorer()
     return ExplorerInstance().data();
 }
 
+void ProjectExplorerClosed(frmWpjProjectManager *explorer)
+{
+    if (ExplorerInstance() == explorer)
+        ExplorerInstance() = nullptr;
+    App().project.gProjectExplorerOpen = false;
+}
+
 static void BindEngines()
 {
     if (EditorWindow *editor = TheEditor())
@@ -69,9 +76,6 @@ static frmWpjProjectManager *LoadProjectExplorer()
     explorer->SetFilesListView(App().project.gExplorerListViewStyle);
     explorer->pmToolbar();
     explorer->pmStatusBar();
-    QObject::connect(explorer, &QObject::destroyed, [] {
-        App().project.gProjectExplorerOpen = false;
-    });
     return explorer;
 }
 

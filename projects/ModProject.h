@@ -8,6 +8,9 @@ class frmWpjProjectManager;
 
 // The project explorer window while it is loaded, else null.
 frmWpjProjectManager *TheProjectExplorer();
+// The explorer window tells that it is closing: it is no longer the loaded one (it is deleted
+// once its events are done).
+void ProjectExplorerClosed(frmWpjProjectManager *explorer);
 // Shows the explorer, loading it first when it is not loaded.
 void ShowProjectExplorer();
 // Closes the explorer and the project open in it, keeping its window settings.

@@ -496,7 +496,7 @@ void frmWpjProjectManager::closeEvent(QCloseEvent *event)
         CloseProject();
         SaveWindowSettings();
     }
-    App().project.gProjectExplorerOpen = false;
+    ProjectExplorerClosed(this);
     event->accept();
     QMainWindow::closeEvent(event);
 }

@@ -16,8 +16,8 @@ struct CurrentProject
     QString gProjectDateCreated; // when it was created, as the store keeps it
     // The project's folder on disk, without a trailing "/" (the file system root stays "/").
     QString gProjectLocalFolder;
-    QString gProjectHttpRoot;    // the site's address, without "http://" and a trailing "/"
-    QString gProjectFtpAddress;  // the FTP address, without "ftp://" and a trailing "/"
+    QString gProjectHttpRoot;   // the site's address, without "http://" and a trailing "/"
+    QString gProjectFtpAddress; // the FTP address, without "ftp://" and a trailing "/"
     QString gProjectFtpLogin;
     QString gProjectFtpPassword; // no setting fills it: the site manager gets an empty password
     QString gProjectBackColor;   // page colours as the project stores them
@@ -25,14 +25,14 @@ struct CurrentProject
     QString gProjectLinkColor;
     QString gProjectActiveLinkColor;
     QString gProjectVisitedLinkColor;
-    QString gProjectBackgroundImage;         // path of the background picture
-    qint16 gProjectBackgroundWatermark = 0;  // 1 when the background is a watermark
-    QString gProjectInternalStyle;           // style rules the project's new pages hold
-    QString gProjectExternalStyle;           // the style sheet they link to
-    qint16 gProjectServerPlatform = 0;       // line ends of the project's pages: 1 CR LF, 2 LF, 3 CR
-    QString gProjectServerTest;              // address of the test server
-    qint16 gProjectUseServerTest = 0;        // 1 when previews go through the test server
-    qint32 gProjectsCount = 0;               // ProjectsCount as last read or written
+    QString gProjectBackgroundImage;        // path of the background picture
+    qint16 gProjectBackgroundWatermark = 0; // 1 when the background is a watermark
+    QString gProjectInternalStyle;          // style rules the project's new pages hold
+    QString gProjectExternalStyle;          // the style sheet they link to
+    qint16 gProjectServerPlatform = 0;      // line ends of the project's pages: 1 CR LF, 2 LF, 3 CR
+    QString gProjectServerTest;             // address of the test server
+    qint16 gProjectUseServerTest = 0;       // 1 when previews go through the test server
+    qint32 gProjectsCount = 0;              // ProjectsCount as last read or written
 
     // "EditProject" while the project-properties dialog drives the HTML engine's style
     // editor; the engine's insertions are not recorded as document changes then.

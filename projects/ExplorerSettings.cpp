@@ -64,10 +64,10 @@ QRect ClampedToWorkArea(const QRect &wanted, const QRect &workArea)
     if (workArea.isEmpty())
         return wanted;
     QRect r(wanted.topLeft(), wanted.size().boundedTo(workArea.size()).expandedTo({120, 80}));
-    r.moveLeft(std::clamp(r.left(), workArea.left(), std::max(workArea.left(),
-                                                               workArea.right() - r.width() + 1)));
-    r.moveTop(std::clamp(r.top(), workArea.top(), std::max(workArea.top(),
-                                                            workArea.bottom() - r.height() + 1)));
+    r.moveLeft(std::clamp(r.left(), workArea.left(),
+                          std::max(workArea.left(), workArea.right() - r.width() + 1)));
+    r.moveTop(std::clamp(r.top(), workArea.top(),
+                         std::max(workArea.top(), workArea.bottom() - r.height() + 1)));
     return r;
 }
 

@@ -20,8 +20,9 @@ static constexpr int GhostedRole = Qt::UserRole + 7;
 
 void MakeFixedProjectDialog(QDialog &dialog)
 {
-    dialog.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint |
+                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint);
 }
 
 QString ProjectText(QStringView entry)

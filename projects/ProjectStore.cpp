@@ -95,11 +95,10 @@ bool WriteKeys(IniFile &file, const QString &section, const Project &project,
 std::optional<qint32> StoredProjectsCount()
 {
     bool ok = false;
-    const qint32 count =
-        ReadSetting(QStringLiteral("ProjectsCount"), QStringLiteral("0"),
-                    QString::fromUtf16(PaxProjectSection))
-            .trimmed()
-            .toInt(&ok);
+    const qint32 count = ReadSetting(QStringLiteral("ProjectsCount"), QStringLiteral("0"),
+                                     QString::fromUtf16(PaxProjectSection))
+                             .trimmed()
+                             .toInt(&ok);
     return ok ? std::optional<qint32>(count) : std::nullopt;
 }
 
@@ -125,21 +124,21 @@ const QStringList &NewProjectKeys()
 
 const QStringList &SavedProjectKeys()
 {
-    static const QStringList keys = Keys(
-        {u"FriendlyName", u"DateModified", u"LocalFolder", u"HTTPUrl", u"FTPUrl", u"FTPLogin",
-         u"BackgroundImage", u"Watermark", u"BackgroundColor", u"TextColor", u"LinkColor",
-         u"ActiveLinkColor", u"VisitedLinkColor", u"InternalStyle", u"ExternalStyle",
-         u"ServerPlatform", u"ServerTest", u"UseServerTest"});
+    static const QStringList keys =
+        Keys({u"FriendlyName", u"DateModified", u"LocalFolder", u"HTTPUrl", u"FTPUrl", u"FTPLogin",
+              u"BackgroundImage", u"Watermark", u"BackgroundColor", u"TextColor", u"LinkColor",
+              u"ActiveLinkColor", u"VisitedLinkColor", u"InternalStyle", u"ExternalStyle",
+              u"ServerPlatform", u"ServerTest", u"UseServerTest"});
     return keys;
 }
 
 const QStringList &RewrittenProjectKeys()
 {
-    static const QStringList keys = Keys(
-        {u"FriendlyName", u"LocalFolder", u"HTTPUrl", u"ServerPlatform", u"FTPUrl", u"FTPLogin",
-         u"DateCreated", u"BackgroundImage", u"Watermark", u"BackgroundColor", u"TextColor",
-         u"LinkColor", u"ActiveLinkColor", u"VisitedLinkColor", u"InternalStyle",
-         u"ExternalStyle", u"ServerTest", u"UseServerTest"});
+    static const QStringList keys =
+        Keys({u"FriendlyName", u"LocalFolder", u"HTTPUrl", u"ServerPlatform", u"FTPUrl",
+              u"FTPLogin", u"DateCreated", u"BackgroundImage", u"Watermark", u"BackgroundColor",
+              u"TextColor", u"LinkColor", u"ActiveLinkColor", u"VisitedLinkColor", u"InternalStyle",
+              u"ExternalStyle", u"ServerTest", u"UseServerTest"});
     return keys;
 }
 
@@ -226,9 +225,8 @@ bool SaveCurrentProject()
     p->ServerTest = c.gProjectServerTest;
     p->UseServerTest = c.gProjectUseServerTest;
     const Project written = *p;
-    return TheSettingsStore().rewrite([&](IniFile &file) {
-        return WriteKeys(file, c.gProjectKey, written, SavedProjectKeys());
-    });
+    return TheSettingsStore().rewrite(
+        [&](IniFile &file) { return WriteKeys(file, c.gProjectKey, written, SavedProjectKeys()); });
 }
 
 void NormalizeProjectAddresses()
@@ -236,8 +234,10 @@ void NormalizeProjectAddresses()
     CurrentProject &c = App().project;
     if (!c.gProjectLocalFolder.trimmed().isEmpty())
         c.gProjectLocalFolder = WithoutTrailingSlash(c.gProjectLocalFolder);
-    c.gProjectFtpAddress = OneTrailingSlashRemoved(LowerPrefixRemoved(c.gProjectFtpAddress, u"ftp://"));
-    c.gProjectHttpRoot = OneTrailingSlashRemoved(LowerPrefixRemoved(c.gProjectHttpRoot, u"http://"));
+    c.gProjectFtpAddress =
+        OneTrailingSlashRemoved(LowerPrefixRemoved(c.gProjectFtpAddress, u"ftp://"));
+    c.gProjectHttpRoot =
+        OneTrailingSlashRemoved(LowerPrefixRemoved(c.gProjectHttpRoot, u"http://"));
     c.gProjectServerTest =
         OneTrailingSlashRemoved(LowerPrefixRemoved(c.gProjectServerTest, u"http://"));
 }

@@ -13,8 +13,8 @@ inline constexpr char16_t PaxProjectSection[] = u"PaxProject";
 QString ProjectSectionName(int number);
 
 // The keys each writer of a project section writes, in its order.
-const QStringList &NewProjectKeys();     // creating a project
-const QStringList &SavedProjectKeys();   // saving the open project
+const QStringList &NewProjectKeys();       // creating a project
+const QStringList &SavedProjectKeys();     // saving the open project
 const QStringList &RewrittenProjectKeys(); // the projects manager's rewrite of the store
 
 // The stored text of one key of a project section.

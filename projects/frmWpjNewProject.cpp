@@ -35,14 +35,26 @@ frmWpjNewProject::frmWpjNewProject(QWidget *parent)
       Label5(new QLabel(Frame1)), Label6(new QLabel(Frame1))
 {
     setObjectName(QStringLiteral("frmWpjNewProject"));
-    const std::pair<QObject *, const char *> names[] = {
-        {TabStrip1, "TabStrip1"},     {Frame1, "Frame1"},         {CName, "CName"},
-        {CLocalDirectory, "CLocalDirectory"}, {cmdChange, "cmdChange"}, {CHTTPRoot, "CHTTPRoot"},
-        {CPlatform, "CPlatform"},     {CFTPAddress, "CFTPAddress"}, {CUserID, "CUserID"},
-        {fmServer, "fmServer"},       {CServerTest, "CServerTest"}, {chkUseServer, "chkUseServer"},
-        {CmdOk, "CmdOk"},             {cmdCancel, "cmdCancel"},   {Label1, "Label1"},
-        {Label2, "Label2"},           {Label3, "Label3"},         {Label4, "Label4"},
-        {Label5, "Label5"},           {Label6, "Label6"}};
+    const std::pair<QObject *, const char *> names[] = {{TabStrip1, "TabStrip1"},
+                                                        {Frame1, "Frame1"},
+                                                        {CName, "CName"},
+                                                        {CLocalDirectory, "CLocalDirectory"},
+                                                        {cmdChange, "cmdChange"},
+                                                        {CHTTPRoot, "CHTTPRoot"},
+                                                        {CPlatform, "CPlatform"},
+                                                        {CFTPAddress, "CFTPAddress"},
+                                                        {CUserID, "CUserID"},
+                                                        {fmServer, "fmServer"},
+                                                        {CServerTest, "CServerTest"},
+                                                        {chkUseServer, "chkUseServer"},
+                                                        {CmdOk, "CmdOk"},
+                                                        {cmdCancel, "cmdCancel"},
+                                                        {Label1, "Label1"},
+                                                        {Label2, "Label2"},
+                                                        {Label3, "Label3"},
+                                                        {Label4, "Label4"},
+                                                        {Label5, "Label5"},
+                                                        {Label6, "Label6"}};
     for (const auto &[object, name] : names)
         object->setObjectName(QString::fromLatin1(name));
     MakeFixedProjectDialog(*this);
@@ -74,6 +86,7 @@ frmWpjNewProject::frmWpjNewProject(QWidget *parent)
     chkUseServer->setEnabled(false);
     CmdOk->setEnabled(false);
     CmdOk->setDefault(true);
+    CName->setFocus();
     new DefaultPointerWhileShown(*this);
 
     connect(CName, &QLineEdit::textChanged, this, [this] { SetCmdOk(); });
@@ -108,9 +121,9 @@ void frmWpjNewProject::BuildLayout()
     form->addRow(Label3, CFTPAddress);
     form->addRow(Label4, CUserID);
     form->addRow(fmServer);
-    const std::pair<QLabel *, QWidget *> buddies[] = {{Label1, cmdChange}, {Label2, CName},
+    const std::pair<QLabel *, QWidget *> buddies[] = {{Label1, cmdChange},   {Label2, CName},
                                                       {Label3, CFTPAddress}, {Label4, CUserID},
-                                                      {Label5, CHTTPRoot}, {Label6, CPlatform}};
+                                                      {Label5, CHTTPRoot},   {Label6, CPlatform}};
     for (const auto &[label, field] : buddies)
         label->setBuddy(field);
     TabStrip1->addTab(Frame1, QString());
@@ -149,11 +162,12 @@ bool frmWpjNewProject::PassesDuplicateChecks()
     const QString folder = CLocalDirectory->text();
     for (const Project *project : gAllProjects().Items()) {
         if (name == project->Name.toLower()) {
-            Utility().ShowMessage(ApplicationTitle(),
-                                  CName->text() + QStringLiteral(".\n") +
-                                      (french ? QStringLiteral("Ce nom de projet existe déjà !!!")
-                                              : QStringLiteral("This project name already exists !!!")),
-                                  vbExclamation);
+            Utility().ShowMessage(
+                ApplicationTitle(),
+                CName->text() + QStringLiteral(".\n") +
+                    (french ? QStringLiteral("Ce nom de projet existe déjà !!!")
+                            : QStringLiteral("This project name already exists !!!")),
+                vbExclamation);
             CName->setFocus();
             return false;
         }
@@ -161,8 +175,9 @@ bool frmWpjNewProject::PassesDuplicateChecks()
             Utility().ShowMessage(
                 ApplicationTitle(),
                 folder + QStringLiteral(".\n") +
-                    (french ? QStringLiteral("Ce chemin d'accès est celui d'un project existant !!!")
-                            : QStringLiteral("This path already exists in Project list !!!")),
+                    (french
+                         ? QStringLiteral("Ce chemin d'accès est celui d'un project existant !!!")
+                         : QStringLiteral("This path already exists in Project list !!!")),
                 vbExclamation);
             CLocalDirectory->setFocus();
             return false;

@@ -74,22 +74,38 @@ const ItemDesign kNewFileItems[] = {
     {"&Import...", "Ctrl+I", false, true},
 };
 const ItemDesign kProjectFileItems[] = {
-    {"&Edit...", "", false, true}, {"Re&name...", "", false, true},
-    {"&Delete", "", false, true},  {"&View Source...", "", true},
-    {nullptr},                     {"&Cut", "", true},
-    {"C&opy", "", false, true},    {"&Paste", "", false, true},
-    {nullptr, "", true},           {"P&roperties...", "", true},
+    {"&Edit...", "", false, true},
+    {"Re&name...", "", false, true},
+    {"&Delete", "", false, true},
+    {"&View Source...", "", true},
+    {nullptr},
+    {"&Cut", "", true},
+    {"C&opy", "", false, true},
+    {"&Paste", "", false, true},
+    {nullptr, "", true},
+    {"P&roperties...", "", true},
 };
 const ItemDesign kEditItems[] = {
-    {"&Undo...", "", true},          {nullptr, "", true},
-    {"&Cut...", "Ctrl+X", true},     {"C&opy...", "Ctrl+C", false, true},
-    {"&Paste...", "Ctrl+V", false, true}, {nullptr},
+    {"&Undo...", "", true},
+    {nullptr, "", true},
+    {"&Cut...", "Ctrl+X", true},
+    {"C&opy...", "Ctrl+C", false, true},
+    {"&Paste...", "Ctrl+V", false, true},
+    {nullptr},
     {"&Select All...", "Ctrl+A", false, true},
 };
 const ItemDesign kViewItems[] = {
-    {"&Toolbar"},       {"&Status Bar"}, {nullptr},           {"&Large Icons"},
-    {"&Small Icons"},   {"&List"},       {"&Details"},        {nullptr},
-    {"&Refresh", "F5"}, {nullptr, "", true}, {"&Go To...", "", true, true},
+    {"&Toolbar"},
+    {"&Status Bar"},
+    {nullptr},
+    {"&Large Icons"},
+    {"&Small Icons"},
+    {"&List"},
+    {"&Details"},
+    {nullptr},
+    {"&Refresh", "F5"},
+    {nullptr, "", true},
+    {"&Go To...", "", true, true},
 };
 const ItemDesign kToolsItems[] = {
     {"&Options...", "", true},
@@ -102,10 +118,8 @@ const ItemDesign kToolsItems[] = {
 const ItemDesign kHelpItems[] = {
     {"&Table of Contents...", "F1"}, {"&Index..."}, {nullptr}, {"&About Uvo.Z Tavelo..."}};
 const ItemDesign kFolderItems[] = {
-    {"&New Folder...", "", false, true},
-    {"&Rename Folder...", "", false, true},
-    {"&Delete Folder...", "", false, true},
-    {nullptr},
+    {"&New Folder...", "", false, true},        {"&Rename Folder...", "", false, true},
+    {"&Delete Folder...", "", false, true},     {nullptr},
     {"&Create Robots.txt...", "", false, true},
 };
 
@@ -114,8 +128,8 @@ QList<QAction *> MakeItems(QMenu &menu, const ItemDesign (&design)[N], const cha
 {
     QList<QAction *> items;
     for (const ItemDesign &d : design) {
-        QAction *action = d.caption ? menu.addAction(QString::fromUtf8(d.caption))
-                                    : menu.addSeparator();
+        QAction *action =
+            d.caption ? menu.addAction(QString::fromUtf8(d.caption)) : menu.addSeparator();
         action->setObjectName(QString::fromLatin1(name));
         if (*d.shortcut)
             action->setShortcut(QKeySequence(QString::fromLatin1(d.shortcut)));
@@ -147,19 +161,28 @@ frmWpjProjectManager::frmWpjProjectManager(QWidget *parent)
       lblContentDirs(new QLabel(this)), lblContentFiles(new QLabel(this)),
       ProjectDirList(new QTreeWidget(this)), cmdResize(new QSplitter(this)),
       ProjectFilesList(new QTreeWidget(this)), ProjectFilesIcons(new QListView(this)),
-      FilesViews(new QStackedWidget(this)), StatusBar(new QStatusBar(this))
+      FilesViews(new QStackedWidget(this)), StatusBar(new QStatusBar(this)),
+      StatusPanel(new QLabel(StatusBar))
 {
     setObjectName(QStringLiteral("frmWpjProjectManager"));
     setWindowTitle(PlainCaption());
     setWindowFlag(Qt::Window);
-    const std::pair<QObject *, const char *> names[] = {
-        {mnuFile, "mnuFile"},       {mnuNewFile, "mnuNewFile"},   {mnuEdit, "mnuEdit"},
-        {mnuView, "mnuView"},       {mnuTools, "mnuTools"},       {mnuHelp, "mnuHelp"},
-        {mnuProjectFile, "mnuProjectFile"}, {mnuFolder, "mnuFolder"},
-        {ProjectToolbar, "ProjectToolbar"}, {ViewersToolbar, "ViewersToolbar"},
-        {lblContentDirs, "lblContentDirs"}, {lblContentFiles, "lblContentFiles"},
-        {ProjectDirList, "ProjectDirList"}, {cmdResize, "cmdResize"},
-        {ProjectFilesList, "ProjectFilesList"}, {StatusBar, "StatusBar"}};
+    const std::pair<QObject *, const char *> names[] = {{mnuFile, "mnuFile"},
+                                                        {mnuNewFile, "mnuNewFile"},
+                                                        {mnuEdit, "mnuEdit"},
+                                                        {mnuView, "mnuView"},
+                                                        {mnuTools, "mnuTools"},
+                                                        {mnuHelp, "mnuHelp"},
+                                                        {mnuProjectFile, "mnuProjectFile"},
+                                                        {mnuFolder, "mnuFolder"},
+                                                        {ProjectToolbar, "ProjectToolbar"},
+                                                        {ViewersToolbar, "ViewersToolbar"},
+                                                        {lblContentDirs, "lblContentDirs"},
+                                                        {lblContentFiles, "lblContentFiles"},
+                                                        {ProjectDirList, "ProjectDirList"},
+                                                        {cmdResize, "cmdResize"},
+                                                        {ProjectFilesList, "ProjectFilesList"},
+                                                        {StatusBar, "StatusBar"}};
     for (const auto &[object, name] : names)
         object->setObjectName(QString::fromLatin1(name));
     BuildMenus();
@@ -310,6 +333,8 @@ void frmWpjProjectManager::BuildLayout()
     for (int column = 0; column < 6; ++column)
         ProjectFilesList->setColumnWidth(column, TwipsToPixels(widths[column]));
     ProjectFilesList->headerItem()->setTextAlignment(ColSize, Qt::AlignRight | Qt::AlignVCenter);
+    ProjectFilesList->headerItem()->setTextAlignment(ColCreated, Qt::AlignCenter);
+    ProjectFilesList->headerItem()->setTextAlignment(ColModified, Qt::AlignCenter);
     ProjectFilesIcons->setModel(ProjectFilesList->model());
     ProjectFilesIcons->setSelectionModel(ProjectFilesList->selectionModel());
     ProjectFilesIcons->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -338,11 +363,12 @@ void frmWpjProjectManager::BuildLayout()
     cmdResize->setStretchFactor(1, 1);
     setCentralWidget(cmdResize);
     setStatusBar(StatusBar);
+    StatusBar->addWidget(StatusPanel, 1);
 
     ProjectDirList->viewport()->installEventFilter(this);
     ProjectDirList->installEventFilter(this);
-    for (QWidget *view : {static_cast<QWidget *>(ProjectFilesList),
-                          static_cast<QWidget *>(ProjectFilesIcons)}) {
+    for (QWidget *view :
+         {static_cast<QWidget *>(ProjectFilesList), static_cast<QWidget *>(ProjectFilesIcons)}) {
         view->installEventFilter(this);
         static_cast<QAbstractItemView *>(view)->viewport()->installEventFilter(this);
     }
@@ -358,11 +384,20 @@ void frmWpjProjectManager::MenuClick(const QList<QAction *> &items, int index)
 {
     if (&items == &mnuFileItem) {
         switch (index) {
-        case 0: CreateNewProject(); break;
-        case 1: OpenProject(); break;
-        case 2: CloseProject(); break;
-        case 19: CloseProjectExplorer(); break;
-        default: break;
+        case 0:
+            CreateNewProject();
+            break;
+        case 1:
+            OpenProject();
+            break;
+        case 2:
+            CloseProject();
+            break;
+        case 19:
+            CloseProjectExplorer();
+            break;
+        default:
+            break;
         }
     } else if (&items == &mnuViewItem) {
         CurrentProject &c = App().project;
@@ -375,12 +410,18 @@ void frmWpjProjectManager::MenuClick(const QList<QAction *> &items, int index)
             c.gExplorerStatusbarVisible = c.gExplorerStatusbarVisible == 1 ? 0 : 1;
             pmStatusBar();
             break;
-        case 3: case 4: case 5: case 6: SetFilesListView(index - 3); break;
+        case 3:
+        case 4:
+        case 5:
+        case 6:
+            SetFilesListView(index - 3);
+            break;
         case 8:
             if (!c.gProjectName.isEmpty())
                 pmRefreshDir();
             break;
-        default: break;
+        default:
+            break;
         }
     } else if (&items == &mnuToolsItem) {
         if (index == 2)

@@ -58,6 +58,7 @@ public:
     QListView *const ProjectFilesIcons;
     QStackedWidget *const FilesViews;
     QStatusBar *const StatusBar;
+    QLabel *const StatusPanel; // the status bar's one panel: the tool's title and version
 
     // The window's state when last not minimised (0 normal, 2 maximised), and its normal
     // place and size in twips.

@@ -85,10 +85,10 @@ const ItemCaption kItemCaptions[] = {
 };
 
 // The viewer names of viewer buttons 2 to 10, spelled as the tooltips show them.
-const char *const kViewerNames[] = {"Pax.Html Explorer",  "Netscape Navigator",
-                                    "Microsoft Internet Explorer", "NSCA Mosaic",
-                                    "Oracle PowerBrowser", "Quaterdeck Mosaic",
-                                    "NetManage WebSurfer", "Sun HotJava", "Cello"};
+const char *const kViewerNames[] = {
+    "Pax.Html Explorer",   "Netscape Navigator",  "Microsoft Internet Explorer",
+    "NSCA Mosaic",         "Oracle PowerBrowser", "Quaterdeck Mosaic",
+    "NetManage WebSurfer", "Sun HotJava",         "Cello"};
 
 bool IsToolbarArray(QList<QAction *> frmWpjProjectManager::*items)
 {
@@ -125,7 +125,8 @@ void frmWpjProjectManager::pmTraductMenu()
     }
     for (int button = 2; button <= 10; ++button)
         ViewersToolbarButtons[button]->setToolTip(
-            Texts().TextIn(u"PjTipViewer", App().gLangue)
+            Texts()
+                .TextIn(u"PjTipViewer", App().gLangue)
                 .arg(QString::fromLatin1(kViewerNames[button - 2])));
     const GeneralSettings &settings = App().settings;
     ViewersToolbarButtons[11]->setToolTip(
@@ -139,7 +140,7 @@ void frmWpjProjectManager::pmTraductMenu()
                                        text(u"PjColumnContentType"),
                                        text(u"PjColumnSize") + text(u"PjColumnSizeUnit"),
                                        text(u"PjColumnCreated"), text(u"PjColumnModified")});
-    StatusBar->showMessage(text(u"PjStatusText").arg(Texts().BuildVersion()));
+    StatusPanel->setText(text(u"PjStatusText").arg(Texts().BuildVersion()));
 }
 
 // A project counts as open while it has a name.

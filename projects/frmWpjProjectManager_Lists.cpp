@@ -30,20 +30,18 @@ namespace tav {
 
 namespace {
 
-constexpr int TagRole = Qt::UserRole;         // a row's file name
-constexpr int SizeRole = Qt::UserRole + 1;    // the size in bytes
-constexpr int ExplorerFolderDepth = 64;       // how deep the tree goes below the project folder
+constexpr int TagRole = Qt::UserRole;      // a row's file name
+constexpr int SizeRole = Qt::UserRole + 1; // the size in bytes
+constexpr int ExplorerFolderDepth = 64;    // how deep the tree goes below the project folder
 
-const char16_t *const kEditableTypes[] = {u"text/css",        u"text/html",     u"text/plain",
-                                          u"text/asp",        u"text/javascript", u"text/vbscript",
-                                          u"text/tcl",        u"application/x-cdf",
-                                          u"application/x-perl"};
+const char16_t *const kEditableTypes[] = {u"text/css", u"text/html",         u"text/plain",
+                                          u"text/asp", u"text/javascript",   u"text/vbscript",
+                                          u"text/tcl", u"application/x-cdf", u"application/x-perl"};
 const char16_t *const kPageExtensions[] = {u".htm", u".html", u".ht3"};
-const char16_t *const kServerPageExtensions[] = {u".asp", u".shtm", u".stm",  u".shtml", u".sht",
-                                                 u".sht3", u".cfm", u".cfml", u".hts"};
+const char16_t *const kServerPageExtensions[] = {u".asp",  u".shtm", u".stm",  u".shtml", u".sht",
+                                                 u".sht3", u".cfm",  u".cfml", u".hts"};
 
-template <std::size_t N>
-bool OneOf(const QString &text, const char16_t *const (&list)[N])
+template <std::size_t N> bool OneOf(const QString &text, const char16_t *const (&list)[N])
 {
     return std::any_of(std::begin(list), std::end(list),
                        [&](const char16_t *item) { return text == QStringView(item); });
@@ -129,9 +127,8 @@ void frmWpjProjectManager::pmGetLocalFiles(const QString &lpLocalFolder)
         u' ');
     ProjectFilesList->setUpdatesEnabled(false);
     const QDir dir(m_listedFolder);
-    const QFileInfoList entries =
-        dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                          QDir::Unsorted);
+    const QFileInfoList entries = dir.entryInfoList(
+        QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
     QList<QTreeWidgetItem *> rows;
     rows.reserve(entries.size());
     for (const QFileInfo &entry : entries) {
@@ -159,8 +156,8 @@ void frmWpjProjectManager::AddFileListItem(const QString &folder, const QString 
     row->setText(ColName, fileName);
     row->setData(ColName, TagRole, fileName);
     // a file that is its own icon is keyed by its path; its type is the desktop's name for it
-    row->setText(ColType, key == path || key == u"DOSExeIcon" ? QueryShellFileInfo(path).typeName
-                                                             : key);
+    row->setText(ColType,
+                 key == path || key == u"DOSExeIcon" ? QueryShellFileInfo(path).typeName : key);
     row->setText(ColContentType, Rfc().ContentType(fileName));
     row->setText(ColSize, SizeText(info.size()));
     row->setData(ColSize, SizeRole, info.size());
@@ -180,11 +177,11 @@ static void SortRowsByText(QTreeWidget &list, int column, bool descending)
     QList<QTreeWidgetItem *> rows;
     while (list.topLevelItemCount() > 0)
         rows << list.takeTopLevelItem(0);
-    std::stable_sort(rows.begin(), rows.end(), [&](const QTreeWidgetItem *a,
-                                                    const QTreeWidgetItem *b) {
-        const int c = QString::compare(a->text(column), b->text(column), Qt::CaseInsensitive);
-        return descending ? c > 0 : c < 0;
-    });
+    std::stable_sort(
+        rows.begin(), rows.end(), [&](const QTreeWidgetItem *a, const QTreeWidgetItem *b) {
+            const int c = QString::compare(a->text(column), b->text(column), Qt::CaseInsensitive);
+            return descending ? c > 0 : c < 0;
+        });
     list.addTopLevelItems(rows);
 }
 
@@ -296,8 +293,8 @@ void frmWpjProjectManager::vbUpdateFilesList(const QString &lpOldFile, const QSt
 void frmWpjProjectManager::NewRefreshMenu()
 {
     CurrentProject &c = App().project;
-    c.gFileSelected = c.gEditableFileSelected = c.gViewablePageSelected =
-        c.gViewableImageSelected = false;
+    c.gFileSelected = c.gEditableFileSelected = c.gViewablePageSelected = c.gViewableImageSelected =
+        false;
     QList<QTreeWidgetItem *> selected;
     for (int i = 0; i < ProjectFilesList->topLevelItemCount(); ++i) {
         if (ProjectFilesList->topLevelItem(i)->isSelected())
@@ -318,8 +315,8 @@ void frmWpjProjectManager::NewRefreshMenu()
             break;
         }
         if (OneOf(extension, kServerPageExtensions)) {
-            c.gViewablePageSelected = !c.gProjectServerTest.isEmpty() && c.gProjectOpen &&
-                                      c.gProjectUseServerTest == 1;
+            c.gViewablePageSelected =
+                !c.gProjectServerTest.isEmpty() && c.gProjectOpen && c.gProjectUseServerTest == 1;
             break;
         }
     }
@@ -373,13 +370,11 @@ bool frmWpjProjectManager::eventFilter(QObject *watched, QEvent *event)
             press->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
         m_openOnClick = press->button() == Qt::LeftButton && !held ? !m_openOnClick : false;
         // the view selects the row under the pointer first, so the flags see it
-        QTimer::singleShot(0, this, [this, button = press->button(),
-                                     modifiers = press->modifiers(),
-                                     at = press->globalPosition().toPoint()] {
-            FileListPress(button, modifiers, at);
-        });
-    } else if (watched == ProjectDirList->viewport() &&
-               event->type() == QEvent::MouseButtonPress) {
+        QTimer::singleShot(
+            0, this,
+            [this, button = press->button(), modifiers = press->modifiers(),
+             at = press->globalPosition().toPoint()] { FileListPress(button, modifiers, at); });
+    } else if (watched == ProjectDirList->viewport() && event->type() == QEvent::MouseButtonPress) {
         const auto *press = static_cast<QMouseEvent *>(event);
         if (QTreeWidgetItem *node = ProjectDirList->itemAt(press->position().toPoint())) {
             node->setSelected(true);

@@ -43,8 +43,8 @@ frmWpjProjectsList::frmWpjProjectsList(QWidget *parent)
 
     // Load
     Utility().ApplyFont(*this, App().settings.gFontName);
-    PrepareProjectsList(*ProjectsList, {u"PjColumnName", u"PjColumnLocalFolder",
-                                        u"PjColumnWebAddress"});
+    PrepareProjectsList(*ProjectsList,
+                        {u"PjColumnName", u"PjColumnLocalFolder", u"PjColumnWebAddress"});
     ProjectsList->setColumnWidth(0, 150);
     ProjectsList->setColumnWidth(1, 220);
     FlattenListViewHeader(*ProjectsList, *this);
@@ -78,8 +78,8 @@ bool frmWpjProjectsList::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == ProjectsList->viewport() && event->type() == QEvent::MouseButtonPress) {
         const auto *press = static_cast<QMouseEvent *>(event);
-        m_clickOpens = press->button() == Qt::LeftButton &&
-                       !(press->modifiers() & Qt::ShiftModifier);
+        m_clickOpens =
+            press->button() == Qt::LeftButton && !(press->modifiers() & Qt::ShiftModifier);
     } else if (watched == ProjectsList && event->type() == QEvent::KeyPress) {
         m_clickOpens = false; // a row chosen with the keys is only selected
     }

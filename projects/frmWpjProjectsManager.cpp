@@ -82,9 +82,8 @@ frmWpjProjectsManager::frmWpjProjectsManager(QWidget *parent)
 void frmWpjProjectsManager::FillProjectsList()
 {
     for (const Project *p : gAllProjects().Items()) {
-        auto *row = new QTreeWidgetItem(
-            ProjectsList, {p->Name, p->LocalFolder, p->HttpRoot, p->FtpAddress, p->FtpLogin,
-                           p->DateCreated});
+        auto *row = new QTreeWidgetItem(ProjectsList, {p->Name, p->LocalFolder, p->HttpRoot,
+                                                       p->FtpAddress, p->FtpLogin, p->DateCreated});
         row->setIcon(0, ProjectRowPicture());
         row->setData(0, Qt::UserRole, p->Key);
     }

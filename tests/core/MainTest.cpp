@@ -244,14 +244,14 @@ public:
 
 TEST_F(Exit, TheStepsComeInTheirOrder)
 {
-    // The exit's steps in the order they are designed, but for the project ones (no project
-    // subsystem yet): the documents from the last opened, the document-count states, the
-    // placement, minimising, the help window, the empty data files, the settings, the viewer,
-    // the unload.
+    // The exit's steps in the order they are designed: the documents from the last opened, the
+    // document-count states, the project explorer and its project, the placement, minimising,
+    // the help window, the empty data files, the settings, the viewer, the unload.
     const QStringList designed = {
         QStringLiteral("close WebPage2"),
         QStringLiteral("close WebPage1"),
         QStringLiteral("update the document-count states"),
+        QStringLiteral("close the project explorer"),
         QStringLiteral("record the placement"),
         QStringLiteral("minimise the main window"),
         QStringLiteral("close the help window"),
@@ -280,7 +280,8 @@ TEST_F(Exit, TheStepsComeInTheirOrder)
     ThePlatform().utility = std::move(observed);
     utility = nullptr;
     SetExitProcedures(
-        {.UpdateDocumentCountStates = [&] { observe(u"update the document-count states"_s); }});
+        {.UpdateDocumentCountStates = [&] { observe(u"update the document-count states"_s); },
+         .ReleaseProjects = [&] { observe(u"close the project explorer"_s); }});
     ObservedExitEditor editor;
     editor.observe = observe;
     WindowEvents events;

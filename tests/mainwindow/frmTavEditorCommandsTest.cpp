@@ -247,7 +247,6 @@ TEST_F(MainWindowCommands, ToolsOfLaterVersionsSayTheyAreNotAvailableInBothLangu
     ASSERT_EQ(utility->messages.size(), 1);
     EXPECT_EQ(utility->messages[0].icon(), vbExclamation);
     CloseProjectExplorer();
-
 }
 
 TEST_F(MainWindowCommands, ViewItemsBeepWithoutAViewerAndNeverAfterTheBuiltInOne)
@@ -263,7 +262,8 @@ TEST_F(MainWindowCommands, ViewItemsBeepWithoutAViewerAndNeverAfterTheBuiltInOne
     ASSERT_EQ(shell->started.size(), 1);
     EXPECT_EQ(shell->started[0].program, QStringLiteral("/usr/bin/viewer"));
     ASSERT_EQ(shell->started[0].arguments.size(), 1);
-    EXPECT_NE(shell->started[0].arguments[0], doc.CompletePath) << "an untitled page goes as a copy";
+    EXPECT_NE(shell->started[0].arguments[0], doc.CompletePath)
+        << "an untitled page goes as a copy";
 
     // without the built-in viewer its item warns, and does not beep
     editor->mnuViewItemClick(0);

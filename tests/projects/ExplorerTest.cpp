@@ -80,18 +80,18 @@ TEST_F(Explorer, TreeAndListShowTheFolderWithTypesSizesAndDates)
     EXPECT_EQ(root->text(0), site);
     EXPECT_EQ(Children(root), (QStringList{QStringLiteral("A"), QStringLiteral("b")}));
     const QTreeWidgetItem *b = root->child(1);
-    EXPECT_EQ(Children(b), (QStringList{QStringLiteral("deep"), QStringLiteral("loop"),
-                                        QStringLiteral("out")}));
+    EXPECT_EQ(Children(b),
+              (QStringList{QStringLiteral("deep"), QStringLiteral("loop"), QStringLiteral("out")}));
     EXPECT_EQ(b->child(1)->childCount(), 0) << "a link back up is not entered";
     EXPECT_EQ(b->child(2)->childCount(), 0) << "nor a link elsewhere";
 
     const QTreeWidget &list = *explorer.ProjectFilesList;
-    EXPECT_EQ(Column(list, 0), (QStringList{QStringLiteral(".hidden.css"), QStringLiteral("big.asp"),
-                                            QStringLiteral("empty.txt"),
-                                            QStringLiteral("index.htm")}));
-    EXPECT_EQ(Column(list, 2), (QStringList{QStringLiteral("text/css"), QStringLiteral("text/asp"),
-                                            QStringLiteral("text/plain"),
-                                            QStringLiteral("text/html")}));
+    EXPECT_EQ(Column(list, 0),
+              (QStringList{QStringLiteral(".hidden.css"), QStringLiteral("big.asp"),
+                           QStringLiteral("empty.txt"), QStringLiteral("index.htm")}));
+    EXPECT_EQ(Column(list, 2),
+              (QStringList{QStringLiteral("text/css"), QStringLiteral("text/asp"),
+                           QStringLiteral("text/plain"), QStringLiteral("text/html")}));
     const QLocale locale;
     EXPECT_EQ(Column(list, 3),
               (QStringList{QStringLiteral("3"), locale.toString(qint64(5) * 1024 * 1024 * 1024),
@@ -180,7 +180,8 @@ TEST_F(Explorer, APlainClickOpensAnEditableFileAndAClickOnEmptySpaceDisarmsTheNe
 
 TEST_F(Explorer, WindowKeysAreValidatedAsTheyAreRead)
 {
-    struct Case {
+    struct Case
+    {
         const char *key, *stored;
         std::function<qint32(const ExplorerWindowSettings &)> read;
         qint32 expected;
@@ -207,7 +208,8 @@ TEST_F(Explorer, WindowKeysAreValidatedAsTheyAreRead)
     maximised.state = 2;
     maximised.left = 999;
     ASSERT_TRUE(WriteExplorerWindowSettings(maximised));
-    EXPECT_FALSE(StoredSettings().contains(QStringLiteral("PaxProject"), QStringLiteral("WindowLeft")));
+    EXPECT_FALSE(
+        StoredSettings().contains(QStringLiteral("PaxProject"), QStringLiteral("WindowLeft")));
     // a window stored off screen is brought back into the work area
     const QRect work(0, 0, 1024, 768);
     EXPECT_TRUE(work.contains(ClampedToWorkArea(QRect(5000, -300, 700, 500), work)));
@@ -245,12 +247,35 @@ TEST_F(Explorer, ViewCommandsMirrorEachOtherAndCloseKeepsTheSettings)
     EXPECT_FALSE(again.mnuFileItem[11]->isEnabled()) << "the file commands come later";
 }
 
+// The close box with a project open closes the project first and keeps the window settings.
+TEST_F(Explorer, ClosingTheWindowWithAProjectOpenClosesTheProject)
+{
+    Project p;
+    p.Key = QStringLiteral("Project1");
+    p.Name = QStringLiteral("Site");
+    p.LocalFolder = Folder(QStringLiteral("site"));
+    gAllProjects().Add(p, p.Key);
+    frmWpjProjectManager &explorer = OpenFolder(p.LocalFolder);
+    App().project.gProjectKey = p.Key;
+    explorer.SetFilesListView(1);
+    explorer.close();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(App().project.gProjectOpen);
+    EXPECT_FALSE(App().project.gProjectExplorerOpen);
+    EXPECT_TRUE(App().project.gProjectName.isEmpty());
+    const IniFile stored = StoredSettings();
+    EXPECT_FALSE(stored.value(QStringLiteral("Project1"), QStringLiteral("DateModified")).isEmpty());
+    EXPECT_EQ(stored.value(QStringLiteral("PaxProject"), QStringLiteral("ListViewStyle")),
+              QStringLiteral("1"));
+}
+
 TEST_F(Explorer, CaptionsFollowTheLanguage)
 {
     ShowProjectExplorer();
     frmWpjProjectManager &explorer = *TheProjectExplorer();
     EXPECT_EQ(explorer.mnuFileItem[0]->text(), QStringLiteral("&New Project..."));
-    EXPECT_EQ(explorer.ViewersToolbarButtons[5]->toolTip(), QStringLiteral("Preview with NSCA Mosaic"));
+    EXPECT_EQ(explorer.ViewersToolbarButtons[5]->toolTip(),
+              QStringLiteral("Preview with NSCA Mosaic"));
     EXPECT_EQ(explorer.ViewersToolbarButtons[7]->toolTip(),
               QStringLiteral("Preview with Quaterdeck Mosaic"));
     App().gLangue = 1;

@@ -37,8 +37,7 @@ protected:
     }
 
     // Creates a project through the New Project dialog.
-    void CreateThroughDialog(const QString &name, const QString &folder,
-                             const QString &web = {})
+    void CreateThroughDialog(const QString &name, const QString &folder, const QString &web = {})
     {
         dialogs->folderAnswers.push_back(folder);
         OnNextModal<frmWpjNewProject>([&](frmWpjNewProject &d) {
@@ -85,7 +84,8 @@ TEST_F(ProjectLifecycle, CreatingStoresTheNextNumberAndOpensTheProject)
     EXPECT_TRUE(HtmlEngineFolder().isEmpty());
     EXPECT_EQ(TheProjectExplorer()->windowTitle(), QStringLiteral("Uvo.Z Pax.Project Explorer"));
     EXPECT_EQ(TheProjectExplorer()->ProjectDirList->topLevelItemCount(), 0);
-    EXPECT_FALSE(StoredSettings().value(QStringLiteral("Project1"), QStringLiteral("DateModified"))
+    EXPECT_FALSE(StoredSettings()
+                     .value(QStringLiteral("Project1"), QStringLiteral("DateModified"))
                      .isEmpty());
 }
 
@@ -120,22 +120,25 @@ TEST_F(ProjectLifecycle, DuplicateNameOrFolderIsRefusedByTheFirstMatchingProject
 {
     const QString a = Folder(QStringLiteral("a"));
     const QString b = Folder(QStringLiteral("b"));
-    for (const auto &[name, folder] : {std::pair{QStringLiteral("Alpha"), a},
-                                       std::pair{QStringLiteral("Beta"), b}}) {
+    for (const auto &[name, folder] :
+         {std::pair{QStringLiteral("Alpha"), a}, std::pair{QStringLiteral("Beta"), b}}) {
         Project p;
         p.Key = ProjectSectionName(gAllProjects().Count() + 1);
         p.Name = name;
         p.LocalFolder = folder;
         gAllProjects().Add(p, p.Key);
     }
-    struct Case {
+    struct Case
+    {
         QString name, folder;
         const char *message; // empty: accepted
     };
     const Case cases[] = {
-        {QStringLiteral("  ALPHA "), Folder(QStringLiteral("c")), "This project name already exists !!!"},
+        {QStringLiteral("  ALPHA "), Folder(QStringLiteral("c")),
+         "This project name already exists !!!"},
         {QStringLiteral("Gamma"), b + u'/', "This path already exists in Project list !!!"},
-        {QStringLiteral("Gamma"), HomePath(QStringLiteral("B")), "This path already exists in Project list !!!"},
+        {QStringLiteral("Gamma"), HomePath(QStringLiteral("B")),
+         "This path already exists in Project list !!!"},
         // project 1 has the folder, project 2 the name: the folder's message
         {QStringLiteral("beta"), a, "This path already exists in Project list !!!"},
         {QStringLiteral("Gamma"), Folder(QStringLiteral("c")), ""},

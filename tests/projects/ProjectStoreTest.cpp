@@ -56,7 +56,8 @@ TEST_F(ProjectStore, EachWriterWritesItsKeysInOrderAndTheyLoadBack)
     ASSERT_TRUE(DeleteSettingSection(QStringLiteral("Project1")));
     ASSERT_TRUE(SaveCurrentProject());
     EXPECT_EQ(StoredSettings().keys(QStringLiteral("Project1")), SavedProjectKeys());
-    EXPECT_FALSE(StoredSettings().value(QStringLiteral("Project1"), QStringLiteral("DateModified"))
+    EXPECT_FALSE(StoredSettings()
+                     .value(QStringLiteral("Project1"), QStringLiteral("DateModified"))
                      .isEmpty());
     gAllProjects().Clear();
     LoadProjects();
@@ -72,7 +73,8 @@ TEST_F(ProjectStore, EachWriterWritesItsKeysInOrderAndTheyLoadBack)
 // The load's defaults and repairs, one key at a time, on project 2 of 3 (section 3 missing).
 TEST_F(ProjectStore, LoadRepairsValuesAndGivesDefaultsForAMissingSection)
 {
-    struct Case {
+    struct Case
+    {
         const char *key;
         const char *stored;
         std::function<QString(const Project &)> read;
@@ -134,17 +136,16 @@ TEST_F(ProjectStore, NoCountLoadsNothing)
 
 TEST_F(ProjectStore, AddressesAreNormalisedAndTheRootFolderStays)
 {
-    struct Case {
+    struct Case
+    {
         const char *folder, *ftp, *http, *test;
         const char *folderOut, *ftpOut, *httpOut, *testOut;
     };
     const Case cases[] = {
-        {"/srv/site/", "FTP://ftp.x.org/", "http://www.x.org/", "HTTP://localhost/",
-         "/srv/site", "ftp.x.org", "www.x.org", "localhost"},
-        {"/", "ftp.x.org//", "https://www.x.org/", "", "/", "ftp.x.org/", "https://www.x.org",
-         ""},
-        {"/srv/site", "mailto:me/", "gopher://x/", "/", "/srv/site", "mailto:me", "gopher://x",
-         ""},
+        {"/srv/site/", "FTP://ftp.x.org/", "http://www.x.org/", "HTTP://localhost/", "/srv/site",
+         "ftp.x.org", "www.x.org", "localhost"},
+        {"/", "ftp.x.org//", "https://www.x.org/", "", "/", "ftp.x.org/", "https://www.x.org", ""},
+        {"/srv/site", "mailto:me/", "gopher://x/", "/", "/srv/site", "mailto:me", "gopher://x", ""},
     };
     for (const Case &k : cases) {
         CurrentProject &c = App().project;
@@ -226,9 +227,9 @@ TEST_F(ProjectStore, AFailedRewriteKeepsTheOldStore)
     QFile file(SettingsStore::UserFilePath());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), before);
-    EXPECT_EQ(TheSettingsStore().value(QStringLiteral("PaxProject"),
-                                       QStringLiteral("ProjectsCount"), {}),
-              QStringLiteral("3"))
+    EXPECT_EQ(
+        TheSettingsStore().value(QStringLiteral("PaxProject"), QStringLiteral("ProjectsCount"), {}),
+        QStringLiteral("3"))
         << "the store in memory is the old one too";
 }
 

@@ -98,7 +98,9 @@ void BM_ExplorerLists10000(benchmark::State &state)
     const QString folder = ManyFiles().path();
     frmWpjProjectManager explorer;
     for (auto _ : state) {
+        state.PauseTiming(); // emptying the list is no part of listing the folder
         explorer.ProjectFilesList->clear();
+        state.ResumeTiming();
         explorer.pmGetLocalFiles(folder + u'/');
         benchmark::DoNotOptimize(explorer.ProjectFilesList->topLevelItemCount());
     }

@@ -76,6 +76,12 @@ QString SettingsStore::value(const QString &section, const QString &key,
     return m_system.value(section, key, defaultValue);
 }
 
+SettingsView SettingsStore::view()
+{
+    refresh();
+    return SettingsView(m_user, m_system);
+}
+
 bool SettingsStore::userContains(const QString &section, const QString &key)
 {
     refresh();

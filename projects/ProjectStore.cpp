@@ -68,18 +68,24 @@ QString Now()
     return QLocale().toString(CurrentDateTime(), QLocale::ShortFormat);
 }
 
-QString Read(const QString &section, const char16_t *key, const QString &defaultValue = {})
+// One project section as the store holds it.
+struct SectionReader
 {
-    return ReadSetting(QString::fromUtf16(key), defaultValue, section).trimmed();
-}
+    const SettingsView &store;
+    QString section;
 
-// A 16-bit number; a text that is no such number gives the key's default.
-qint16 ReadNumber(const QString &section, const char16_t *key, qint16 defaultValue)
-{
-    bool ok = false;
-    const qint16 value = Read(section, key, QString::number(defaultValue)).toShort(&ok);
-    return ok ? value : defaultValue;
-}
+    QString Read(const char16_t *key, const QString &defaultValue = {}) const
+    {
+        return store.value(section, QString::fromUtf16(key), defaultValue).trimmed();
+    }
+    // A 16-bit number; a text that is no such number gives the key's default.
+    qint16 ReadNumber(const char16_t *key, qint16 defaultValue) const
+    {
+        bool ok = false;
+        const qint16 value = Read(key, QString::number(defaultValue)).toShort(&ok);
+        return ok ? value : defaultValue;
+    }
+};
 
 // Sets every key of the list from the project in the section.
 bool WriteKeys(IniFile &file, const QString &section, const Project &project,
@@ -161,31 +167,33 @@ void LoadProjects()
         return;
     HourglassPointer hourglass;
     UZRfc rfc;
+    const SettingsView store = TheSettingsStore().view();
     for (int n = 1; n <= current.gProjectsCount; ++n) {
         const QString section = ProjectSectionName(n);
+        const SectionReader r{store, section};
         Project p;
-        p.Name = Read(section, u"FriendlyName");
-        p.LocalFolder = Read(section, u"LocalFolder");
-        p.FtpAddress = Read(section, u"FTPUrl");
-        p.HttpRoot = Read(section, u"HTTPUrl");
-        p.DateCreated = Read(section, u"DateCreated");
-        p.FtpLogin = Read(section, u"FTPLogin");
-        p.BackgroundImage = Read(section, u"BackgroundImage");
-        p.BackgroundWatermark = ReadNumber(section, u"Watermark", 0);
+        p.Name = r.Read(u"FriendlyName");
+        p.LocalFolder = r.Read(u"LocalFolder");
+        p.FtpAddress = r.Read(u"FTPUrl");
+        p.HttpRoot = r.Read(u"HTTPUrl");
+        p.DateCreated = r.Read(u"DateCreated");
+        p.FtpLogin = r.Read(u"FTPLogin");
+        p.BackgroundImage = r.Read(u"BackgroundImage");
+        p.BackgroundWatermark = r.ReadNumber(u"Watermark", 0);
         if (p.BackgroundWatermark != 1)
             p.BackgroundWatermark = 0;
-        p.BackColor = Read(section, u"BackgroundColor");
-        p.TextColor = Read(section, u"TextColor");
-        p.LinkColor = Read(section, u"LinkColor");
-        p.ActiveLinkColor = Read(section, u"ActiveLinkColor");
-        p.VisitedLinkColor = Read(section, u"VisitedLinkColor");
-        p.InternalStyle = Read(section, u"InternalStyle");
-        p.ExternalStyle = Read(section, u"ExternalStyle");
-        p.ServerPlatform = ReadNumber(section, u"ServerPlatform", 1);
+        p.BackColor = r.Read(u"BackgroundColor");
+        p.TextColor = r.Read(u"TextColor");
+        p.LinkColor = r.Read(u"LinkColor");
+        p.ActiveLinkColor = r.Read(u"ActiveLinkColor");
+        p.VisitedLinkColor = r.Read(u"VisitedLinkColor");
+        p.InternalStyle = r.Read(u"InternalStyle");
+        p.ExternalStyle = r.Read(u"ExternalStyle");
+        p.ServerPlatform = r.ReadNumber(u"ServerPlatform", 1);
         if (p.ServerPlatform < 1 || p.ServerPlatform > 3)
             p.ServerPlatform = 1;
-        p.ServerTest = Read(section, u"ServerTest");
-        p.UseServerTest = ReadNumber(section, u"UseServerTest", 1);
+        p.ServerTest = r.Read(u"ServerTest");
+        p.UseServerTest = r.ReadNumber(u"UseServerTest", 1);
         rfc.StripProtocol(p.FtpAddress);
         rfc.StripProtocol(p.HttpRoot);
         rfc.StripProtocol(p.ServerTest);
@@ -272,8 +280,10 @@ bool RewriteProjectStore()
     const qint32 stored = StoredProjectsCount().value_or(0);
     const QList<Project *> projects = gAllProjects().Items();
     const bool written = TheSettingsStore().rewrite([&](IniFile &file) {
+        QStringList sections;
         for (int n = 1; n <= stored; ++n)
-            file.removeSection(ProjectSectionName(n));
+            sections << ProjectSectionName(n);
+        file.removeSections(sections);
         if (!file.setValue(QString::fromUtf16(PaxProjectSection), QStringLiteral("ProjectsCount"),
                            QString::number(projects.size())))
             return false;

@@ -22,6 +22,7 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QStyledItemDelegate>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -32,6 +33,24 @@
 namespace tav {
 
 namespace {
+
+// The file list's columns keep their alignment in one place rather than in every row: the size
+// on the right, the dates centred.
+class ColumnAlignment final : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (index.column() == frmWpjProjectManager::ColSize)
+            option->displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
+        else if (index.column() >= frmWpjProjectManager::ColCreated)
+            option->displayAlignment = Qt::AlignCenter;
+    }
+};
 
 // One menu item as designed: its caption, its shortcut, and whether it is a separator, hidden
 // or disabled at first.
@@ -335,6 +354,7 @@ void frmWpjProjectManager::BuildLayout()
     ProjectFilesList->headerItem()->setTextAlignment(ColSize, Qt::AlignRight | Qt::AlignVCenter);
     ProjectFilesList->headerItem()->setTextAlignment(ColCreated, Qt::AlignCenter);
     ProjectFilesList->headerItem()->setTextAlignment(ColModified, Qt::AlignCenter);
+    ProjectFilesList->setItemDelegate(new ColumnAlignment(ProjectFilesList));
     ProjectFilesIcons->setModel(ProjectFilesList->model());
     ProjectFilesIcons->setSelectionModel(ProjectFilesList->selectionModel());
     ProjectFilesIcons->setSelectionMode(QAbstractItemView::ExtendedSelection);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QFileInfo>
+#include <QHash>
+#include <QIcon>
 #include <QList>
 #include <QMainWindow>
 #include <QString>
@@ -116,7 +119,23 @@ private:
     void FileListItemClick();
     void NodeClick(QTreeWidgetItem *node);
     void ListRootAfterLostFolder(QTreeWidgetItem *lost);
-    void AddFileListItem(const QString &folder, const QString &fileName);
+    struct TypeOfExtension
+    {
+        QString typeName;
+        QString contentType;
+        QIcon icon;
+    };
+    // One listing asks the icon store and the content types once per extension, and writes each
+    // minute's date text once.
+    struct TypeCache
+    {
+        QHash<QString, TypeOfExtension> types;
+        QHash<qint64, QString> minutes;
+        QList<QTreeWidgetItem *> rows; // made, to be added to the list in one go
+        int folder = -1;               // the listed folder, open while it is read
+    };
+    void AddFileListItem(const QFileInfo &file, TypeCache &cache);
+    void AddRow(const QFileInfo &file, const TypeOfExtension &type, TypeCache &cache);
     void SortFilesList();
 
     QString m_listedFolder;

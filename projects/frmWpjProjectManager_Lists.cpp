@@ -24,15 +24,21 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <QTimeZone>
+
 #include <algorithm>
+#include <optional>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tav {
 
 namespace {
 
-constexpr int TagRole = Qt::UserRole;      // a row's file name
-constexpr int SizeRole = Qt::UserRole + 1; // the size in bytes
-constexpr int ExplorerFolderDepth = 64;    // how deep the tree goes below the project folder
+constexpr int TagRole = Qt::UserRole;   // a row's file name
+constexpr int ExplorerFolderDepth = 64; // how deep the tree goes below the project folder
 
 const char16_t *const kEditableTypes[] = {u"text/css", u"text/html",         u"text/plain",
                                           u"text/asp", u"text/javascript",   u"text/vbscript",
@@ -129,13 +135,15 @@ void frmWpjProjectManager::pmGetLocalFiles(const QString &lpLocalFolder)
     const QDir dir(m_listedFolder);
     const QFileInfoList entries = dir.entryInfoList(
         QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
-    QList<QTreeWidgetItem *> rows;
-    rows.reserve(entries.size());
+    TypeCache cache;
+    cache.folder = ::open(QFile::encodeName(m_listedFolder).constData(), O_RDONLY | O_DIRECTORY);
     for (const QFileInfo &entry : entries) {
-        if (entry.isDir())
-            continue;
-        AddFileListItem(m_listedFolder, entry.fileName());
+        if (!entry.isDir())
+            AddFileListItem(entry, cache);
     }
+    if (cache.folder >= 0)
+        ::close(cache.folder);
+    ProjectFilesList->addTopLevelItems(cache.rows);
     ProjectFilesList->setUpdatesEnabled(true);
     SortFilesList();
     if (ProjectFilesList->topLevelItemCount() > 0)
@@ -143,46 +151,115 @@ void frmWpjProjectManager::pmGetLocalFiles(const QString &lpLocalFolder)
     NewRefreshMenu();
 }
 
-void frmWpjProjectManager::AddFileListItem(const QString &folder, const QString &fileName)
+// Whether the file's icon and type may be those of every file of its extension: not for files
+// that are their own icon, programs and launchers.
+static bool SharesTypeOfExtension(const QFileInfo &info, const QString &extension)
 {
-    const QString path = folder + fileName;
-    const QFileInfo info(path);
+    static const QStringList own = {QStringLiteral("bmp"),    QStringLiteral("ico"),
+                                    QStringLiteral("scr"),    QStringLiteral("mcc"),
+                                    QStringLiteral("exe"),    QStringLiteral("lnk"),
+                                    QStringLiteral("desktop")};
+    return !own.contains(extension) && !info.isExecutable();
+}
+
+void frmWpjProjectManager::AddFileListItem(const QFileInfo &info, TypeCache &cache)
+{
     if (!info.exists() && !info.isSymLink())
         return;
+    const QString path = info.filePath();
+    const QString extension = info.suffix().toLower();
+    const bool shared = SharesTypeOfExtension(info, extension);
+    if (shared) {
+        if (const auto cached = cache.types.constFind(extension); cached != cache.types.cend())
+            return AddRow(info, *cached, cache);
+    }
     FileIconStore &icons = TheFileIconStore();
     const QString key = icons.KeyOf(path);
-    const QIcon icon = icons.IconFor(path);
+    TypeOfExtension type;
+    type.icon = icons.IconFor(path);
+    // a file that is its own icon is keyed by its path; its type is the desktop's name for it
+    type.typeName = key == path || key == u"DOSExeIcon" ? QueryShellFileInfo(path).typeName : key;
+    type.contentType = Rfc().ContentType(info.fileName());
+    if (shared)
+        cache.types.insert(extension, type);
+    AddRow(info, type, cache);
+}
+
+// A file's creation and modification times in seconds since the epoch (UTC), read in one call;
+// a time the file system does not keep is absent.
+struct FileTimes
+{
+    std::optional<qint64> created;
+    std::optional<qint64> modified;
+};
+static FileTimes FileTimesOf(int folder, const QString &path, const QString &name)
+{
+    struct statx info
+    {
+    };
+    FileTimes times;
+    // looked up by name in the open folder: far cheaper than walking the whole path again
+    const int done = folder >= 0 ? ::statx(folder, QFile::encodeName(name).constData(), 0,
+                                           STATX_BTIME | STATX_MTIME, &info)
+                                 : ::statx(AT_FDCWD, QFile::encodeName(path).constData(), 0,
+                                           STATX_BTIME | STATX_MTIME, &info);
+    if (done != 0)
+        return times;
+    if (info.stx_mask & STATX_BTIME)
+        times.created = info.stx_btime.tv_sec;
+    if (info.stx_mask & STATX_MTIME)
+        times.modified = info.stx_mtime.tv_sec;
+    return times;
+}
+
+// The date text of a file time, written once per minute of a listing (the text shows minutes):
+// turning a time into local time costs far more than the listing of the file itself.
+static QString FileTimeText(std::optional<qint64> seconds, QHash<qint64, QString> &minutes)
+{
+    if (!seconds)
+        return {};
+    const qint64 minute = *seconds >= 0 ? *seconds / 60 : (*seconds - 59) / 60;
+    auto it = minutes.constFind(minute);
+    if (it == minutes.cend())
+        it = minutes.insert(
+            minute, FormatFileTime(QDateTime::fromSecsSinceEpoch(minute * 60, QTimeZone::utc())));
+    return *it;
+}
+
+void frmWpjProjectManager::AddRow(const QFileInfo &info, const TypeOfExtension &type,
+                                  TypeCache &cache)
+{
+    const QString fileName = info.fileName();
     auto *row = new QTreeWidgetItem;
     row->setText(ColName, fileName);
     row->setData(ColName, TagRole, fileName);
-    // a file that is its own icon is keyed by its path; its type is the desktop's name for it
-    row->setText(ColType,
-                 key == path || key == u"DOSExeIcon" ? QueryShellFileInfo(path).typeName : key);
-    row->setText(ColContentType, Rfc().ContentType(fileName));
+    row->setText(ColType, type.typeName);
+    row->setText(ColContentType, type.contentType);
     row->setText(ColSize, SizeText(info.size()));
-    row->setData(ColSize, SizeRole, info.size());
-    row->setTextAlignment(ColSize, Qt::AlignRight | Qt::AlignVCenter);
-    row->setText(ColCreated, FormatFileTime(info.birthTime().toUTC()));
-    row->setText(ColModified, FormatFileTime(info.lastModified().toUTC()));
-    row->setTextAlignment(ColCreated, Qt::AlignCenter);
-    row->setTextAlignment(ColModified, Qt::AlignCenter);
-    row->setIcon(ColName, icon);
-    ProjectFilesList->addTopLevelItem(row);
+    const FileTimes times = FileTimesOf(cache.folder, info.filePath(), fileName);
+    row->setText(ColCreated, FileTimeText(times.created, cache.minutes));
+    row->setText(ColModified, FileTimeText(times.modified, cache.minutes));
+    row->setIcon(ColName, type.icon);
+    cache.rows << row;
 }
 
 // Sorting: the text columns case-blind by text, the size and the dates through the shared
 // comparisons.
 static void SortRowsByText(QTreeWidget &list, int column, bool descending)
 {
-    QList<QTreeWidgetItem *> rows;
-    while (list.topLevelItemCount() > 0)
-        rows << list.takeTopLevelItem(0);
+    QTreeWidgetItem *current = list.currentItem();
+    const QList<QTreeWidgetItem *> selected = list.selectedItems();
+    QList<QTreeWidgetItem *> rows = list.invisibleRootItem()->takeChildren();
     std::stable_sort(
         rows.begin(), rows.end(), [&](const QTreeWidgetItem *a, const QTreeWidgetItem *b) {
             const int c = QString::compare(a->text(column), b->text(column), Qt::CaseInsensitive);
             return descending ? c > 0 : c < 0;
         });
     list.addTopLevelItems(rows);
+    if (current)
+        list.setCurrentItem(current, 0, QItemSelectionModel::NoUpdate);
+    for (QTreeWidgetItem *row : selected)
+        row->setSelected(true);
 }
 
 void frmWpjProjectManager::SortFilesList()
@@ -271,8 +348,9 @@ void frmWpjProjectManager::vbUpdateFilesList(const QString &lpOldFile, const QSt
         }
     };
     auto addRow = [this](const QString &file) {
-        const QString name = Utility().DisplayName(file);
-        AddFileListItem(m_listedFolder, name);
+        TypeCache cache;
+        AddFileListItem(QFileInfo(m_listedFolder + Utility().DisplayName(file)), cache);
+        ProjectFilesList->addTopLevelItems(cache.rows);
         if (m_sortColumn <= ColContentType)
             SortFilesList();
     };

@@ -264,7 +264,8 @@ TEST_F(Explorer, ClosingTheWindowWithAProjectOpenClosesTheProject)
     EXPECT_FALSE(App().project.gProjectExplorerOpen);
     EXPECT_TRUE(App().project.gProjectName.isEmpty());
     const IniFile stored = StoredSettings();
-    EXPECT_FALSE(stored.value(QStringLiteral("Project1"), QStringLiteral("DateModified")).isEmpty());
+    EXPECT_FALSE(
+        stored.value(QStringLiteral("Project1"), QStringLiteral("DateModified")).isEmpty());
     EXPECT_EQ(stored.value(QStringLiteral("PaxProject"), QStringLiteral("ListViewStyle")),
               QStringLiteral("1"));
 }

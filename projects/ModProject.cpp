@@ -144,25 +144,7 @@ void OpenProject()
     if (!p)
         return;
     CurrentProject &c = App().project;
-    c.gProjectKey = p->Key;
-    c.gProjectName = p->Name;
-    c.gProjectDateCreated = p->DateCreated;
-    c.gProjectLocalFolder = p->LocalFolder;
-    c.gProjectFtpAddress = p->FtpAddress;
-    c.gProjectFtpLogin = p->FtpLogin;
-    c.gProjectHttpRoot = p->HttpRoot;
-    c.gProjectBackgroundImage = p->BackgroundImage;
-    c.gProjectBackgroundWatermark = p->BackgroundWatermark;
-    c.gProjectBackColor = p->BackColor;
-    c.gProjectTextColor = p->TextColor;
-    c.gProjectLinkColor = p->LinkColor;
-    c.gProjectActiveLinkColor = p->ActiveLinkColor;
-    c.gProjectVisitedLinkColor = p->VisitedLinkColor;
-    c.gProjectInternalStyle = p->InternalStyle;
-    c.gProjectExternalStyle = p->ExternalStyle;
-    c.gProjectServerPlatform = p->ServerPlatform;
-    c.gProjectServerTest = p->ServerTest;
-    c.gProjectUseServerTest = p->UseServerTest;
+    CopyProjectToCurrent(*p);
     frmWpjProjectManager *explorer = TheProjectExplorer();
     if (explorer)
         explorer->setWindowTitle(explorer->windowTitle() + QStringLiteral(" - ") + c.gProjectName);
@@ -199,6 +181,7 @@ void CreateNewProject()
         frmWpjNewProject dialog(TheProjectExplorer());
         dialog.exec();
         if (dialog.HitOk) {
+            ClearCurrentProject();
             c.gProjectKey = ProjectSectionName(gAllProjects().Count() + 1);
             c.gProjectName = dialog.CName->text();
             c.gProjectLocalFolder = dialog.CLocalDirectory->text();
@@ -211,17 +194,11 @@ void CreateNewProject()
             c.gProjectServerTest = dialog.CServerTest->text();
             c.gProjectUseServerTest = dialog.chkUseServer->isChecked() ? 1 : 0;
             NormalizeProjectAddresses();
+            // no project is open: the page defaults are empty, as a new project's are
             Project p;
             p.Key = c.gProjectKey;
-            p.Name = c.gProjectName;
             p.DateCreated = c.gProjectDateCreated;
-            p.HttpRoot = c.gProjectHttpRoot;
-            p.FtpAddress = c.gProjectFtpAddress;
-            p.FtpLogin = c.gProjectFtpLogin;
-            p.LocalFolder = c.gProjectLocalFolder;
-            p.ServerPlatform = c.gProjectServerPlatform;
-            p.ServerTest = c.gProjectServerTest;
-            p.UseServerTest = c.gProjectUseServerTest;
+            CopyCurrentToProject(p);
             gAllProjects().Add(p, p.Key);
             if (!WriteNewProject(p, gAllProjects().Count()))
                 Utility().ShowMessage(ApplicationTitle(), ProjectText(u"PjStoreWriteFailed"),

@@ -12,11 +12,39 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPalette>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 namespace tav {
 
 static constexpr int GhostedRole = Qt::UserRole + 7;
+
+void NameControls(std::initializer_list<std::pair<QObject *, const char *>> names)
+{
+    for (const auto &[object, name] : names)
+        object->setObjectName(QString::fromLatin1(name));
+}
+
+void LayOutProjectsListDialog(QDialog &dialog, QTabWidget &tabs, QWidget &frame, QTreeWidget &list,
+                              std::initializer_list<QPushButton *> left,
+                              std::initializer_list<QPushButton *> right)
+{
+    auto *frameLayout = new QVBoxLayout(&frame);
+    frameLayout->addWidget(&list);
+    tabs.addTab(&frame, QString());
+    auto *buttons = new QHBoxLayout;
+    for (QPushButton *button : left)
+        buttons->addWidget(button);
+    buttons->addStretch();
+    for (QPushButton *button : right)
+        buttons->addWidget(button);
+    auto *layout = new QVBoxLayout(&dialog);
+    layout->addWidget(&tabs);
+    layout->addLayout(buttons);
+}
 
 void MakeFixedProjectDialog(QDialog &dialog)
 {

@@ -7,6 +7,9 @@
 #include <utility>
 
 class QDialog;
+class QObject;
+class QPushButton;
+class QTabWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QWidget;
@@ -15,6 +18,13 @@ namespace tav {
 
 // What the project dialogs share.
 
+// Names each control after its member.
+void NameControls(std::initializer_list<std::pair<QObject *, const char *>> names);
+// The layout of the dialogs that show the projects in a list: one tab framing the list, and the
+// buttons below it, the left ones then the right ones.
+void LayOutProjectsListDialog(QDialog &dialog, QTabWidget &tabs, QWidget &frame, QTreeWidget &list,
+                              std::initializer_list<QPushButton *> left,
+                              std::initializer_list<QPushButton *> right);
 // A fixed dialog border without minimise and maximise buttons, kept out of the task bar.
 void MakeFixedProjectDialog(QDialog &dialog);
 // Gives each control the text of its entry in the interface language: a window's caption, a

@@ -118,7 +118,60 @@ QString OneTrailingSlashRemoved(const QString &address)
     return !address.trimmed().isEmpty() && address.endsWith(u'/') ? address.chopped(1) : address;
 }
 
+// The properties that the current project mirrors, each with its current value.
+struct MirroredText
+{
+    QString Project::*property;
+    QString CurrentProject::*current;
+};
+struct MirroredNumber
+{
+    qint16 Project::*property;
+    qint16 CurrentProject::*current;
+};
+const MirroredText kMirroredTexts[] = {
+    {&Project::Name, &CurrentProject::gProjectName},
+    {&Project::LocalFolder, &CurrentProject::gProjectLocalFolder},
+    {&Project::FtpAddress, &CurrentProject::gProjectFtpAddress},
+    {&Project::FtpLogin, &CurrentProject::gProjectFtpLogin},
+    {&Project::HttpRoot, &CurrentProject::gProjectHttpRoot},
+    {&Project::BackgroundImage, &CurrentProject::gProjectBackgroundImage},
+    {&Project::BackColor, &CurrentProject::gProjectBackColor},
+    {&Project::TextColor, &CurrentProject::gProjectTextColor},
+    {&Project::LinkColor, &CurrentProject::gProjectLinkColor},
+    {&Project::ActiveLinkColor, &CurrentProject::gProjectActiveLinkColor},
+    {&Project::VisitedLinkColor, &CurrentProject::gProjectVisitedLinkColor},
+    {&Project::InternalStyle, &CurrentProject::gProjectInternalStyle},
+    {&Project::ExternalStyle, &CurrentProject::gProjectExternalStyle},
+    {&Project::ServerTest, &CurrentProject::gProjectServerTest},
+};
+const MirroredNumber kMirroredNumbers[] = {
+    {&Project::BackgroundWatermark, &CurrentProject::gProjectBackgroundWatermark},
+    {&Project::ServerPlatform, &CurrentProject::gProjectServerPlatform},
+    {&Project::UseServerTest, &CurrentProject::gProjectUseServerTest},
+};
+
 } // namespace
+
+void CopyProjectToCurrent(const Project &project)
+{
+    CurrentProject &c = App().project;
+    c.gProjectKey = project.Key;
+    c.gProjectDateCreated = project.DateCreated;
+    for (const MirroredText &m : kMirroredTexts)
+        c.*m.current = project.*m.property;
+    for (const MirroredNumber &m : kMirroredNumbers)
+        c.*m.current = project.*m.property;
+}
+
+void CopyCurrentToProject(Project &project)
+{
+    const CurrentProject &c = App().project;
+    for (const MirroredText &m : kMirroredTexts)
+        project.*m.property = c.*m.current;
+    for (const MirroredNumber &m : kMirroredNumbers)
+        project.*m.property = c.*m.current;
+}
 
 const QStringList &NewProjectKeys()
 {
@@ -214,24 +267,8 @@ bool SaveCurrentProject()
     Project *p = gAllProjects().Item(c.gProjectKey);
     if (!p)
         return false;
-    p->Name = c.gProjectName;
+    CopyCurrentToProject(*p);
     p->DateModified = Now();
-    p->LocalFolder = c.gProjectLocalFolder;
-    p->HttpRoot = c.gProjectHttpRoot;
-    p->FtpAddress = c.gProjectFtpAddress;
-    p->FtpLogin = c.gProjectFtpLogin;
-    p->BackgroundImage = c.gProjectBackgroundImage;
-    p->BackgroundWatermark = c.gProjectBackgroundWatermark;
-    p->BackColor = c.gProjectBackColor;
-    p->TextColor = c.gProjectTextColor;
-    p->LinkColor = c.gProjectLinkColor;
-    p->ActiveLinkColor = c.gProjectActiveLinkColor;
-    p->VisitedLinkColor = c.gProjectVisitedLinkColor;
-    p->InternalStyle = c.gProjectInternalStyle;
-    p->ExternalStyle = c.gProjectExternalStyle;
-    p->ServerPlatform = c.gProjectServerPlatform;
-    p->ServerTest = c.gProjectServerTest;
-    p->UseServerTest = c.gProjectUseServerTest;
     const Project written = *p;
     return TheSettingsStore().rewrite(
         [&](IniFile &file) { return WriteKeys(file, c.gProjectKey, written, SavedProjectKeys()); });

@@ -29,6 +29,10 @@ void LoadProjects();
 bool SaveCurrentProject();
 // Brings the current project's folder and addresses into their stored form.
 void NormalizeProjectAddresses();
+// The project's values as the current project's (its key and creation date too), and back (all
+// but the key and the dates).
+void CopyProjectToCurrent(const Project &project);
+void CopyCurrentToProject(Project &project);
 // Empties every current-project value but gProjectOpen and gProjectsCount, and the explorer's
 // selection flags.
 void ClearCurrentProject();

@@ -34,29 +34,27 @@ frmWpjNewProject::frmWpjNewProject(QWidget *parent)
       Label2(new QLabel(Frame1)), Label3(new QLabel(Frame1)), Label4(new QLabel(Frame1)),
       Label5(new QLabel(Frame1)), Label6(new QLabel(Frame1))
 {
-    setObjectName(QStringLiteral("frmWpjNewProject"));
-    const std::pair<QObject *, const char *> names[] = {{TabStrip1, "TabStrip1"},
-                                                        {Frame1, "Frame1"},
-                                                        {CName, "CName"},
-                                                        {CLocalDirectory, "CLocalDirectory"},
-                                                        {cmdChange, "cmdChange"},
-                                                        {CHTTPRoot, "CHTTPRoot"},
-                                                        {CPlatform, "CPlatform"},
-                                                        {CFTPAddress, "CFTPAddress"},
-                                                        {CUserID, "CUserID"},
-                                                        {fmServer, "fmServer"},
-                                                        {CServerTest, "CServerTest"},
-                                                        {chkUseServer, "chkUseServer"},
-                                                        {CmdOk, "CmdOk"},
-                                                        {cmdCancel, "cmdCancel"},
-                                                        {Label1, "Label1"},
-                                                        {Label2, "Label2"},
-                                                        {Label3, "Label3"},
-                                                        {Label4, "Label4"},
-                                                        {Label5, "Label5"},
-                                                        {Label6, "Label6"}};
-    for (const auto &[object, name] : names)
-        object->setObjectName(QString::fromLatin1(name));
+    NameControls({{this, "frmWpjNewProject"},
+                  {TabStrip1, "TabStrip1"},
+                  {Frame1, "Frame1"},
+                  {CName, "CName"},
+                  {CLocalDirectory, "CLocalDirectory"},
+                  {cmdChange, "cmdChange"},
+                  {CHTTPRoot, "CHTTPRoot"},
+                  {CPlatform, "CPlatform"},
+                  {CFTPAddress, "CFTPAddress"},
+                  {CUserID, "CUserID"},
+                  {fmServer, "fmServer"},
+                  {CServerTest, "CServerTest"},
+                  {chkUseServer, "chkUseServer"},
+                  {CmdOk, "CmdOk"},
+                  {cmdCancel, "cmdCancel"},
+                  {Label1, "Label1"},
+                  {Label2, "Label2"},
+                  {Label3, "Label3"},
+                  {Label4, "Label4"},
+                  {Label5, "Label5"},
+                  {Label6, "Label6"}});
     MakeFixedProjectDialog(*this);
     BuildLayout();
 

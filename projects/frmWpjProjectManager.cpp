@@ -186,24 +186,22 @@ frmWpjProjectManager::frmWpjProjectManager(QWidget *parent)
     setObjectName(QStringLiteral("frmWpjProjectManager"));
     setWindowTitle(PlainCaption());
     setWindowFlag(Qt::Window);
-    const std::pair<QObject *, const char *> names[] = {{mnuFile, "mnuFile"},
-                                                        {mnuNewFile, "mnuNewFile"},
-                                                        {mnuEdit, "mnuEdit"},
-                                                        {mnuView, "mnuView"},
-                                                        {mnuTools, "mnuTools"},
-                                                        {mnuHelp, "mnuHelp"},
-                                                        {mnuProjectFile, "mnuProjectFile"},
-                                                        {mnuFolder, "mnuFolder"},
-                                                        {ProjectToolbar, "ProjectToolbar"},
-                                                        {ViewersToolbar, "ViewersToolbar"},
-                                                        {lblContentDirs, "lblContentDirs"},
-                                                        {lblContentFiles, "lblContentFiles"},
-                                                        {ProjectDirList, "ProjectDirList"},
-                                                        {cmdResize, "cmdResize"},
-                                                        {ProjectFilesList, "ProjectFilesList"},
-                                                        {StatusBar, "StatusBar"}};
-    for (const auto &[object, name] : names)
-        object->setObjectName(QString::fromLatin1(name));
+    NameControls({{mnuFile, "mnuFile"},
+                  {mnuNewFile, "mnuNewFile"},
+                  {mnuEdit, "mnuEdit"},
+                  {mnuView, "mnuView"},
+                  {mnuTools, "mnuTools"},
+                  {mnuHelp, "mnuHelp"},
+                  {mnuProjectFile, "mnuProjectFile"},
+                  {mnuFolder, "mnuFolder"},
+                  {ProjectToolbar, "ProjectToolbar"},
+                  {ViewersToolbar, "ViewersToolbar"},
+                  {lblContentDirs, "lblContentDirs"},
+                  {lblContentFiles, "lblContentFiles"},
+                  {ProjectDirList, "ProjectDirList"},
+                  {cmdResize, "cmdResize"},
+                  {ProjectFilesList, "ProjectFilesList"},
+                  {StatusBar, "StatusBar"}});
     BuildMenus();
     BuildToolbars();
     BuildLayout();

@@ -21,24 +21,14 @@ frmWpjProjectsList::frmWpjProjectsList(QWidget *parent)
       ProjectsList(new QTreeWidget(Frame1)), cmdOpen(new QPushButton(this)),
       cmdCancel(new QPushButton(this))
 {
-    setObjectName(QStringLiteral("frmWpjProjectsList"));
-    TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    ProjectsList->setObjectName(QStringLiteral("ProjectsList"));
-    cmdOpen->setObjectName(QStringLiteral("cmdOpen"));
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    NameControls({{this, "frmWpjProjectsList"},
+                  {TabStrip1, "TabStrip1"},
+                  {Frame1, "Frame1"},
+                  {ProjectsList, "ProjectsList"},
+                  {cmdOpen, "cmdOpen"},
+                  {cmdCancel, "cmdCancel"}});
     MakeFixedProjectDialog(*this);
-
-    auto *frameLayout = new QVBoxLayout(Frame1);
-    frameLayout->addWidget(ProjectsList);
-    TabStrip1->addTab(Frame1, QString());
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdOpen);
-    buttons->addWidget(cmdCancel);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(TabStrip1);
-    layout->addLayout(buttons);
+    LayOutProjectsListDialog(*this, *TabStrip1, *Frame1, *ProjectsList, {}, {cmdOpen, cmdCancel});
     resize(560, 320);
 
     // Load

@@ -26,26 +26,16 @@ frmWpjProjectsManager::frmWpjProjectsManager(QWidget *parent)
       ProjectsList(new QTreeWidget(Frame1)), cmdMove(new QPushButton(this)),
       cmdDelete(new QPushButton(this)), cmdCancel(new QPushButton(this))
 {
-    setObjectName(QStringLiteral("frmWpjProjectsManager"));
-    TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    ProjectsList->setObjectName(QStringLiteral("ProjectsList"));
-    cmdMove->setObjectName(QStringLiteral("cmdMove"));
-    cmdDelete->setObjectName(QStringLiteral("cmdDelete"));
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    NameControls({{this, "frmWpjProjectsManager"},
+                  {TabStrip1, "TabStrip1"},
+                  {Frame1, "Frame1"},
+                  {ProjectsList, "ProjectsList"},
+                  {cmdMove, "cmdMove"},
+                  {cmdDelete, "cmdDelete"},
+                  {cmdCancel, "cmdCancel"}});
     MakeFixedProjectDialog(*this);
-
-    auto *frameLayout = new QVBoxLayout(Frame1);
-    frameLayout->addWidget(ProjectsList);
-    TabStrip1->addTab(Frame1, QString());
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(cmdMove);
-    buttons->addWidget(cmdDelete);
-    buttons->addStretch();
-    buttons->addWidget(cmdCancel);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(TabStrip1);
-    layout->addLayout(buttons);
+    LayOutProjectsListDialog(*this, *TabStrip1, *Frame1, *ProjectsList, {cmdMove, cmdDelete},
+                             {cmdCancel});
     resize(768, 440);
 
     // Load

@@ -250,11 +250,7 @@ TEST_F(Explorer, ViewCommandsMirrorEachOtherAndCloseKeepsTheSettings)
 // The close box with a project open closes the project first and keeps the window settings.
 TEST_F(Explorer, ClosingTheWindowWithAProjectOpenClosesTheProject)
 {
-    Project p;
-    p.Key = QStringLiteral("Project1");
-    p.Name = QStringLiteral("Site");
-    p.LocalFolder = Folder(QStringLiteral("site"));
-    gAllProjects().Add(p, p.Key);
+    const Project &p = AddProject(QStringLiteral("Site"), Folder(QStringLiteral("site")));
     frmWpjProjectManager &explorer = OpenFolder(p.LocalFolder);
     App().project.gProjectKey = p.Key;
     explorer.SetFilesListView(1);

@@ -3,6 +3,7 @@
 #include "core/AppState.h"
 #include "core/IniFile.h"
 #include "core/SettingsStore.h"
+#include "projects/ProjectStore.h"
 #include "projects/Projects.h"
 #include "tests/mainwindow/CommandsFixture.h"
 #include "tests/support/ModalDriver.h"
@@ -30,6 +31,21 @@ protected:
 
     // The settings file as written.
     static IniFile StoredSettings() { return IniFile::load(SettingsStore::UserFilePath()); }
+    // Adds a project to gAllProjects under the next number; with stored, writes it as a new
+    // project too.
+    Project &AddProject(const QString &name, const QString &folder, bool stored = false)
+    {
+        Project p;
+        p.Key = QStringLiteral("Project%1").arg(gAllProjects().Count() + 1);
+        p.Name = name;
+        p.LocalFolder = folder;
+        p.ServerPlatform = 1;
+        Project *added = gAllProjects().Add(p, p.Key);
+        if (stored) {
+            EXPECT_TRUE(WriteNewProject(*added, gAllProjects().Count()));
+        }
+        return *added;
+    }
     // A folder below the home folder, made.
     QString Folder(const QString &relative) const
     {

@@ -120,14 +120,8 @@ TEST_F(ProjectLifecycle, DuplicateNameOrFolderIsRefusedByTheFirstMatchingProject
 {
     const QString a = Folder(QStringLiteral("a"));
     const QString b = Folder(QStringLiteral("b"));
-    for (const auto &[name, folder] :
-         {std::pair{QStringLiteral("Alpha"), a}, std::pair{QStringLiteral("Beta"), b}}) {
-        Project p;
-        p.Key = ProjectSectionName(gAllProjects().Count() + 1);
-        p.Name = name;
-        p.LocalFolder = folder;
-        gAllProjects().Add(p, p.Key);
-    }
+    AddProject(QStringLiteral("Alpha"), a);
+    AddProject(QStringLiteral("Beta"), b);
     struct Case
     {
         QString name, folder;
@@ -171,17 +165,9 @@ TEST_F(ProjectLifecycle, OpenFromTheListClosesDocumentsAndCloseSavesChangesWitho
 {
     const QString site = Folder(QStringLiteral("site"));
     const QString gone = HomePath(QStringLiteral("gone"));
-    for (const auto &[name, folder] : {std::pair{QStringLiteral("Gone"), gone},
-                                       std::pair{QStringLiteral("Site"), site + u'/'}}) {
-        Project p;
-        p.Key = ProjectSectionName(gAllProjects().Count() + 1);
-        p.Name = name;
-        p.LocalFolder = folder;
-        p.ServerPlatform = 2;
-        gAllProjects().Add(p, p.Key);
-    }
-    frmTavDocument &unchanged = OpenDocument(QStringLiteral("kept"));
-    Q_UNUSED(unchanged);
+    AddProject(QStringLiteral("Gone"), gone);
+    AddProject(QStringLiteral("Site"), site + u'/');
+    OpenDocument(QStringLiteral("kept"));
     OnNextModal<frmWpjProjectsList>([&](frmWpjProjectsList &d) {
         ASSERT_EQ(d.ProjectsList->topLevelItemCount(), 2);
         QTreeWidgetItem *goneRow = d.ProjectsList->topLevelItem(0);
@@ -223,11 +209,7 @@ TEST_F(ProjectLifecycle, OpenFromTheListClosesDocumentsAndCloseSavesChangesWitho
 
 TEST_F(ProjectLifecycle, CancelledOpenClearsTheValuesAndClosesNoDocument)
 {
-    Project p;
-    p.Key = QStringLiteral("Project1");
-    p.Name = QStringLiteral("Site");
-    p.LocalFolder = Folder(QStringLiteral("site"));
-    gAllProjects().Add(p, p.Key);
+    AddProject(QStringLiteral("Site"), Folder(QStringLiteral("site")));
     OpenDocument(QStringLiteral("kept"));
     App().project.gProjectHttpRoot = QStringLiteral("left over");
     OnNextModal<frmWpjProjectsList>([](frmWpjProjectsList &d) { d.close(); });
@@ -246,15 +228,8 @@ TEST_F(ProjectLifecycle, CancelledOpenClearsTheValuesAndClosesNoDocument)
 // Deleting project 2 of 3 renumbers the store: the old third is Project2, and no Project3.
 TEST_F(ProjectLifecycle, ManagerDeletesAndRewritesTheStoreNumberedFromOne)
 {
-    for (int n = 1; n <= 3; ++n) {
-        Project p;
-        p.Key = ProjectSectionName(n);
-        p.Name = QStringLiteral("Site %1").arg(n);
-        p.LocalFolder = Folder(QStringLiteral("site%1").arg(n));
-        p.ServerPlatform = 1;
-        gAllProjects().Add(p, p.Key);
-        ASSERT_TRUE(WriteNewProject(p, n));
-    }
+    for (int n = 1; n <= 3; ++n)
+        AddProject(QStringLiteral("Site %1").arg(n), Folder(QStringLiteral("site%1").arg(n)), true);
     const QString moved = Folder(QStringLiteral("moved"));
     dialogs->folderAnswers.push_back(moved);
     OnNextModal<frmWpjProjectsManager>([&](frmWpjProjectsManager &d) {

@@ -208,12 +208,9 @@ TEST_F(ProjectStore, FoldersCompareAsCanonicalPathsWithoutCase)
 TEST_F(ProjectStore, AFailedRewriteKeepsTheOldStore)
 {
     for (int n = 1; n <= 3; ++n) {
-        Project p;
-        p.Key = ProjectSectionName(n);
-        p.Name = QStringLiteral("Site %1").arg(n);
-        p.LocalFolder = Folder(QStringLiteral("site%1").arg(n));
-        p.InternalStyle = QString(40000, u'x');
-        gAllProjects().Add(p, p.Key);
+        Project &p =
+            AddProject(QStringLiteral("Site %1").arg(n), Folder(QStringLiteral("site%1").arg(n)));
+        p.InternalStyle = QString(40000, u'x'); // a file too large to write under the limit
         ASSERT_TRUE(WriteNewProject(p, n));
     }
     const QByteArray before = [] {

@@ -156,6 +156,36 @@ TEST_F(Explorer, RowsAreNamedFromTheListedFolderAndUpdatesReplaceRows)
     EXPECT_TRUE(Column(*explorer.ProjectFilesList, 0).isEmpty());
 }
 
+// Refresh: the root rebuilds the tree; a folder lists again; a folder gone leaves the tree and
+// the root is listed instead.
+TEST_F(Explorer, RefreshRereadsTheSelectedFolderOrTheWholeTree)
+{
+    const QString site = Folder(QStringLiteral("site"));
+    WriteFile(QStringLiteral("site/sub/a.htm"), "a");
+    WriteFile(QStringLiteral("site/index.htm"), "i");
+    frmWpjProjectManager &explorer = OpenFolder(site);
+    QTreeWidgetItem *root = explorer.ProjectDirList->topLevelItem(0);
+    Folder(QStringLiteral("site/added"));
+    explorer.pmRefreshDir();
+    root = explorer.ProjectDirList->topLevelItem(0);
+    EXPECT_EQ(Children(root), (QStringList{QStringLiteral("added"), QStringLiteral("sub")}));
+
+    QTreeWidgetItem *sub = root->child(1);
+    explorer.ProjectDirList->setCurrentItem(sub);
+    WriteFile(QStringLiteral("site/sub/b.htm"), "b");
+    explorer.pmRefreshDir();
+    EXPECT_EQ(Column(*explorer.ProjectFilesList, 0),
+              (QStringList{QStringLiteral("a.htm"), QStringLiteral("b.htm")}));
+    EXPECT_EQ(explorer.ListedFolder(), site + QStringLiteral("/sub/"));
+
+    ASSERT_TRUE(QDir(site + QStringLiteral("/sub")).removeRecursively());
+    explorer.pmRefreshDir();
+    EXPECT_EQ(Children(explorer.ProjectDirList->topLevelItem(0)),
+              QStringList{QStringLiteral("added")});
+    EXPECT_EQ(explorer.ProjectDirList->currentItem(), explorer.ProjectDirList->topLevelItem(0));
+    EXPECT_EQ(Column(*explorer.ProjectFilesList, 0), QStringList{QStringLiteral("index.htm")});
+}
+
 // A left press inverts the open-on-click toggle; any other press clears it.
 TEST_F(Explorer, APlainClickOpensAnEditableFileAndAClickOnEmptySpaceDisarmsTheNext)
 {

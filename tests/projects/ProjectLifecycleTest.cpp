@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -246,6 +247,15 @@ TEST_F(ProjectLifecycle, ManagerDeletesAndRewritesTheStoreNumberedFromOne)
         EXPECT_EQ(d.ProjectsList->topLevelItemCount(), 2);
         d.ProjectsList->setCurrentItem(d.ProjectsList->topLevelItem(1));
         d.cmdMove->click();
+        // one direction for every column: ascending first, then each click reverses it
+        QHeaderView *header = d.ProjectsList->header();
+        const auto firstName = [&] { return d.ProjectsList->topLevelItem(0)->text(0); };
+        emit header->sectionClicked(0);
+        EXPECT_EQ(firstName(), QStringLiteral("Site 1"));
+        emit header->sectionClicked(1); // descending by folder: ".../site1" before ".../moved/"
+        EXPECT_EQ(firstName(), QStringLiteral("Site 1")) << "a column of its own would ascend";
+        emit header->sectionClicked(1);
+        EXPECT_EQ(firstName(), QStringLiteral("Site 3"));
         d.cmdCancel->click();
     });
     ShowProjectsManager();

@@ -159,7 +159,10 @@ static bool SharesTypeOfExtension(const QFileInfo &info, const QString &extensio
                                     QStringLiteral("scr"),    QStringLiteral("mcc"),
                                     QStringLiteral("exe"),    QStringLiteral("lnk"),
                                     QStringLiteral("desktop")};
-    return !own.contains(extension) && !info.isExecutable();
+    // the permission bits of the listing's own look at the file, not one more question to the
+    // file system per file
+    const QFile::Permissions execute = QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+    return !own.contains(extension) && !(info.permissions() & execute);
 }
 
 void frmWpjProjectManager::AddFileListItem(const QFileInfo &info, TypeCache &cache)

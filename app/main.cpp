@@ -7,6 +7,7 @@
 #include "mainwindow/ToolbarPictures.h"
 #include "mainwindow/frmTavEditor.h"
 #include "platform/impl/InstallQtPlatform.h"
+#include "projects/ModProject.h"
 
 #include <QApplication>
 
@@ -24,7 +25,8 @@ int main(int argc, char **argv)
     QApplication::setQuitOnLastWindowClosed(false);
     tav::InstallQtPlatform();
     tav::SetProgramArguments(QApplication::arguments().mid(1));
-    tav::SetExitProcedures({.UpdateDocumentCountStates = [] { tav::UpdateDocumentCountStates(); }});
+    tav::SetExitProcedures({.UpdateDocumentCountStates = [] { tav::UpdateDocumentCountStates(); },
+                            .ReleaseProjects = [] { tav::ReleaseProjects(); }});
     tav::SetEditorFactory([] {
         auto *editor = new tav::frmTavEditor;
         editor->setAttribute(Qt::WA_DeleteOnClose);

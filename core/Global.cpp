@@ -360,6 +360,9 @@ struct FolderWalk
     QTreeWidget &tree;
     QIcon icon;
     QSet<QString> ancestors; // canonical paths of the folders being walked
+    SubfolderLinks links = SubfolderLinks::EnteredUnlessLoop;
+    int depthLimit = -1;
+    int depth = 0;
 };
 } // namespace
 
@@ -372,9 +375,16 @@ static void WalkFolder(FolderWalk &walk, QTreeWidgetItem *node, const QString &f
         const QString name = entry.fileName();
         QTreeWidgetItem *child =
             AddFolderNode(walk.tree, node, folder + name + QStringLiteral("Dir"), name, walk.icon);
+        if (walk.links == SubfolderLinks::NotEntered && entry.isSymLink())
+            continue;
+        if (walk.depthLimit >= 0 && walk.depth >= walk.depthLimit)
+            continue;
         const QString target = CanonicalOf(entry, canonical);
-        if (!target.isEmpty() && !LeadsBack(target, walk.ancestors))
+        if (!target.isEmpty() && !LeadsBack(target, walk.ancestors)) {
+            ++walk.depth;
             WalkFolder(walk, child, folder + name, target);
+            --walk.depth;
+        }
     }
     walk.ancestors.remove(canonical);
     SortChildrenByName(node);
@@ -394,7 +404,7 @@ QString NodeFullPath(const QTreeWidgetItem *node)
 }
 
 void AddSubfolderNodes(QTreeWidget &tree, QTreeWidgetItem *node, const QIcon &image,
-                       const QIcon &selectedImage)
+                       const QIcon &selectedImage, SubfolderLinks links, int depthLimit)
 {
     if (!node)
         return;
@@ -402,7 +412,7 @@ void AddSubfolderNodes(QTreeWidget &tree, QTreeWidgetItem *node, const QIcon &im
     const QString canonical = QFileInfo(Utility().WithBackslash(fullPath)).canonicalFilePath();
     if (canonical.isEmpty())
         return; // no such folder: no subfolders
-    FolderWalk walk{tree, NodeIcon(image, selectedImage), {}};
+    FolderWalk walk{tree, NodeIcon(image, selectedImage), {}, links, depthLimit, 0};
     WalkFolder(walk, node, fullPath, canonical);
 }
 

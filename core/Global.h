@@ -93,8 +93,13 @@ QString NodeFullPath(const QTreeWidgetItem *node);
 // subfolder, keyed folder + name + "Dir", showing image (selectedImage while selected). Each
 // node's children are then sorted by name. A symbolic link that leads back to one of its own
 // ancestors gets a node but is not entered again; a folder that cannot be listed has no children.
+// With SubfolderLinks::NotEntered no link to a folder is entered at all, and depthLimit (when
+// not negative) bounds how many levels below node are walked.
+enum class SubfolderLinks { EnteredUnlessLoop, NotEntered };
 void AddSubfolderNodes(QTreeWidget &tree, QTreeWidgetItem *node, const QIcon &image,
-                       const QIcon &selectedImage);
+                       const QIcon &selectedImage,
+                       SubfolderLinks links = SubfolderLinks::EnteredUnlessLoop,
+                       int depthLimit = -1);
 // Every node of the tree in the order it was added (each folder followed by its whole subtree),
 // whatever order the tree shows them in. Nodes the caller added itself come first.
 QList<QTreeWidgetItem *> NodesInCollectionOrder(const QTreeWidget &tree);

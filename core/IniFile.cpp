@@ -1,5 +1,7 @@
 #include "core/IniFile.h"
 
+#include <QSet>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -297,7 +299,8 @@ bool IniFile::setValue(const QString &section, const QString &key, const QString
             m_sections.back().lines.push_back(std::move(blank));
         }
         m_sections.push_back(std::move(added));
-        reindexSections();
+        // the new section comes last: no other section moves
+        m_sectionIndex.insert(Folded(sectionName), int(m_sections.size()) - 1);
         s = &m_sections.back();
     }
 
@@ -362,6 +365,27 @@ bool IniFile::removeSection(const QString &section)
     }
     reindexSections();
     return true;
+}
+
+int IniFile::removeSections(const QStringList &sections)
+{
+    QSet<QString> folded;
+    for (const QString &section : sections)
+        folded.insert(Folded(section));
+    std::vector<Section> kept;
+    kept.reserve(m_sections.size());
+    int removed = 0;
+    for (std::size_t i = 0; i < m_sections.size(); ++i) {
+        if (i > 0 && folded.contains(Folded(m_sections[i].name))) {
+            ++removed;
+            continue;
+        }
+        kept.push_back(std::move(m_sections[i]));
+    }
+    m_sections = std::move(kept);
+    if (removed > 0)
+        reindexSections();
+    return removed;
 }
 
 QByteArray IniFile::toBytes() const

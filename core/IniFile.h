@@ -60,6 +60,8 @@ public:
     // False when there was nothing to remove.
     bool removeKey(const QString &section, const QString &key);
     bool removeSection(const QString &section);
+    // Removes every section named in the list in one pass; the number of sections removed.
+    int removeSections(const QStringList &sections);
 
     // The content that save() writes.
     QByteArray toBytes() const;
@@ -95,8 +97,8 @@ private:
     Status m_status = Status::Missing;
     bool m_bom = false;
     QString m_newline = QStringLiteral("\n"); // the first line end read: the one new lines get
-    std::vector<Section> m_sections;    // m_sections[0]: lines before any section
-    QHash<QString, int> m_sectionIndex; // folded name -> first section of that name
+    std::vector<Section> m_sections;          // m_sections[0]: lines before any section
+    QHash<QString, int> m_sectionIndex;       // folded name -> first section of that name
 };
 
 } // namespace tav

@@ -21,7 +21,6 @@
 #include <QTranslator>
 #include <QThread>
 
-
 namespace tav {
 
 static const QString kHelpFile = QStringLiteral("Tavelo.hlp");
@@ -75,8 +74,8 @@ bool Main()
         App().project.gProjectExplorerOpen = false;
     });
     steps.Run("read the language", [] {
-        App().gLangue = LanguageFromSetting(ReadSetting(QStringLiteral("Langue"), QStringLiteral("1"),
-                                                        QStringLiteral("Configuration")));
+        App().gLangue = LanguageFromSetting(ReadSetting(
+            QStringLiteral("Langue"), QStringLiteral("1"), QStringLiteral("Configuration")));
     });
     steps.Run("hand the language to the components", [] {
         const int language = App().gLangue;
@@ -99,12 +98,11 @@ bool Main()
                               vbExclamation);
         return false;
     }
-    const QString installed = ReadSetting(QStringLiteral("Tavelo"), QString(),
-                                          QStringLiteral("Version"));
+    const QString installed =
+        ReadSetting(QStringLiteral("Tavelo"), QString(), QStringLiteral("Version"));
     const QString build = Texts().BuildVersion();
     if (build.isEmpty() || installed != build) {
-        Utility().ShowMessage(ApplicationTitle(), Texts().Text(u"VersionMismatchText"),
-                              vbCritical);
+        Utility().ShowMessage(ApplicationTitle(), Texts().Text(u"VersionMismatchText"), vbCritical);
         ReleaseInstanceLock();
         return false;
     }
@@ -160,6 +158,13 @@ bool QuitApplication(int unloadMode)
         if (!procedures.UpdateDocumentCountStates)
             return false;
         procedures.UpdateDocumentCountStates();
+        return true;
+    });
+    steps.Run("close the project explorer and its project", [] {
+        const ExitProcedures &procedures = TheExitProcedures();
+        if (!procedures.ReleaseProjects)
+            return false;
+        procedures.ReleaseProjects();
         return true;
     });
     if (editor) {

@@ -23,6 +23,8 @@ struct ExitProcedures
 {
     // Recomputes the commands enabled by the number of open documents.
     std::function<void()> UpdateDocumentCountStates;
+    // Closes the project explorer and the project open in it, and lets the projects go.
+    std::function<void()> ReleaseProjects;
 };
 void SetExitProcedures(ExitProcedures procedures);
 

@@ -76,6 +76,12 @@ QString SettingsStore::value(const QString &section, const QString &key,
     return m_system.value(section, key, defaultValue);
 }
 
+SettingsView SettingsStore::view()
+{
+    refresh();
+    return SettingsView(m_user, m_system);
+}
+
 bool SettingsStore::userContains(const QString &section, const QString &key)
 {
     refresh();
@@ -114,6 +120,18 @@ bool SettingsStore::save()
     refresh();
     if (!m_user.save())
         return false;
+    m_userStamp = StampOf(m_userPath);
+    m_unsaved = false;
+    return true;
+}
+
+bool SettingsStore::rewrite(const std::function<bool(IniFile &)> &edit)
+{
+    refresh();
+    IniFile copy = m_user;
+    if (!edit(copy) || !copy.save())
+        return false;
+    m_user = std::move(copy);
     m_userStamp = StampOf(m_userPath);
     m_unsaved = false;
     return true;

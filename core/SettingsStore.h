@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 #include <sys/types.h>
 
 namespace tav {
@@ -12,6 +14,23 @@ namespace tav {
 // read-only file of the installation below it (the installed version lives there). A value
 // in the user's file wins over the installation's. Both files are read again when they
 // change on disk, so every read sees the file as it is.
+// Many reads with one look at the files: the values as the store held them when the view was
+// taken. A view lives only until the store changes.
+class SettingsView
+{
+public:
+    SettingsView(const IniFile &user, const IniFile &system) : m_user(user), m_system(system) {}
+    QString value(const QString &section, const QString &key, const QString &defaultValue) const
+    {
+        return m_user.contains(section, key) ? m_user.value(section, key)
+                                             : m_system.value(section, key, defaultValue);
+    }
+
+private:
+    const IniFile &m_user;
+    const IniFile &m_system;
+};
+
 class SettingsStore
 {
 public:
@@ -22,6 +41,7 @@ public:
     static QString SystemFilePath();
 
     QString value(const QString &section, const QString &key, const QString &defaultValue);
+    SettingsView view();
     // Only the user's own file.
     bool userContains(const QString &section, const QString &key);
 
@@ -32,6 +52,10 @@ public:
     // Writes the user's file atomically; false when it could not be written (the earlier
     // file then stays as it was, and the changes stay in memory for the next save).
     bool save();
+    // Applies edit to a copy of the user's file and writes the copy in one step. The store takes
+    // the copy only once it is written: when edit fails or the write fails, the file and the
+    // store stay as they were.
+    bool rewrite(const std::function<bool(IniFile &)> &edit);
 
 private:
     struct Stamp

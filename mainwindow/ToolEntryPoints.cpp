@@ -35,16 +35,6 @@ void ShowToolNotAvailable(UnavailableTool tool)
     Utility().ShowMessage(ApplicationTitle(), ToolNotAvailableText(tool), vbInformation);
 }
 
-void ShowProjectExplorer()
-{
-    ShowToolNotAvailable(UnavailableTool::Projects);
-}
-
-void OpenProject()
-{
-    ShowToolNotAvailable(UnavailableTool::Projects);
-}
-
 void OpenFileFromFtpServer()
 {
     ShowToolNotAvailable(UnavailableTool::Ftp);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "projects/ModProject.h"
+
 #include <QString>
 
 class QWidget;
@@ -24,9 +26,7 @@ enum class UnavailableTool {
 QString ToolNotAvailableText(UnavailableTool tool);
 void ShowToolNotAvailable(UnavailableTool tool);
 
-// Projects and FTP.
-void ShowProjectExplorer();
-void OpenProject();
+// Projects (ShowProjectExplorer, OpenProject) come from the projects; FTP is not there yet.
 void OpenFileFromFtpServer();
 void SaveDocumentToFtp(const QString &completePath);
 

@@ -2,6 +2,7 @@
 // viewers' tooltips, the documents' captions, and the switch to another language while the
 // program runs.
 
+#include "projects/ModProject.h"
 #include "mainwindow/frmTavEditor.h"
 
 #include "core/AppState.h"
@@ -40,7 +41,8 @@ void frmTavEditor::ApplyLanguage()
         const auto image = GlobalImages.constFind(key);
         return image != GlobalImages.cend() ? *image : ButtonPicture(key);
     });
-    // the project explorer follows with the projects, which bring it
+    if (App().project.gProjectExplorerOpen)
+        RetranslateProjectExplorer();
 }
 
 void frmTavEditor::ApplyFrenchCaptions()

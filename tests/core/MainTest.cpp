@@ -47,7 +47,8 @@ protected:
     }
     void StoreLanguage(const QString &langue)
     {
-        ASSERT_TRUE(WriteSetting(QStringLiteral("Configuration"), QStringLiteral("Langue"), langue));
+        ASSERT_TRUE(
+            WriteSetting(QStringLiteral("Configuration"), QStringLiteral("Langue"), langue));
     }
 };
 
@@ -67,7 +68,8 @@ TEST_F(StartAndExit, AFreshUserStartsInFrenchWithTheSplash)
 TEST_F(StartAndExit, OnlyLangueOneGivesFrench)
 {
     Install(Texts().BuildVersion());
-    struct Case {
+    struct Case
+    {
         const char *stored;
         int langue;
     };
@@ -84,7 +86,7 @@ TEST_F(StartAndExit, OnlyLangueOneGivesFrench)
 TEST_F(StartAndExit, ASecondInstanceIsRefusedWithOneWarningAndNoWindow)
 {
     Install(Texts().BuildVersion());
-    SingleInstance other;   // the lock the running editor holds
+    SingleInstance other; // the lock the running editor holds
     ASSERT_TRUE(other.Acquire());
     EXPECT_FALSE(Main());
     ASSERT_EQ(utility->messages.size(), 1);
@@ -119,7 +121,7 @@ public:
     QList<QWidget *> documents;
     QStringList closed;
     QStringList minimisedWhenClosed;
-    QString refuse;   // the document whose save fails
+    QString refuse; // the document whose save fails
 
     QMainWindow &Frame() override { return frame; }
     void Load() override {}
@@ -244,14 +246,14 @@ public:
 
 TEST_F(Exit, TheStepsComeInTheirOrder)
 {
-    // The exit's steps in the order they are designed, but for the project ones (no project
-    // subsystem yet): the documents from the last opened, the document-count states, the
-    // placement, minimising, the help window, the empty data files, the settings, the viewer,
-    // the unload.
+    // The exit's steps in the order they are designed: the documents from the last opened, the
+    // document-count states, the project explorer and its project, the placement, minimising,
+    // the help window, the empty data files, the settings, the viewer, the unload.
     const QStringList designed = {
         QStringLiteral("close WebPage2"),
         QStringLiteral("close WebPage1"),
         QStringLiteral("update the document-count states"),
+        QStringLiteral("close the project explorer"),
         QStringLiteral("record the placement"),
         QStringLiteral("minimise the main window"),
         QStringLiteral("close the help window"),
@@ -280,7 +282,8 @@ TEST_F(Exit, TheStepsComeInTheirOrder)
     ThePlatform().utility = std::move(observed);
     utility = nullptr;
     SetExitProcedures(
-        {.UpdateDocumentCountStates = [&] { observe(u"update the document-count states"_s); }});
+        {.UpdateDocumentCountStates = [&] { observe(u"update the document-count states"_s); },
+         .ReleaseProjects = [&] { observe(u"close the project explorer"_s); }});
     ObservedExitEditor editor;
     editor.observe = observe;
     WindowEvents events;
@@ -335,7 +338,7 @@ TEST_F(Exit, APlacementBeyondSixteenBitsLeavesTheMemberAsItWas)
     ExitEditor editor;
     SetTheEditor(&editor);
     editor.xWindowWidth = 9000;
-    editor.frame.setGeometry(0, 0, 2600, 400);   // 39,000 twips do not fit
+    editor.frame.setGeometry(0, 0, 2600, 400); // 39,000 twips do not fit
     ASSERT_TRUE(QuitApplication(0));
     if (editor.frame.width() * 15 > 32767) {
         EXPECT_EQ(editor.xWindowWidth, 9000);

@@ -225,7 +225,6 @@ TEST_F(MainWindowCommands, ToolsOfLaterVersionsSayTheyAreNotAvailableInBothLangu
         {[this] { editor->mnuToolsItemClick(6); }, UnavailableTool::UrlManager},
         {[this] { editor->mnuOpenClick(5); }, UnavailableTool::Ftp},
         {[this] { editor->HtmlTagsToolbar2ButtonClick(24); }, UnavailableTool::ImageMapEditor},
-        {[this] { editor->HtmlTagsToolbar2ButtonClick(27); }, UnavailableTool::Projects},
     };
     for (const Case &c : cases) {
         utility->messages.clear();
@@ -235,11 +234,19 @@ TEST_F(MainWindowCommands, ToolsOfLaterVersionsSayTheyAreNotAvailableInBothLangu
         EXPECT_EQ(utility->messages[0].icon(), vbInformation);
     }
 
-    // the project is opened in its explorer: one message, not two
+    // the Project Manager button shows the explorer; File > Open > Project shows it and then
+    // opens a project in it: with none stored, one warning
     utility->messages.clear();
+    editor->HtmlTagsToolbar2ButtonClick(27);
+    EXPECT_TRUE(App().project.gProjectExplorerOpen);
+    EXPECT_TRUE(utility->messages.isEmpty());
+    CloseProjectExplorer();
+    EXPECT_FALSE(App().project.gProjectExplorerOpen);
     editor->mnuOpenClick(3);
-    EXPECT_EQ(utility->messages.size(), 1);
-
+    EXPECT_TRUE(App().project.gProjectExplorerOpen);
+    ASSERT_EQ(utility->messages.size(), 1);
+    EXPECT_EQ(utility->messages[0].icon(), vbExclamation);
+    CloseProjectExplorer();
 }
 
 TEST_F(MainWindowCommands, ViewItemsBeepWithoutAViewerAndNeverAfterTheBuiltInOne)
@@ -255,7 +262,8 @@ TEST_F(MainWindowCommands, ViewItemsBeepWithoutAViewerAndNeverAfterTheBuiltInOne
     ASSERT_EQ(shell->started.size(), 1);
     EXPECT_EQ(shell->started[0].program, QStringLiteral("/usr/bin/viewer"));
     ASSERT_EQ(shell->started[0].arguments.size(), 1);
-    EXPECT_NE(shell->started[0].arguments[0], doc.CompletePath) << "an untitled page goes as a copy";
+    EXPECT_NE(shell->started[0].arguments[0], doc.CompletePath)
+        << "an untitled page goes as a copy";
 
     // without the built-in viewer its item warns, and does not beep
     editor->mnuViewItemClick(0);

@@ -1,0 +1,123 @@
+#include "projects/ProjectDialogs.h"
+
+#include "core/AppState.h"
+#include "core/Global.h"
+#include "platform/Platform.h"
+#include "platform/TextProvider.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPalette>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace tav {
+
+static constexpr int GhostedRole = Qt::UserRole + 7;
+
+void NameControls(std::initializer_list<std::pair<QObject *, const char *>> names)
+{
+    for (const auto &[object, name] : names)
+        object->setObjectName(QString::fromLatin1(name));
+}
+
+void LayOutProjectsListDialog(QDialog &dialog, QTabWidget &tabs, QWidget &frame, QTreeWidget &list,
+                              std::initializer_list<QPushButton *> left,
+                              std::initializer_list<QPushButton *> right)
+{
+    auto *frameLayout = new QVBoxLayout(&frame);
+    frameLayout->addWidget(&list);
+    tabs.addTab(&frame, QString());
+    auto *buttons = new QHBoxLayout;
+    for (QPushButton *button : left)
+        buttons->addWidget(button);
+    buttons->addStretch();
+    for (QPushButton *button : right)
+        buttons->addWidget(button);
+    auto *layout = new QVBoxLayout(&dialog);
+    layout->addWidget(&tabs);
+    layout->addLayout(buttons);
+}
+
+void MakeFixedProjectDialog(QDialog &dialog)
+{
+    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint |
+                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint);
+}
+
+QString ProjectText(QStringView entry)
+{
+    return Texts().TextIn(entry, App().gLangue);
+}
+
+void SetProjectCaptions(std::initializer_list<std::pair<QWidget *, QStringView>> captions)
+{
+    for (const auto &[control, entry] : captions) {
+        const QString text = ProjectText(entry);
+        if (auto *frame = qobject_cast<QGroupBox *>(control))
+            frame->setTitle(text);
+        else if (auto *button = qobject_cast<QAbstractButton *>(control))
+            button->setText(text);
+        else if (auto *label = qobject_cast<QLabel *>(control))
+            label->setText(text);
+        else
+            control->setWindowTitle(text);
+    }
+}
+
+QIcon ThemePicture(std::initializer_list<const char *> names)
+{
+    for (const char *name : names) {
+        const QString themed = QString::fromLatin1(name);
+        if (QIcon::hasThemeIcon(themed))
+            return QIcon::fromTheme(themed);
+    }
+    return {};
+}
+
+QIcon ProjectRowPicture()
+{
+    return ThemePicture({"folder-html", "folder-development", "folder"});
+}
+
+void PrepareProjectsList(QTreeWidget &list, std::initializer_list<QStringView> columns)
+{
+    list.setRootIsDecorated(false);
+    list.setUniformRowHeights(true);
+    list.setSelectionMode(QAbstractItemView::SingleSelection);
+    list.setSelectionBehavior(QAbstractItemView::SelectRows);
+    list.setAllColumnsShowFocus(true);
+    QStringList titles;
+    for (QStringView column : columns)
+        titles << ProjectText(column);
+    list.setColumnCount(int(titles.size()));
+    list.setHeaderLabels(titles);
+    list.header()->setSectionsClickable(true);
+    for (int style : {lvs::OneClickActivate, lvs::TrackSelect, lvs::UnderlineHot})
+        SetListViewExStyle(list, style);
+}
+
+void SetRowGhosted(QTreeWidgetItem &row, bool ghosted)
+{
+    row.setData(0, GhostedRole, ghosted);
+    const QPalette palette = QApplication::palette();
+    const QBrush brush = ghosted ? palette.brush(QPalette::Disabled, QPalette::Text)
+                                 : palette.brush(QPalette::Active, QPalette::Text);
+    for (int column = 0; column < row.columnCount(); ++column)
+        row.setForeground(column, brush);
+}
+
+bool IsRowGhosted(const QTreeWidgetItem &row)
+{
+    return row.data(0, GhostedRole).toBool();
+}
+
+} // namespace tav

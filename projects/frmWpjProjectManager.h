@@ -1,0 +1,152 @@
+#pragma once
+
+#include <QFileInfo>
+#include <QHash>
+#include <QIcon>
+#include <QList>
+#include <QMainWindow>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+class QAction;
+class QLabel;
+class QListView;
+class QMenu;
+class QSplitter;
+class QStackedWidget;
+class QStatusBar;
+class QToolBar;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace tav {
+
+// The project explorer: the open project's folders as a tree, the files of the selected folder
+// as a list, with the explorer's menus, two toolbars and a status bar. One window at a time,
+// modeless; it stays loaded while projects are opened and closed.
+class frmWpjProjectManager final : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit frmWpjProjectManager(QWidget *parent = nullptr);
+    ~frmWpjProjectManager() override;
+
+    static QString PlainCaption() { return QStringLiteral("Uvo.Z Pax.Project Explorer"); }
+
+    // Menus: each item array indexed as the menus number their items (separators included).
+    QMenu *const mnuFile;
+    QMenu *const mnuNewFile;
+    QMenu *const mnuEdit;
+    QMenu *const mnuView;
+    QMenu *const mnuTools;
+    QMenu *const mnuHelp;
+    QMenu *const mnuProjectFile; // pop-up of the file list
+    QMenu *const mnuFolder;      // pop-up of the folder tree
+    QList<QAction *> mnuFileItem, mnuNewFileItem, mnuEditItem, mnuViewItem, mnuToolsItem,
+        mnuHelpItem, mnuProjectFileItem, mnuFolderItem;
+    // Toolbars: buttons from 1 (index 0 is unused), separators counted.
+    QToolBar *const ProjectToolbar;
+    QToolBar *const ViewersToolbar;
+    QList<QAction *> ProjectToolbarButtons, ViewersToolbarButtons;
+
+    QLabel *const lblContentDirs;
+    QLabel *const lblContentFiles;
+    QTreeWidget *const ProjectDirList;
+    QSplitter *const cmdResize;
+    // The file list: the rows live in the details view; the icon and list views show the same
+    // rows and selection.
+    QTreeWidget *const ProjectFilesList;
+    QListView *const ProjectFilesIcons;
+    QStackedWidget *const FilesViews;
+    QStatusBar *const StatusBar;
+    QLabel *const StatusPanel; // the status bar's one panel: the tool's title and version
+
+    // The window's state when last not minimised (0 normal, 2 maximised), and its normal
+    // place and size in twips.
+    qint32 xWindowState = 0;
+    qint32 xWindowLeft = 0, xWindowTop = 0, xWindowHeight = 0, xWindowWidth = 0;
+    QStringList xClipboard; // the copied files
+
+    // The list's columns, from 0.
+    enum Column { ColName, ColType, ColContentType, ColSize, ColCreated, ColModified };
+
+    void pmToolbar();
+    void pmStatusBar();
+    void pmTraductMenu();
+    void SetFilesListView(int Style);
+    // Records the window's place and size when it is in the normal state.
+    void RecordPlacement();
+    void ApplyWindowSettings();
+    void SaveWindowSettings();
+    // Set by CloseProjectExplorer: the close that follows saves nothing more.
+    bool ClosingFromExit = false;
+
+    // The folder tree and the file list.
+    void pmGetLocalDir(const QString &lpLocalFolder, int RootFlag);
+    void pmGetLocalFiles(const QString &lpLocalFolder);
+    void pmRefreshDir();
+    void vbUpdateFilesList(const QString &lpOldFile, const QString &lpNewFile);
+    void NewRefreshMenu();
+    // Empties the tree, the list and the files label.
+    void ClearLists();
+    // The folder whose files the list shows, with a trailing "/"; every row's path is built
+    // from it.
+    QString ListedFolder() const { return m_listedFolder; }
+    // The full path of a row.
+    QString RowPath(const QTreeWidgetItem *row) const;
+    // The list's sort: its column and each column's direction flag (0, then -1 and 0 in turn).
+    int SortColumn() const { return m_sortColumn; }
+    void ColumnClick(int column);
+    bool OpenOnClick() const { return m_openOnClick; }
+    // The pop-up of the file list with its default item (Edit for an editable file, Rename for
+    // any other, none without a selection); returns the default item's index or -1.
+    int FilePopupDefaultItem() const;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void BuildMenus();
+    void BuildToolbars();
+    void BuildLayout();
+    void MenuClick(const QList<QAction *> &items, int index);
+    void FileListPress(Qt::MouseButton button, Qt::KeyboardModifiers modifiers,
+                       const QPoint &globalPos);
+    void FileListItemClick();
+    void NodeClick(QTreeWidgetItem *node);
+    void ListRootAfterLostFolder(QTreeWidgetItem *lost);
+    struct TypeOfExtension
+    {
+        QString typeName;
+        QString contentType;
+        QIcon icon;
+    };
+    // One listing asks the icon store and the content types once per extension, and writes each
+    // minute's date text once.
+    struct TypeCache
+    {
+        QHash<QString, TypeOfExtension> types;
+        QHash<qint64, QString> minutes;
+        QList<QTreeWidgetItem *> rows; // made, to be added to the list in one go
+        int folder = -1;               // the listed folder, open while it is read
+    };
+    void AddFileListItem(const QFileInfo &file, TypeCache &cache);
+    void AddRow(const QFileInfo &file, const TypeOfExtension &type, TypeCache &cache);
+    void SortFilesList();
+
+    QString m_listedFolder;
+    bool m_openOnClick = false;
+    bool m_activatedOnce = false;
+    int m_sortColumn = ColName;
+    std::array<qint16, 6> m_columnSortFlags{};
+};
+
+// The explorer's command states, from the current project, the selection flags and the tree
+// (Refresh, the project commands and the view commands; the file commands have no action yet).
+void RefreshExplorerCommands();
+
+} // namespace tav

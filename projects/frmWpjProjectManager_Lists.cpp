@@ -1,0 +1,477 @@
+#include "projects/frmWpjProjectManager.h"
+
+#include "core/AppState.h"
+#include "core/FileIconStore.h"
+#include "core/Global.h"
+#include "core/HourglassPointer.h"
+#include "documents/DocumentCommands.h"
+#include "platform/Platform.h"
+#include "platform/TextProvider.h"
+#include "platform/UZRfc.h"
+#include "platform/UtilityLibrary.h"
+#include "projects/ProjectDialogs.h"
+#include "projects/ProjectStore.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListView>
+#include <QLocale>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <QTimeZone>
+
+#include <algorithm>
+#include <optional>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tav {
+
+namespace {
+
+constexpr int TagRole = Qt::UserRole;   // a row's file name
+constexpr int ExplorerFolderDepth = 64; // how deep the tree goes below the project folder
+
+const char16_t *const kEditableTypes[] = {u"text/css", u"text/html",         u"text/plain",
+                                          u"text/asp", u"text/javascript",   u"text/vbscript",
+                                          u"text/tcl", u"application/x-cdf", u"application/x-perl"};
+const char16_t *const kPageExtensions[] = {u".htm", u".html", u".ht3"};
+const char16_t *const kServerPageExtensions[] = {u".asp",  u".shtm", u".stm",  u".shtml", u".sht",
+                                                 u".sht3", u".cfm",  u".cfml", u".hts"};
+
+template <std::size_t N> bool OneOf(const QString &text, const char16_t *const (&list)[N])
+{
+    return std::any_of(std::begin(list), std::end(list),
+                       [&](const char16_t *item) { return text == QStringView(item); });
+}
+
+const UZRfc &Rfc()
+{
+    static const UZRfc rfc;
+    return rfc;
+}
+
+// The size as the list shows it: digits grouped by the locale, nothing for an empty file.
+QString SizeText(qint64 size)
+{
+    return size == 0 ? QString() : QLocale().toString(size);
+}
+
+QIcon TreeImage(const char *key)
+{
+    if (qstrcmp(key, "MyComp") == 0)
+        return ThemePicture({"computer", "drive-harddisk", "folder"});
+    if (qstrcmp(key, "Open") == 0)
+        return ThemePicture({"folder-open", "folder"});
+    return ThemePicture({"folder"});
+}
+
+bool IsRoot(const QTreeWidgetItem *node)
+{
+    return node && !node->parent() && node->data(0, NodeKeyRole).toString() == u"Root";
+}
+
+QTreeWidgetItem *RootOf(QTreeWidgetItem *node)
+{
+    while (node && node->parent())
+        node = node->parent();
+    return node;
+}
+
+} // namespace
+
+QString frmWpjProjectManager::RowPath(const QTreeWidgetItem *row) const
+{
+    return row ? m_listedFolder + row->data(0, TagRole).toString() : QString();
+}
+
+void frmWpjProjectManager::ClearLists()
+{
+    lblContentFiles->clear();
+    ProjectDirList->clear();
+    ProjectFilesList->clear();
+    m_listedFolder.clear();
+}
+
+void frmWpjProjectManager::pmGetLocalDir(const QString &lpLocalFolder, int RootFlag)
+{
+    HourglassPointer hourglass;
+    const QString folder = WithoutTrailingSlash(lpLocalFolder);
+    if (RootFlag == -1) {
+        auto *root = new QTreeWidgetItem(ProjectDirList, {folder});
+        root->setData(0, NodeKeyRole, QStringLiteral("Root"));
+        root->setIcon(0, TreeImage("MyComp"));
+        ProjectDirList->setCurrentItem(root);
+        root->setSelected(true);
+        pmGetLocalFiles(Utility().WithBackslash(folder));
+        AddSubfolderNodes(*ProjectDirList, root, TreeImage("Closed"), TreeImage("Open"),
+                          SubfolderLinks::NotEntered, ExplorerFolderDepth);
+        root->setExpanded(true);
+    } else {
+        pmGetLocalFiles(Utility().WithBackslash(folder));
+    }
+    if (ProjectFilesList->topLevelItemCount() > 0)
+        ProjectFilesList->scrollToItem(ProjectFilesList->topLevelItem(0));
+    NewRefreshMenu();
+}
+
+void frmWpjProjectManager::pmGetLocalFiles(const QString &lpLocalFolder)
+{
+    HourglassPointer hourglass;
+    m_listedFolder = Utility().WithBackslash(lpLocalFolder);
+    const QTreeWidgetItem *node = ProjectDirList->currentItem();
+    lblContentFiles->setText(
+        Texts().TextIn(u"PjFolderContents", App().gLangue).arg(node ? node->text(0) : QString()) +
+        u' ');
+    ProjectFilesList->setUpdatesEnabled(false);
+    const QDir dir(m_listedFolder);
+    const QFileInfoList entries = dir.entryInfoList(
+        QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
+    TypeCache cache;
+    cache.folder = ::open(QFile::encodeName(m_listedFolder).constData(), O_RDONLY | O_DIRECTORY);
+    for (const QFileInfo &entry : entries) {
+        if (!entry.isDir())
+            AddFileListItem(entry, cache);
+    }
+    if (cache.folder >= 0)
+        ::close(cache.folder);
+    ProjectFilesList->addTopLevelItems(cache.rows);
+    ProjectFilesList->setUpdatesEnabled(true);
+    SortFilesList();
+    if (ProjectFilesList->topLevelItemCount() > 0)
+        ProjectFilesList->scrollToItem(ProjectFilesList->topLevelItem(0));
+    NewRefreshMenu();
+}
+
+// Whether the file's icon and type may be those of every file of its extension: not for files
+// that are their own icon, programs and launchers.
+static bool SharesTypeOfExtension(const QFileInfo &info, const QString &extension)
+{
+    static const QStringList own = {QStringLiteral("bmp"),    QStringLiteral("ico"),
+                                    QStringLiteral("scr"),    QStringLiteral("mcc"),
+                                    QStringLiteral("exe"),    QStringLiteral("lnk"),
+                                    QStringLiteral("desktop")};
+    // the permission bits of the listing's own look at the file, not one more question to the
+    // file system per file
+    const QFile::Permissions execute = QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+    return !own.contains(extension) && !(info.permissions() & execute);
+}
+
+void frmWpjProjectManager::AddFileListItem(const QFileInfo &info, TypeCache &cache)
+{
+    if (!info.exists() && !info.isSymLink())
+        return;
+    const QString path = info.filePath();
+    const QString extension = info.suffix().toLower();
+    const bool shared = SharesTypeOfExtension(info, extension);
+    if (shared) {
+        if (const auto cached = cache.types.constFind(extension); cached != cache.types.cend())
+            return AddRow(info, *cached, cache);
+    }
+    FileIconStore &icons = TheFileIconStore();
+    const QString key = icons.KeyOf(path);
+    TypeOfExtension type;
+    type.icon = icons.IconFor(path);
+    // a file that is its own icon is keyed by its path; its type is the desktop's name for it
+    type.typeName = key == path || key == u"DOSExeIcon" ? QueryShellFileInfo(path).typeName : key;
+    type.contentType = Rfc().ContentType(info.fileName());
+    if (shared)
+        cache.types.insert(extension, type);
+    AddRow(info, type, cache);
+}
+
+// A file's creation and modification times in seconds since the epoch (UTC), read in one call;
+// a time the file system does not keep is absent.
+struct FileTimes
+{
+    std::optional<qint64> created;
+    std::optional<qint64> modified;
+};
+static FileTimes FileTimesOf(int folder, const QString &path, const QString &name)
+{
+    struct statx info
+    {
+    };
+    FileTimes times;
+    // looked up by name in the open folder: far cheaper than walking the whole path again
+    const int done = folder >= 0 ? ::statx(folder, QFile::encodeName(name).constData(), 0,
+                                           STATX_BTIME | STATX_MTIME, &info)
+                                 : ::statx(AT_FDCWD, QFile::encodeName(path).constData(), 0,
+                                           STATX_BTIME | STATX_MTIME, &info);
+    if (done != 0)
+        return times;
+    if (info.stx_mask & STATX_BTIME)
+        times.created = info.stx_btime.tv_sec;
+    if (info.stx_mask & STATX_MTIME)
+        times.modified = info.stx_mtime.tv_sec;
+    return times;
+}
+
+// The date text of a file time, written once per minute of a listing (the text shows minutes):
+// turning a time into local time costs far more than the listing of the file itself.
+static QString FileTimeText(std::optional<qint64> seconds, QHash<qint64, QString> &minutes)
+{
+    if (!seconds)
+        return {};
+    const qint64 minute = *seconds >= 0 ? *seconds / 60 : (*seconds - 59) / 60;
+    auto it = minutes.constFind(minute);
+    if (it == minutes.cend())
+        it = minutes.insert(
+            minute, FormatFileTime(QDateTime::fromSecsSinceEpoch(minute * 60, QTimeZone::utc())));
+    return *it;
+}
+
+void frmWpjProjectManager::AddRow(const QFileInfo &info, const TypeOfExtension &type,
+                                  TypeCache &cache)
+{
+    const QString fileName = info.fileName();
+    auto *row = new QTreeWidgetItem;
+    row->setText(ColName, fileName);
+    row->setData(ColName, TagRole, fileName);
+    row->setText(ColType, type.typeName);
+    row->setText(ColContentType, type.contentType);
+    row->setText(ColSize, SizeText(info.size()));
+    const FileTimes times = FileTimesOf(cache.folder, info.filePath(), fileName);
+    row->setText(ColCreated, FileTimeText(times.created, cache.minutes));
+    row->setText(ColModified, FileTimeText(times.modified, cache.minutes));
+    row->setIcon(ColName, type.icon);
+    cache.rows << row;
+}
+
+// Sorting: the text columns case-blind by text, the size and the dates through the shared
+// comparisons.
+static void SortRowsByText(QTreeWidget &list, int column, bool descending)
+{
+    QTreeWidgetItem *current = list.currentItem();
+    const QList<QTreeWidgetItem *> selected = list.selectedItems();
+    QList<QTreeWidgetItem *> rows = list.invisibleRootItem()->takeChildren();
+    std::stable_sort(
+        rows.begin(), rows.end(), [&](const QTreeWidgetItem *a, const QTreeWidgetItem *b) {
+            const int c = QString::compare(a->text(column), b->text(column), Qt::CaseInsensitive);
+            return descending ? c > 0 : c < 0;
+        });
+    list.addTopLevelItems(rows);
+    if (current)
+        list.setCurrentItem(current, 0, QItemSelectionModel::NoUpdate);
+    for (QTreeWidgetItem *row : selected)
+        row->setSelected(true);
+}
+
+void frmWpjProjectManager::SortFilesList()
+{
+    const qint16 flag = m_columnSortFlags[m_sortColumn];
+    if (m_sortColumn <= ColContentType) {
+        SortRowsByText(*ProjectFilesList, m_sortColumn, flag == -1);
+        return;
+    }
+    App().sorting.gSortOrder = flag;
+    App().sorting.gSortColumn = m_sortColumn;
+    SortTopLevelItems(*ProjectFilesList,
+                      m_sortColumn == ColSize ? CompareItemsByNumber : CompareItemsByDate);
+}
+
+void frmWpjProjectManager::ColumnClick(int column)
+{
+    if (column < 0 || column > ColModified)
+        return;
+    m_sortColumn = column;
+    m_columnSortFlags[column] = m_columnSortFlags[column] == 0 ? -1 : 0;
+    SortFilesList();
+}
+
+void frmWpjProjectManager::pmRefreshDir()
+{
+    ProjectFilesList->clearSelection();
+    QTreeWidgetItem *node = ProjectDirList->currentItem();
+    if (!node)
+        return;
+    if (IsRoot(node)) {
+        ClearLists();
+        pmGetLocalDir(App().project.gProjectLocalFolder, -1);
+        return;
+    }
+    const QString path = NodeFullPath(node);
+    if (!Utility().FolderExists(path)) {
+        ListRootAfterLostFolder(node);
+        return;
+    }
+    ProjectFilesList->clear();
+    if (node->childCount() > 0)
+        pmGetLocalFiles(Utility().WithBackslash(path));
+    else
+        pmGetLocalDir(path, 0);
+}
+
+void frmWpjProjectManager::ListRootAfterLostFolder(QTreeWidgetItem *lost)
+{
+    QTreeWidgetItem *root = RootOf(lost);
+    if (lost != root)
+        delete lost;
+    ProjectDirList->setCurrentItem(root);
+    ProjectFilesList->clear();
+    if (!root)
+        return;
+    const QString path = NodeFullPath(root);
+    if (root->childCount() > 0)
+        pmGetLocalFiles(Utility().WithBackslash(path));
+    else
+        pmGetLocalDir(path, 0);
+}
+
+void frmWpjProjectManager::NodeClick(QTreeWidgetItem *node)
+{
+    if (!node)
+        return;
+    ProjectDirList->setCurrentItem(node);
+    if (!IsRoot(node) && !Utility().FolderExists(NodeFullPath(node))) {
+        ListRootAfterLostFolder(node);
+        return;
+    }
+    ProjectFilesList->clear();
+    pmGetLocalFiles(Utility().WithBackslash(NodeFullPath(node)));
+}
+
+void frmWpjProjectManager::vbUpdateFilesList(const QString &lpOldFile, const QString &lpNewFile)
+{
+    auto removeRow = [this](const QString &file) {
+        const QString name = Utility().DisplayName(file);
+        for (int i = 0; i < ProjectFilesList->topLevelItemCount(); ++i) {
+            if (ProjectFilesList->topLevelItem(i)->data(0, TagRole).toString() == name) {
+                delete ProjectFilesList->takeTopLevelItem(i);
+                return;
+            }
+        }
+    };
+    auto addRow = [this](const QString &file) {
+        TypeCache cache;
+        AddFileListItem(QFileInfo(m_listedFolder + Utility().DisplayName(file)), cache);
+        ProjectFilesList->addTopLevelItems(cache.rows);
+        if (m_sortColumn <= ColContentType)
+            SortFilesList();
+    };
+    if (!lpOldFile.isEmpty() && !lpNewFile.isEmpty()) {
+        if (!QFileInfo::exists(lpNewFile))
+            return;
+        removeRow(lpOldFile);
+        removeRow(lpNewFile); // a replaced file had its row already
+        addRow(lpNewFile);
+    } else if (!lpOldFile.isEmpty()) {
+        removeRow(lpOldFile);
+    } else if (!lpNewFile.isEmpty() && QFileInfo::exists(lpNewFile)) {
+        removeRow(lpNewFile);
+        addRow(lpNewFile);
+    }
+}
+
+void frmWpjProjectManager::NewRefreshMenu()
+{
+    CurrentProject &c = App().project;
+    c.gFileSelected = c.gEditableFileSelected = c.gViewablePageSelected = c.gViewableImageSelected =
+        false;
+    QList<QTreeWidgetItem *> selected;
+    for (int i = 0; i < ProjectFilesList->topLevelItemCount(); ++i) {
+        if (ProjectFilesList->topLevelItem(i)->isSelected())
+            selected << ProjectFilesList->topLevelItem(i);
+    }
+    c.gFileSelected = !selected.isEmpty();
+    for (const QTreeWidgetItem *row : selected) {
+        const QString type = Rfc().ContentType(row->data(0, TagRole).toString());
+        if (!c.gEditableFileSelected && OneOf(type, kEditableTypes))
+            c.gEditableFileSelected = true;
+        if (!c.gViewableImageSelected && (type == u"image/gif" || type == u"image/jpeg"))
+            c.gViewableImageSelected = true;
+    }
+    for (const QTreeWidgetItem *row : selected) {
+        const QString extension = Utility().ExtensionOf(row->data(0, TagRole).toString()).toLower();
+        if (OneOf(extension, kPageExtensions)) {
+            c.gViewablePageSelected = true;
+            break;
+        }
+        if (OneOf(extension, kServerPageExtensions)) {
+            c.gViewablePageSelected =
+                !c.gProjectServerTest.isEmpty() && c.gProjectOpen && c.gProjectUseServerTest == 1;
+            break;
+        }
+    }
+    RefreshExplorerCommands();
+}
+
+int frmWpjProjectManager::FilePopupDefaultItem() const
+{
+    const CurrentProject &c = App().project;
+    return c.gEditableFileSelected ? 0 : c.gFileSelected ? 1 : -1;
+}
+
+void frmWpjProjectManager::FileListPress(Qt::MouseButton button, Qt::KeyboardModifiers modifiers,
+                                         const QPoint &globalPos)
+{
+    Q_UNUSED(modifiers);
+    if (button == Qt::LeftButton) {
+        NewRefreshMenu();
+    } else if (button == Qt::RightButton) {
+        NewRefreshMenu();
+        const int item = FilePopupDefaultItem();
+        mnuProjectFile->setDefaultAction(item >= 0 ? mnuProjectFileItem[item] : nullptr);
+        mnuProjectFile->popup(globalPos);
+    }
+}
+
+void frmWpjProjectManager::FileListItemClick()
+{
+    NewRefreshMenu();
+    if (!m_openOnClick || !App().project.gEditableFileSelected)
+        return;
+    QStringList paths;
+    for (int i = 0; i < ProjectFilesList->topLevelItemCount(); ++i) {
+        if (ProjectFilesList->topLevelItem(i)->isSelected())
+            paths << RowPath(ProjectFilesList->topLevelItem(i));
+    }
+    for (const QString &path : paths) {
+        if (OpenFileInEmptyDocument(path))
+            Utility().FileOpened(path);
+    }
+    m_openOnClick = false;
+}
+
+bool frmWpjProjectManager::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool filesView =
+        watched == ProjectFilesList->viewport() || watched == ProjectFilesIcons->viewport();
+    if (filesView && event->type() == QEvent::MouseButtonPress) {
+        const auto *press = static_cast<QMouseEvent *>(event);
+        const Qt::KeyboardModifiers held =
+            press->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+        m_openOnClick = press->button() == Qt::LeftButton && !held ? !m_openOnClick : false;
+        // the view selects the row under the pointer first, so the flags see it
+        QTimer::singleShot(
+            0, this,
+            [this, button = press->button(), modifiers = press->modifiers(),
+             at = press->globalPosition().toPoint()] { FileListPress(button, modifiers, at); });
+    } else if (watched == ProjectDirList->viewport() && event->type() == QEvent::MouseButtonPress) {
+        const auto *press = static_cast<QMouseEvent *>(event);
+        if (QTreeWidgetItem *node = ProjectDirList->itemAt(press->position().toPoint())) {
+            node->setSelected(true);
+            if (press->button() == Qt::RightButton)
+                mnuFolder->popup(press->globalPosition().toPoint());
+        }
+    } else if (event->type() == QEvent::KeyPress &&
+               (watched == ProjectFilesList || watched == ProjectFilesIcons ||
+                watched == ProjectDirList)) {
+        // Delete and Enter run the file and folder commands, which come with the explorer's
+        // file operations; until then their items stay disabled and the keys do nothing here.
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Delete || key == Qt::Key_Return || key == Qt::Key_Enter)
+            return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+} // namespace tav

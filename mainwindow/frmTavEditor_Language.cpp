@@ -40,6 +40,9 @@ void frmTavEditor::ApplyLanguage()
         const auto image = GlobalImages.constFind(key);
         return image != GlobalImages.cend() ? *image : ButtonPicture(key);
     });
+    // the program's own line of the status bar, unless something else shows there now
+    if (!m_programStatusLine.isEmpty() && StatusBarPanel1->text() == m_programStatusLine)
+        ShowProgramStatusLine();
     // the project explorer follows with the projects, which bring it
 }
 
@@ -63,6 +66,13 @@ void frmTavEditor::ChangeLanguage(int language)
     tav::SetEnginesLanguage(Engines());
     ApplyLanguage();
     ResizeLists();
+}
+
+void frmTavEditor::ShowProgramStatusLine()
+{
+    m_programStatusLine = QStringLiteral("Uvo.Z Tavelo Html Editor ") + Texts().VersionText() +
+                          QStringLiteral(" - ") + Texts().CopyrightText();
+    StatusBarPanel1->setText(m_programStatusLine);
 }
 
 void frmTavEditor::ApplyCaptions(int language)

@@ -391,6 +391,7 @@ private:
     // The caption table walked in one language; the Undo and Repeat rule among its rows.
     void ApplyCaptions(int language);
     void ApplyCaptionRow(const CaptionRow &row, int language);
+    QHash<QString, QWidget *> m_loadedWindows; // while the captions are applied
     void ApplyUndoRepeatRule(const CaptionRow &row, int language);
 
     // Load steps.

@@ -77,18 +77,16 @@ void frmTavEditor::ShowProgramStatusLine()
 
 void frmTavEditor::ApplyCaptions(int language)
 {
+    // the loaded windows, looked up once for all their rows: a window that is not loaded is
+    // never created here
+    m_loadedWindows.clear();
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (!widget->objectName().isEmpty() && !m_loadedWindows.contains(widget->objectName()))
+            m_loadedWindows.insert(widget->objectName(), widget);
+    }
     for (const CaptionRow &row : Captions().rows)
         ApplyCaptionRow(row, language);
-}
-
-// A loaded window by name, or null: a window that is not loaded is never created here.
-static QWidget *LoadedWindow(const QString &name)
-{
-    for (QWidget *widget : QApplication::allWidgets()) {
-        if (widget->isWindow() && widget->objectName() == name)
-            return widget;
-    }
-    return nullptr;
+    m_loadedWindows.clear();
 }
 
 static void SetControlText(QWidget &control, const QString &text)
@@ -142,7 +140,7 @@ void frmTavEditor::ApplyCaptionRow(const CaptionRow &row, int language)
         return;
     }
     if (!window.isEmpty() || row.target.startsWith(u"frm")) {
-        QWidget *form = LoadedWindow(window.isEmpty() ? row.target : window);
+        QWidget *form = m_loadedWindows.value(window.isEmpty() ? row.target : window);
         if (!form)
             return;
         if (window.isEmpty()) {

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QIcon>
+#include <QSignalBlocker>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -193,8 +194,15 @@ void TextProvider::FillTagsTree(QTreeWidget &tree, const PictureLookup &picture)
 
     // filled before: the same nodes take the texts of the language
     if (const QList<QTreeWidgetItem *> items = ItemsMatching(tree, nodes); !items.isEmpty()) {
-        for (qsizetype i = 0; i < nodes.size(); ++i)
-            items[i]->setText(0, french ? *nodes[i].french : *nodes[i].english);
+        // one change of the whole tree for its views, not one per node
+        QAbstractItemModel *model = tree.model();
+        emit model->layoutAboutToBeChanged();
+        {
+            const QSignalBlocker quiet(model);
+            for (qsizetype i = 0; i < nodes.size(); ++i)
+                items[i]->setText(0, french ? *nodes[i].french : *nodes[i].english);
+        }
+        emit model->layoutChanged();
         return;
     }
 

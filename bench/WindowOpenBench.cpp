@@ -3,7 +3,7 @@
 // setText on the same menu items (goal: at most 3 times), and a typed key in a 20 MiB page of
 // the main window beside the bare QPlainTextEdit holding the same page (goal: at most 1.5 times).
 // EveryDialog opens each menu item whose caption ends with "..." once and prints the slowest.
-#include "bench/BenchHome.h"
+#include "bench/BenchEditor.h"
 #include "core/AppState.h"
 #include "core/CommandLine.h"
 #include "core/EditorWindow.h"
@@ -43,12 +43,7 @@ frmTavEditor &Editor()
 {
     static std::unique_ptr<frmTavEditor> editor;
     if (!editor) {
-        bench::UseOwnHome();
-        SetProgramArguments({});
-        App() = AppState{};
-        editor = std::make_unique<frmTavEditor>();
-        SetTheEditor(editor.get());
-        editor->Load();
+        editor = bench::LoadedEditor();
         // a saved page, so that the viewers can show it
         const QString path = QDir::home().filePath(QStringLiteral("page.htm"));
         QFile page(path);

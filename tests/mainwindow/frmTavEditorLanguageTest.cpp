@@ -176,6 +176,17 @@ protected:
         editor->ApplyLanguage();
     }
 
+    // The window's whole load after a start in French, with the setting saying French.
+    void LoadInFrench()
+    {
+        App() = AppState{};
+        Texts().setLanguage(1);
+        Operations().setLanguage(1);
+        WriteSettings("[Configuration]\nLangue=1\n");
+        App().gLangue = 1;
+        editor->Load();
+    }
+
     // The text the target shows: a button's tooltip, a menu's title, an item's caption.
     QString Shown(const QString &target) const
     {
@@ -443,12 +454,7 @@ TEST_F(MainWindowLanguage, QtsOwnTextsFollowTheSwitch)
 // unless something else shows there by then.
 TEST_F(MainWindowLanguage, TheStatusBarLineFollowsTheSwitch)
 {
-    App() = AppState{};
-    Texts().setLanguage(1);
-    Operations().setLanguage(1);
-    WriteSettings("[Configuration]\nLangue=1\nNewDocOnStartUp=0\n");
-    App().gLangue = 1;
-    editor->Load();
+    LoadInFrench();
     const QString french = QString::fromUtf8(
         "Uvo.Z Tavelo Html Editor Version 3.3.0 - Copyright © 1997-2026 UvoSoft. Tous droits "
         "réservés.");
@@ -468,12 +474,7 @@ TEST_F(MainWindowLanguage, TheStatusBarLineFollowsTheSwitch)
 
 TEST_F(MainWindowLanguage, TheAttributesTreeIsInTheUsersLanguage)
 {
-    App() = AppState{};
-    Texts().setLanguage(1);
-    Operations().setLanguage(1);
-    WriteSettings("[Configuration]\nLangue=1\n");
-    App().gLangue = 1;
-    editor->Load();
+    LoadInFrench();
     ASSERT_GT(editor->AttrList->topLevelItemCount(), 0);
     EXPECT_EQ(editor->AttrList->topLevelItem(0)->text(0), QString::fromUtf8("Général"));
     EXPECT_EQ(editor->mnuEditionItem[4]->text(), QStringLiteral("Co&pier"));

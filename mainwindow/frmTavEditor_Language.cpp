@@ -18,10 +18,13 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QActionEvent>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
 #include <QTabBar>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -75,8 +78,48 @@ void frmTavEditor::ShowProgramStatusLine()
     StatusBarPanel1->setText(m_programStatusLine);
 }
 
+namespace {
+
+// Holds back the menu bar's reaction to its menus' new titles while the captions are applied: the
+// bar lays every title out again at each one. It is told once at the end. A native menu bar
+// follows each title itself and is left alone.
+class MenuBarTitlesBatch final : public QObject
+{
+public:
+    explicit MenuBarTitlesBatch(QMenuBar *bar) : m_bar(bar->isNativeMenuBar() ? nullptr : bar)
+    {
+        if (m_bar)
+            m_bar->installEventFilter(this);
+    }
+    ~MenuBarTitlesBatch() override
+    {
+        if (!m_bar)
+            return;
+        m_bar->removeEventFilter(this);
+        if (m_changed) {
+            QActionEvent changed(QEvent::ActionChanged, m_changed);
+            QCoreApplication::sendEvent(m_bar, &changed);
+        }
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_bar && event->type() == QEvent::ActionChanged) {
+            m_changed = static_cast<QActionEvent *>(event)->action();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QMenuBar *m_bar;
+    QPointer<QAction> m_changed;
+};
+
+} // namespace
+
 void frmTavEditor::ApplyCaptions(int language)
 {
+    const MenuBarTitlesBatch titles(menuBar());
     // the loaded windows, looked up once for all their rows: a window that is not loaded is
     // never created here
     m_loadedWindows.clear();

@@ -4,7 +4,7 @@
 // QPlainTextEdit holding the same page, in the same run: the key should cost the document no more
 // than the bare widget's own relayout, and the idle second should cost it nothing. The focused
 // window must be active for the caret to flash: the two are measured one after the other.
-#include "bench/BenchHome.h"
+#include "bench/BenchEditor.h"
 #include "core/AppState.h"
 #include "core/CommandLine.h"
 #include "core/EditorWindow.h"
@@ -51,12 +51,7 @@ public:
     explicit Page(bool document)
     {
         if (document) {
-            bench::UseOwnHome();
-            SetProgramArguments({});
-            App() = AppState{};
-            m_editor = std::make_unique<frmTavEditor>();
-            SetTheEditor(m_editor.get());
-            m_editor->Load();
+            m_editor = bench::LoadedEditor();
             frmTavDocument *doc = NewDocument();
             doc->Texte->LoadText(OneLinePage());
             m_box = doc->Texte;

@@ -5,6 +5,7 @@
 #include "core/DataFolders.h"
 #include "core/EditorWindow.h"
 #include "core/ModRegistry.h"
+#include "core/QtTranslations.h"
 #include "core/Settings.h"
 #include "core/SingleInstance.h"
 #include "core/StepRunner.h"
@@ -15,10 +16,7 @@
 #include "platform/UtilityLibrary.h"
 
 #include <QCoreApplication>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QMainWindow>
-#include <QTranslator>
 #include <QThread>
 
 namespace tav {
@@ -42,27 +40,6 @@ static int LanguageFromSetting(const QString &text)
     bool ok = false;
     const int value = text.trimmed().toInt(&ok);
     return ok && value == 1 ? 1 : 2;
-}
-
-// Qt's own dialogs (message-box buttons, file dialogs) speak the interface language too.
-static void InstallQtTranslations(int language)
-{
-    static QTranslator *translator = nullptr;
-    if (translator) {
-        QCoreApplication::removeTranslator(translator);
-        delete translator;
-        translator = nullptr;
-    }
-    if (language != 1 || !QCoreApplication::instance())
-        return;
-    auto *french = new QTranslator(QCoreApplication::instance());
-    if (french->load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QCoreApplication::installTranslator(french);
-        translator = french;
-    } else {
-        delete french;
-    }
 }
 
 bool Main()

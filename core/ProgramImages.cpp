@@ -2,10 +2,13 @@
 
 #include "core/Twips.h"
 
+#include <QApplication>
 #include <QFont>
+#include <QHash>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPointer>
 
 namespace tav {
 
@@ -69,6 +72,21 @@ void StyleLogoAndTitle(QLabel &logo, QLabel &title)
     QPalette darkRed = title.palette();
     darkRed.setColor(QPalette::WindowText, QColor(128, 0, 0));
     title.setPalette(darkRed);
+}
+
+QIcon StandardIcon(QStyle::StandardPixmap which)
+{
+    static QHash<int, QIcon> icons;
+    static QPointer<QStyle> madeBy;
+    QStyle *style = QApplication::style();
+    if (madeBy != style) {
+        icons.clear();
+        madeBy = style;
+    }
+    auto icon = icons.constFind(int(which));
+    if (icon == icons.cend())
+        icon = icons.insert(int(which), style ? style->standardIcon(which) : QIcon());
+    return *icon;
 }
 
 } // namespace tav

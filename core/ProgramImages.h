@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QString>
+#include <QStyle>
 
 class QLabel;
 
@@ -16,5 +17,10 @@ void StyleLogoAndTitle(QLabel &logo, QLabel &title);
 // A small icon for one tool of the family, by its key ("HtmlEdit", "PaxData"...): a coloured
 // tile with the key's initials, the same for the same key.
 QIcon ToolIcon(const QString &key);
+
+// The application style's standard icon, made once for the whole run: the style makes each anew
+// (reading its picture files, or looking it up in the icon theme), which a dialog that shows it
+// on many rows pays on every opening.
+QIcon StandardIcon(QStyle::StandardPixmap which);
 
 } // namespace tav

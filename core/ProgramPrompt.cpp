@@ -3,6 +3,7 @@
 #include "core/AppState.h"
 #include "core/DefaultPointerWhileShown.h"
 #include "core/ProgramFileChoice.h"
+#include "core/ProgramImages.h"
 #include "platform/FitToContents.h"
 #include "platform/Platform.h"
 #include "platform/TextProvider.h"
@@ -49,7 +50,7 @@ ProgramPrompt::ProgramPrompt(QWidget *parent, const char16_t *captionEntry)
     cmdOk->setText(QStringLiteral("&Ok"));
     cmdCancel->setText(Texts().Text(u"OptionsCancel"));
     COther->setReadOnly(true);
-    cmdOtLocate->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+    cmdOtLocate->setIcon(StandardIcon(QStyle::SP_DirOpenIcon));
     cmdOtLocate->setToolTip(Texts().Text(u"ChooseProgramTitle"));
     cmdOtLocate->setAutoDefault(false);
     LabelOtherName->setEnabled(false);

@@ -1,6 +1,7 @@
 #include "core/frmTavSelectViewer.h"
 
 #include "core/OptionsLists.h"
+#include "core/ProgramImages.h"
 #include "platform/Platform.h"
 #include "platform/TextProvider.h"
 
@@ -17,7 +18,7 @@ frmTavSelectViewer::frmTavSelectViewer(ViewerRows &rows, QWidget *parent)
 {
     setObjectName(QStringLiteral("frmTavSelectViewer"));
     cmdOtRemove->setObjectName(QStringLiteral("cmdOtRemove"));
-    cmdOtRemove->setIcon(style()->standardIcon(QStyle::SP_DialogDiscardButton));
+    cmdOtRemove->setIcon(StandardIcon(QStyle::SP_DialogDiscardButton));
     cmdOtRemove->setToolTip(Texts().Text(u"OptionsRemove"));
     cmdOtRemove->setAutoDefault(false);
     cmdOtRemove->setEnabled(false);

@@ -8,6 +8,7 @@
 #include "core/HourglassPointer.h"
 #include "core/MenuCaptions.h"
 #include "core/ProgramFileChoice.h"
+#include "core/ProgramImages.h"
 #include "platform/FitToContents.h"
 #include "platform/Platform.h"
 #include "platform/ShellFolders.h"
@@ -611,7 +612,7 @@ QTreeWidgetItem *frmTavSettings::SelectedRow(QTreeWidget &list) const
 void frmTavSettings::AddPathToList(const QString &CtlPathName, const QString &CtlPath)
 {
     auto *item = new QTreeWidgetItem(PathList, {CtlPathName, StripTrailingBackslash(CtlPath)});
-    item->setIcon(0, style()->standardIcon(QStyle::SP_DirIcon));
+    item->setIcon(0, StandardIcon(QStyle::SP_DirIcon));
 }
 
 void frmTavSettings::ChooseFolder()

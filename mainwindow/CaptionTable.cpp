@@ -31,22 +31,35 @@ QString CaptionSource::Resolve() const
     return {};
 }
 
-static const QRegularExpression &PositionPattern()
+// "name(digits)": where the parenthesis opens, or -1 for a target without a position. Every
+// caption row of a switch asks, so no pattern is matched.
+static qsizetype PositionStart(const QString &target)
 {
-    static const QRegularExpression pattern(QStringLiteral("^([^()]+)\\((\\d+)\\)$"));
-    return pattern;
+    if (target.size() < 4 || !target.endsWith(u')'))
+        return -1;
+    const qsizetype open = target.lastIndexOf(u'(');
+    if (open < 1 || open + 2 >= target.size())
+        return -1;
+    for (qsizetype i = open + 1; i < target.size() - 1; ++i) {
+        if (target[i] < u'0' || target[i] > u'9')
+            return -1;
+    }
+    const QStringView name = QStringView(target).left(open);
+    if (name.contains(u'(') || name.contains(u')'))
+        return -1;
+    return open;
 }
 
 QString CaptionRow::Control() const
 {
-    const QRegularExpressionMatch match = PositionPattern().match(target);
-    return match.hasMatch() ? match.captured(1) : target;
+    const qsizetype open = PositionStart(target);
+    return open < 0 ? target : target.left(open);
 }
 
 int CaptionRow::Position() const
 {
-    const QRegularExpressionMatch match = PositionPattern().match(target);
-    return match.hasMatch() ? match.captured(2).toInt() : -1;
+    const qsizetype open = PositionStart(target);
+    return open < 0 ? -1 : QStringView(target).mid(open + 1, target.size() - open - 2).toInt();
 }
 
 QString CaptionRow::Window() const

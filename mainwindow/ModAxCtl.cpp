@@ -2,6 +2,7 @@
 
 #include "core/AppState.h"
 #include "core/HistoryLists.h"
+#include "core/QtTranslations.h"
 #include "platform/AspEngine.h"
 #include "platform/AttributeEngine.h"
 #include "platform/ColdFusionEngine.h"
@@ -187,6 +188,8 @@ void SetEnginesLanguage(const EngineSet &engines)
         platform.textProvider->setLanguage(language);
     if (platform.operationNames)
         platform.operationNames->setLanguage(language);
+    // Qt's own texts too: the next Yes/No box, and the tab bars' scroll buttons
+    InstallQtTranslations(language);
 
     const EngineSet &e = engines;
     const AllTen order = {e.AspCtl,  e.HomCtl, e.JsCtl,    e.SsiCtl, e.VbsCtl,

@@ -92,6 +92,7 @@ frmTavEditor::frmTavEditor(QWidget *parent)
     BuildImages();
     BuildMenus();
     BuildToolbars();
+    IndexControlArrays();
     BuildStatusBar();
     BuildLeftPanel();
     BuildClipboardTimer();
@@ -124,11 +125,7 @@ void frmTavEditor::Load()
         FileIconsReady = AttachFileIconLists(1);
         return FileIconsReady;
     });
-    steps.Run("StatusBar", [this] {
-        StatusBarPanel1->setText(QStringLiteral("Uvo.Z Tavelo Html Editor ") +
-                                 Texts().VersionText() + QStringLiteral(" - ") +
-                                 Texts().CopyrightText());
-    });
+    steps.Run("StatusBar", [this] { ShowProgramStatusLine(); });
     steps.Run("CreateEngines", [this] {
         const EngineSet created = CreateEngines(this);
         AspCtl = created.AspCtl;

@@ -165,7 +165,8 @@ public:
 
     // ---- Menus ----
     // Every menu and toolbar control array by name, for the caption tables and the command
-    // states. Toolbars are listed under their own names.
+    // states. Toolbars are listed under their own names. The arrays are complete once the menus
+    // and toolbars are built, so the map is made then and shared from there on.
     QHash<QString, ControlArray> ControlArrays() const override;
     // Connects the array's items to its click handler (the item's index) and gives them their
     // design state. Until then the array's commands stay disabled.
@@ -217,6 +218,10 @@ public:
     QToolBar *const ViewersToolbar;
     QProgressBar *const ProgressBar; // on ViewersToolbar, in place of its button 13
     QLabel *const StatusBarPanel1;   // title, version and copyright
+    // Shows the program's line in the status bar: title, version and copyright, in the current
+    // language. The language switch shows it again while it is still what the bar shows.
+    void ShowProgramStatusLine();
+    QString m_programStatusLine;
     QTimer *const CClipboard;        // 1000 ms, off until the first document window
     QWidget *const OpenDocList;      // the left panel
     QSplitter *const cmdClip;        // between the left panel and the documents
@@ -369,6 +374,9 @@ private:
     // Building, one concern per file.
     void BuildMenus();
     void BuildToolbars();
+    // The map of ControlArrays, made once after the menus and toolbars.
+    void IndexControlArrays();
+    QHash<QString, ControlArray> m_controlArrays;
     void BuildLeftPanel();
     void BuildClipboardTimer();
     void BuildImages();
@@ -386,6 +394,7 @@ private:
     // The caption table walked in one language; the Undo and Repeat rule among its rows.
     void ApplyCaptions(int language);
     void ApplyCaptionRow(const CaptionRow &row, int language);
+    QHash<QString, QWidget *> m_loadedWindows; // while the captions are applied
     void ApplyUndoRepeatRule(const CaptionRow &row, int language);
 
     // Load steps.

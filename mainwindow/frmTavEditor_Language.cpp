@@ -19,10 +19,13 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QActionEvent>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
 #include <QTabBar>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -41,6 +44,9 @@ void frmTavEditor::ApplyLanguage()
         const auto image = GlobalImages.constFind(key);
         return image != GlobalImages.cend() ? *image : ButtonPicture(key);
     });
+    // the program's own line of the status bar, unless something else shows there now
+    if (!m_programStatusLine.isEmpty() && StatusBarPanel1->text() == m_programStatusLine)
+        ShowProgramStatusLine();
     if (App().project.gProjectExplorerOpen)
         RetranslateProjectExplorer();
 }
@@ -67,20 +73,65 @@ void frmTavEditor::ChangeLanguage(int language)
     ResizeLists();
 }
 
-void frmTavEditor::ApplyCaptions(int language)
+void frmTavEditor::ShowProgramStatusLine()
 {
-    for (const CaptionRow &row : Captions().rows)
-        ApplyCaptionRow(row, language);
+    m_programStatusLine = QStringLiteral("Uvo.Z Tavelo Html Editor ") + Texts().VersionText() +
+                          QStringLiteral(" - ") + Texts().CopyrightText();
+    StatusBarPanel1->setText(m_programStatusLine);
 }
 
-// A loaded window by name, or null: a window that is not loaded is never created here.
-static QWidget *LoadedWindow(const QString &name)
+namespace {
+
+// Holds back the menu bar's reaction to its menus' new titles while the captions are applied: the
+// bar lays every title out again at each one. It is told once at the end. A native menu bar
+// follows each title itself and is left alone.
+class MenuBarTitlesBatch final : public QObject
 {
-    for (QWidget *widget : QApplication::allWidgets()) {
-        if (widget->isWindow() && widget->objectName() == name)
-            return widget;
+public:
+    explicit MenuBarTitlesBatch(QMenuBar *bar) : m_bar(bar->isNativeMenuBar() ? nullptr : bar)
+    {
+        if (m_bar)
+            m_bar->installEventFilter(this);
     }
-    return nullptr;
+    ~MenuBarTitlesBatch() override
+    {
+        if (!m_bar)
+            return;
+        m_bar->removeEventFilter(this);
+        if (m_changed) {
+            QActionEvent changed(QEvent::ActionChanged, m_changed);
+            QCoreApplication::sendEvent(m_bar, &changed);
+        }
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_bar && event->type() == QEvent::ActionChanged) {
+            m_changed = static_cast<QActionEvent *>(event)->action();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QMenuBar *m_bar;
+    QPointer<QAction> m_changed;
+};
+
+} // namespace
+
+void frmTavEditor::ApplyCaptions(int language)
+{
+    const MenuBarTitlesBatch titles(menuBar());
+    // the loaded windows, looked up once for all their rows: a window that is not loaded is
+    // never created here
+    m_loadedWindows.clear();
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (!widget->objectName().isEmpty() && !m_loadedWindows.contains(widget->objectName()))
+            m_loadedWindows.insert(widget->objectName(), widget);
+    }
+    for (const CaptionRow &row : Captions().rows)
+        ApplyCaptionRow(row, language);
+    m_loadedWindows.clear();
 }
 
 static void SetControlText(QWidget &control, const QString &text)
@@ -134,7 +185,7 @@ void frmTavEditor::ApplyCaptionRow(const CaptionRow &row, int language)
         return;
     }
     if (!window.isEmpty() || row.target.startsWith(u"frm")) {
-        QWidget *form = LoadedWindow(window.isEmpty() ? row.target : window);
+        QWidget *form = m_loadedWindows.value(window.isEmpty() ? row.target : window);
         if (!form)
             return;
         if (window.isEmpty()) {

@@ -257,16 +257,22 @@ void frmTavEditor::ConnectCommand(QAction *action, std::function<void()> command
     action->setEnabled(m_designEnabled.value(action, true));
 }
 
-QHash<QString, ControlArray> frmTavEditor::ControlArrays() const
+void frmTavEditor::IndexControlArrays()
 {
-    QHash<QString, ControlArray> arrays;
+    QHash<QString, ControlArray> &arrays = m_controlArrays;
+    arrays.clear();
     for (const ArrayMember &member : kArrays)
         arrays.insert(QLatin1String(member.name), this->*member.array);
     arrays.insert(QStringLiteral("StandardToolbar"), StandardButtons);
     arrays.insert(QStringLiteral("HtmlTagsToolbar"), HtmlTagsButtons);
     arrays.insert(QStringLiteral("HtmlTagsToolbar2"), HtmlTagsButtons2);
     arrays.insert(QStringLiteral("ViewersToolbar"), ViewersButtons);
-    return arrays;
+}
+
+QHash<QString, ControlArray> frmTavEditor::ControlArrays() const
+{
+    // every caret move asks for it: a shared copy of the map, never a new one
+    return m_controlArrays;
 }
 
 } // namespace tav

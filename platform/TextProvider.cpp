@@ -5,9 +5,12 @@
 
 #include <QDir>
 #include <QIcon>
+#include <QSignalBlocker>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <algorithm>
+#include <functional>
 
 namespace tav {
 
@@ -94,62 +97,131 @@ QString TextProvider::Text(QStringView entry, const QStringList &args) const
     return out;
 }
 
-void TextProvider::FillTagsTree(QTreeWidget &tree, const PictureLookup &picture) const
+namespace {
+
+// One node of the Tags tree, in the order the tree shows them (depth first).
+struct TagsNode
 {
-    tree.clear();
-    const CommandCodeTable &table = CommandCodeTable::Program();
-    const bool french = m_language == 1;
+    int depth = 0;
+    const QString *french = nullptr;
+    const QString *english = nullptr;
+    QString code; // empty for a group
+    QString picture;
+};
 
-    // the pictures that mark the commands of a group rather than the group itself
-    static const QStringList itemPictures = {QStringLiteral("Script"), QStringLiteral("ScriptObject"),
-                                             QStringLiteral("ScriptProperty"),
-                                             QStringLiteral("ScriptMethod")};
-    auto iconOf = [&](const QString &key) { return picture ? picture(key) : QIcon(); };
-
-    QHash<QString, QList<const CommandCodeRow *>> commandsOf;
-    for (const CommandCodeRow *row : table.RowsInFileOrder()) {
-        if (!row->group.isEmpty() && row->tags.runs())
-            commandsOf[row->group].append(row);
-    }
-    QHash<QString, QList<const TagsGroup *>> childrenOf;
-    for (const TagsGroup &group : table.Groups())
-        childrenOf[group.parent].append(&group);
-    for (QList<const TagsGroup *> &children : childrenOf)
-        std::stable_sort(children.begin(), children.end(),
-                         [](const TagsGroup *a, const TagsGroup *b) { return a->order < b->order; });
-
-    // a group shows only when it holds a command, itself or below
-    std::function<bool(const QString &)> holdsCommands = [&](const QString &key) {
-        if (!commandsOf.value(key).isEmpty())
-            return true;
-        for (const TagsGroup *child : childrenOf.value(key)) {
-            if (holdsCommands(child->key))
-                return true;
+// The tree's nodes, grouped once: the program's table never changes while it runs.
+const QList<TagsNode> &TagsNodes()
+{
+    static const QList<TagsNode> nodes = [] {
+        const CommandCodeTable &table = CommandCodeTable::Program();
+        // the pictures that mark the commands of a group rather than the group itself
+        const QStringList itemPictures = {QStringLiteral("Script"), QStringLiteral("ScriptObject"),
+                                          QStringLiteral("ScriptProperty"),
+                                          QStringLiteral("ScriptMethod")};
+        QHash<QString, QList<const CommandCodeRow *>> commandsOf;
+        for (const CommandCodeRow *row : table.RowsInFileOrder()) {
+            if (!row->group.isEmpty() && row->tags.runs())
+                commandsOf[row->group].append(row);
         }
-        return false;
-    };
-    std::function<void(const TagsGroup &, QTreeWidgetItem *)> addGroup =
-        [&](const TagsGroup &group, QTreeWidgetItem *parent) {
+        QHash<QString, QList<const TagsGroup *>> childrenOf;
+        for (const TagsGroup &group : table.Groups())
+            childrenOf[group.parent].append(&group);
+        for (QList<const TagsGroup *> &children : childrenOf)
+            std::stable_sort(
+                children.begin(), children.end(),
+                [](const TagsGroup *a, const TagsGroup *b) { return a->order < b->order; });
+
+        // a group shows only when it holds a command, itself or below
+        std::function<bool(const QString &)> holdsCommands = [&](const QString &key) {
+            if (!commandsOf.value(key).isEmpty())
+                return true;
+            for (const TagsGroup *child : childrenOf.value(key)) {
+                if (holdsCommands(child->key))
+                    return true;
+            }
+            return false;
+        };
+        QList<TagsNode> out;
+        std::function<void(const TagsGroup &, int)> addGroup = [&](const TagsGroup &group,
+                                                                   int depth) {
             if (!holdsCommands(group.key))
                 return;
             const bool marksItems = itemPictures.contains(group.picture);
-            auto *node = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(&tree);
-            node->setText(0, french ? group.french : group.english);
-            node->setData(0, Qt::UserRole, QString());
-            node->setIcon(0, iconOf(group.picture.isEmpty() || marksItems ? QStringLiteral("Ferme")
-                                                                          : group.picture));
+            out.append(
+                {depth, &group.french, &group.english, QString(),
+                 group.picture.isEmpty() || marksItems ? QStringLiteral("Ferme") : group.picture});
             for (const TagsGroup *child : childrenOf.value(group.key))
-                addGroup(*child, node);
+                addGroup(*child, depth + 1);
             const QString itemPicture = marksItems ? group.picture : QStringLiteral("Script");
-            for (const CommandCodeRow *row : commandsOf.value(group.key)) {
-                auto *command = new QTreeWidgetItem(node);
-                command->setText(0, french ? row->french : row->english);
-                command->setData(0, Qt::UserRole, QString::number(row->code));
-                command->setIcon(0, iconOf(itemPicture));
-            }
+            for (const CommandCodeRow *row : commandsOf.value(group.key))
+                out.append({depth + 1, &row->french, &row->english, QString::number(row->code),
+                            itemPicture});
         };
-    for (const TagsGroup *top : childrenOf.value(QString()))
-        addGroup(*top, nullptr);
+        for (const TagsGroup *top : childrenOf.value(QString()))
+            addGroup(*top, 0);
+        return out;
+    }();
+    return nodes;
+}
+
+// The tree's items in the order of TagsNodes, or empty when the tree holds something else.
+QList<QTreeWidgetItem *> ItemsMatching(QTreeWidget &tree, const QList<TagsNode> &nodes)
+{
+    QList<QTreeWidgetItem *> items;
+    items.reserve(nodes.size());
+    QTreeWidgetItemIterator it(&tree);
+    for (const TagsNode &node : nodes) {
+        QTreeWidgetItem *item = *it;
+        if (!item || item->data(0, Qt::UserRole).toString() != node.code)
+            return {};
+        int depth = 0;
+        for (QTreeWidgetItem *up = item->parent(); up; up = up->parent())
+            ++depth;
+        if (depth != node.depth)
+            return {};
+        items.append(item);
+        ++it;
+    }
+    return *it ? QList<QTreeWidgetItem *>() : items;
+}
+
+} // namespace
+
+void TextProvider::FillTagsTree(QTreeWidget &tree, const PictureLookup &picture) const
+{
+    const bool french = m_language == 1;
+    const QList<TagsNode> &nodes = TagsNodes();
+
+    // filled before: the same nodes take the texts of the language
+    if (const QList<QTreeWidgetItem *> items = ItemsMatching(tree, nodes); !items.isEmpty()) {
+        // one change of the whole tree for its views, not one per node
+        QAbstractItemModel *model = tree.model();
+        emit model->layoutAboutToBeChanged();
+        {
+            const QSignalBlocker quiet(model);
+            for (qsizetype i = 0; i < nodes.size(); ++i)
+                items[i]->setText(0, french ? *nodes[i].french : *nodes[i].english);
+        }
+        emit model->layoutChanged();
+        return;
+    }
+
+    tree.clear();
+    auto iconOf = [&](const QString &key) { return picture ? picture(key) : QIcon(); };
+    QHash<QString, QIcon> icons;
+    QList<QTreeWidgetItem *> parents; // the open group at each depth
+    for (const TagsNode &node : nodes) {
+        QTreeWidgetItem *parent = node.depth > 0 ? parents.value(node.depth - 1) : nullptr;
+        auto *item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(&tree);
+        item->setText(0, french ? *node.french : *node.english);
+        item->setData(0, Qt::UserRole, node.code);
+        auto icon = icons.constFind(node.picture);
+        if (icon == icons.cend())
+            icon = icons.insert(node.picture, iconOf(node.picture));
+        item->setIcon(0, *icon);
+        parents.resize(node.depth + 1);
+        parents[node.depth] = item;
+    }
 }
 
 bool TextProvider::HasEntry(QStringView entry) const

@@ -22,6 +22,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <functional>
 
@@ -91,6 +92,70 @@ TEST_F(TagsTree, GroupsByFamilyAndElementInTheCurrentLanguage)
         EXPECT_EQ(html->child(0)->text(0),
                   french ? QStringLiteral("Structure du document") : QStringLiteral("Document structure"));
         EXPECT_EQ(html->child(html->childCount() - 1)->text(0), u"Scripts");
+    }
+}
+
+// What a fill leaves, node by node: depth, text, tag and whether it has a picture.
+QStringList Dump(QTreeWidget &tree)
+{
+    QStringList out;
+    for (QTreeWidgetItemIterator it(&tree); *it; ++it) {
+        int depth = 0;
+        for (QTreeWidgetItem *up = (*it)->parent(); up; up = up->parent())
+            ++depth;
+        out << QString::number(depth) + u' ' + (*it)->text(0) + u'|' +
+                   (*it)->data(0, Qt::UserRole).toString() + u'|' +
+                   ((*it)->icon(0).isNull() ? u'-' : u'i');
+    }
+    return out;
+}
+
+// A filled tree takes the other language's texts in place; what it shows is what a first fill
+// in that language shows, and a tree that holds something else is filled anew.
+TEST_F(TagsTree, AFillAfterAFillGivesWhatAFirstFillGives)
+{
+    const int language0 = Texts().Language();
+    struct Restore
+    {
+        int language;
+        ~Restore() { Texts().setLanguage(language); }
+    } restore{language0};
+    const auto picture = [](const QString &) {
+        QPixmap pixmap(4, 4);
+        pixmap.fill();
+        return QIcon(pixmap);
+    };
+    for (int language : {1, 2}) {
+        SCOPED_TRACE(language);
+        QTreeWidget first;
+        Texts().setLanguage(language);
+        Texts().FillTagsTree(first, picture);
+        const QStringList expected = Dump(first);
+        ASSERT_GT(expected.size(), 1000);
+
+        QTreeWidget again;
+        Texts().setLanguage(language == 1 ? 2 : 1);
+        Texts().FillTagsTree(again, picture);
+        ASSERT_NE(Dump(again), expected);
+        QTreeWidgetItem *kept = again.topLevelItem(0);
+        Texts().setLanguage(language);
+        Texts().FillTagsTree(again, picture);
+        EXPECT_EQ(Dump(again), expected);
+        EXPECT_EQ(again.topLevelItem(0), kept);
+
+        // a node gone, a node added, a tag changed: the tree is made again
+        for (const std::function<void(QTreeWidget &)> &damage :
+             std::initializer_list<std::function<void(QTreeWidget &)>>{
+                 [](QTreeWidget &t) { delete t.topLevelItem(0)->child(0); },
+                 [](QTreeWidget &t) { new QTreeWidgetItem(t.topLevelItem(1)); },
+                 [](QTreeWidget &t) {
+                     t.topLevelItem(0)->child(0)->setData(0, Qt::UserRole, QStringLiteral("7"));
+                 },
+                 [](QTreeWidget &t) { new QTreeWidgetItem(&t); }}) {
+            damage(again);
+            Texts().FillTagsTree(again, picture);
+            EXPECT_EQ(Dump(again), expected);
+        }
     }
 }
 

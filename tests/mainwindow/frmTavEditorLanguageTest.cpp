@@ -1,6 +1,7 @@
 #include "tests/mainwindow/CommandsFixture.h"
 
 #include "core/ApplicationTitle.h"
+#include "core/QtTranslations.h"
 #include "core/StringTable.h"
 #include "core/frmComSupTech.h"
 #include "documents/DocumentStatusBar.h"
@@ -18,9 +19,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabBar>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTreeWidget>
 
 namespace tav::test {
@@ -171,6 +174,17 @@ protected:
         Utility().setLanguage(language);
         Operations().setLanguage(language);
         editor->ApplyLanguage();
+    }
+
+    // The window's whole load after a start in French, with the setting saying French.
+    void LoadInFrench()
+    {
+        App() = AppState{};
+        Texts().setLanguage(1);
+        Operations().setLanguage(1);
+        WriteSettings("[Configuration]\nLangue=1\n");
+        App().gLangue = 1;
+        editor->Load();
     }
 
     // The text the target shows: a button's tooltip, a menu's title, an item's caption.
@@ -399,14 +413,68 @@ TEST_F(MainWindowLanguage, TheSupportWindowFollowsOnlyWhileItIsOpen)
     EXPECT_EQ(TheSupTech(), nullptr);
 }
 
+// Qt's own texts follow a switch as the program's do: the next Yes/No box and the tab strip's
+// scroll buttons, after a start in French, in both directions.
+TEST_F(MainWindowLanguage, QtsOwnTextsFollowTheSwitch)
+{
+    struct Restore
+    {
+        ~Restore() { InstallQtTranslations(2); }
+    } restore;
+    const auto yesNo = [] {
+        QMessageBox box(QMessageBox::Question, QStringLiteral("t"), QStringLiteral("q"),
+                        QMessageBox::Yes | QMessageBox::No);
+        return box.button(QMessageBox::Yes)->text() + u'/' + box.button(QMessageBox::No)->text();
+    };
+    const auto scrollLeft = [this] {
+        auto *button = editor->TabStrip1->findChild<QToolButton *>(
+            QStringLiteral("ScrollLeftButton"), Qt::FindDirectChildrenOnly);
+        return button ? button->accessibleName() : QStringLiteral("<no button>");
+    };
+    InstallQtTranslations(1); // as the start does for French
+    StartIn(1);
+    const QString frenchYesNo = yesNo();
+    const QString frenchScroll = scrollLeft();
+    ASSERT_EQ(frenchYesNo, QStringLiteral("&Oui/&Non")) << "Qt's French texts are not installed";
+    ASSERT_NE(frenchScroll, QStringLiteral("Scroll Left"));
+
+    editor->ChangeLanguage(2);
+    EXPECT_EQ(yesNo(), QStringLiteral("&Yes/&No"));
+    EXPECT_EQ(scrollLeft(), QStringLiteral("Scroll Left"));
+
+    // the Options dialog's road: the language, then the components, then the captions
+    App().gLangue = 1;
+    editor->SetEnginesLanguage();
+    editor->ApplyLanguage();
+    EXPECT_EQ(yesNo(), frenchYesNo);
+    EXPECT_EQ(scrollLeft(), frenchScroll);
+}
+
+// The status bar's line of the program is in the language of the interface after a switch,
+// unless something else shows there by then.
+TEST_F(MainWindowLanguage, TheStatusBarLineFollowsTheSwitch)
+{
+    LoadInFrench();
+    const QString french = QString::fromUtf8(
+        "Uvo.Z Tavelo Html Editor Version 3.3.0 - Copyright © 1997-2026 UvoSoft. Tous droits "
+        "réservés.");
+    const QString english = QString::fromUtf8(
+        "Uvo.Z Tavelo Html Editor Version 3.3.0 - Copyright © 1997-2026 UvoSoft. All rights "
+        "reserved.");
+    EXPECT_EQ(editor->StatusBarPanel1->text(), french);
+    editor->ChangeLanguage(2);
+    EXPECT_EQ(editor->StatusBarPanel1->text(), english);
+    editor->ChangeLanguage(1);
+    EXPECT_EQ(editor->StatusBarPanel1->text(), french);
+
+    editor->StatusBarPanel1->setText(QStringLiteral("something else"));
+    editor->ChangeLanguage(2);
+    EXPECT_EQ(editor->StatusBarPanel1->text(), QStringLiteral("something else"));
+}
+
 TEST_F(MainWindowLanguage, TheAttributesTreeIsInTheUsersLanguage)
 {
-    App() = AppState{};
-    Texts().setLanguage(1);
-    Operations().setLanguage(1);
-    WriteSettings("[Configuration]\nLangue=1\n");
-    App().gLangue = 1;
-    editor->Load();
+    LoadInFrench();
     ASSERT_GT(editor->AttrList->topLevelItemCount(), 0);
     EXPECT_EQ(editor->AttrList->topLevelItem(0)->text(0), QString::fromUtf8("Général"));
     EXPECT_EQ(editor->mnuEditionItem[4]->text(), QStringLiteral("Co&pier"));

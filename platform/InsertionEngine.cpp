@@ -165,15 +165,11 @@ QString ProjectInsertionEngine::PageReference(const QString &file, ReferenceForm
         return file;
     const QString base = ReferenceBase();
     if (base.isEmpty()) {
-        emit statusNote(
-            Language() == 1
-                ? QStringLiteral("La page n'a pas encore de fichier : %1 est inséré avec son "
-                                 "chemin complet. Enregistrez-la d'abord pour une référence "
-                                 "relative.")
-                      .arg(path)
-                : QStringLiteral("The page has no file yet: %1 goes in by its full path. Save "
-                                 "the page first for a reference relative to it.")
-                      .arg(path));
+        emit statusNote(Language() == 1
+                            ? QStringLiteral("Page sans fichier : chemin complet inséré. "
+                                             "Enregistrez la page pour un chemin relatif.")
+                            : QStringLiteral("Page not saved: the full path went in. Save the "
+                                             "page first for a relative one."));
         return path;
     }
     const QString url = UZUrlBdr::RelativeUrl(base, path);

@@ -304,7 +304,12 @@ TEST_F(SsiCommands, APickedFileIsReferredFromThePagesFileOrItsProjectFolder)
         if (!c.projectOpen)
             EXPECT_EQ(asked, page->Texte) << "the saved file of the page the item goes into";
     }
-    EXPECT_TRUE(notes.last().value(0).toString().contains(picked));
+    EXPECT_TRUE(notes.last().value(0).toString().startsWith(u"Page not saved"))
+        << notes.last().value(0).toString().toStdString();
+    editor.ssi.setLanguage(1);
+    EXPECT_EQ(editor.ssi.PageReference(picked), picked);
+    EXPECT_TRUE(notes.last().value(0).toString().startsWith(u"Page sans fichier"));
+    editor.ssi.setLanguage(2);
     // a path too
     Clear();
     editor.ssi.setProjectOpen(true);

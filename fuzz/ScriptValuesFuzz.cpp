@@ -1,8 +1,8 @@
 // The script engines' values from any typed text. A VBScript string (the VBScript and ASP
-// items) reads back as typed, line breaks as vbCrLf, and holds nothing that ends its block; a
-// ColdFusion value reads back from its tag, and a condition keeps the tag whole; the script
-// pad's lines are the script's, each ended by the box's one line break; a JavaScript string
-// reads back as typed and holds nothing that ends its block.
+// items; an include's path stays as typed) reads back as typed, line breaks as vbCrLf, and holds
+// nothing that ends its block; a ColdFusion value reads back from its tag, and a condition keeps
+// the tag whole; the script pad's lines are the script's, each ended by the box's one line break; a
+// JavaScript string reads back as typed and holds nothing that ends its block.
 #include "fuzz/FuzzSupport.h"
 #include "platform/ColdFusionEngine.h"
 #include "platform/EngineCatalogue.h"
@@ -122,8 +122,12 @@ void CheckVbScript(const QString &typed)
         for (const EngineItem &item : EngineCatalogue::Named(QLatin1String(catalogue)).items()) {
             if (!item.markup.contains(QChar(FirstValueMark)))
                 continue;
+            // an include's path as it stands, a tag's attribute with no quote, else the string
             const QString value = ScriptItemEngine::WrittenValue(item, typed);
-            if (FirstValueInAttribute(item.markup) ? value.contains(u'"') : value != written)
+            const bool fits = item.markup.startsWith(u"<!--")      ? value == typed
+                              : FirstValueInAttribute(item.markup) ? !value.contains(u'"')
+                                                                   : value == written;
+            if (!fits)
                 Broken("an item's value is not written for its place", item.operation);
         }
     }

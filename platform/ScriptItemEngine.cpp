@@ -49,6 +49,9 @@ QString ScriptItemEngine::VbScriptStringText(const QString &text)
 
 QString ScriptItemEngine::WrittenValue(const EngineItem &item, const QString &reference)
 {
+    // the server reads an include's path as it stands (no quote can stand in a name there)
+    if (item.markup.startsWith(u"<!--"))
+        return reference;
     return FirstValueInAttribute(item.markup) ? HtmlEngine::AttributeValue(reference)
                                               : VbScriptStringText(reference);
 }

@@ -35,8 +35,9 @@ public:
     // joined as vbCrLf, and what would end the script block around it ("</", "<!--",
     // "<script", "%>") cut in two strings.
     static QString VbScriptStringText(const QString &text);
-    // The reference as it goes into the item's place: an attribute value of a tag (SRC="\1",
-    // file="\1") as HTML writes it, else the inside of a script string.
+    // The reference as it goes into the item's place: an attribute value of a tag (SRC="\1") as
+    // HTML writes it, an include's path (file="\1") as it stands, else the inside of a script
+    // string.
     static QString WrittenValue(const EngineItem &item, const QString &reference);
 };
 

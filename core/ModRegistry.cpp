@@ -1,5 +1,8 @@
 #include "core/ModRegistry.h"
 
+#include "core/DesktopDefaults.h"
+#include "core/IniFile.h"
+
 #include "platform/DesktopShell.h"
 #include "platform/Platform.h"
 
@@ -7,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMimeDatabase>
 #include <QStandardPaths>
 
 namespace tav {
@@ -30,15 +34,41 @@ const QList<OwnFileType> &OwnFileTypes()
     return types;
 }
 
+const QList<WebFileType> &WebFileTypesOfOurs()
+{
+    static const QList<WebFileType> types = {
+        {QStringLiteral("text/x-htx"),
+         QStringLiteral("htx"),
+         QStringLiteral("text/html"),
+         QStringLiteral("IDC HTML template"),
+         QStringLiteral("Modèle HTML IDC"),
+         {}},
+        {QStringLiteral("text/x-idc"),
+         QStringLiteral("idc"),
+         QStringLiteral("text/plain"),
+         QStringLiteral("IDC query file"),
+         QStringLiteral("Fichier de requête IDC"),
+         {}},
+        // ".cdf" also names netCDF data files: a channel is told apart by its content
+        {QStringLiteral("application/x-cdf"), QStringLiteral("cdf"),
+         QStringLiteral("application/xml"), QStringLiteral("Channel definition file"),
+         QStringLiteral("Fichier de définition de chaîne"), QStringLiteral("<CHANNEL")},
+    };
+    return types;
+}
+
 const QList<FileAction> &FileActions()
 {
     // the desktop's types of HTML pages; the Netscape pages are HTML pages there too
     const QStringList pages = {QStringLiteral("text/html"),
                                QStringLiteral("application/xhtml+xml")};
-    // the web files the editor opens: ASP pages, style sheets, scripts
-    const QStringList webFiles =
-        pages + QStringList{QStringLiteral("application/x-asp"), QStringLiteral("text/css"),
-                            QStringLiteral("application/javascript"),
+    // the web files the editor opens: ASP pages, style sheets, connector files, scripts,
+    // channels
+    QStringList webFiles =
+        pages + QStringList{QStringLiteral("application/x-asp"), QStringLiteral("text/css")};
+    for (const WebFileType &t : WebFileTypesOfOurs())
+        webFiles << t.mimeType;
+    webFiles << QStringList{QStringLiteral("application/javascript"),
                             QStringLiteral("application/x-perl"), QStringLiteral("text/vbscript")};
     static const QList<FileAction> actions = {
         {QStringLiteral("&Recréer Document"),
@@ -130,6 +160,23 @@ static QByteArray MimePackage()
                    .arg(t.mimeType, t.description.toHtmlEscaped(),
                         QString(t.mimeType).replace(u'/', u'-'), t.extension);
     }
+    for (const WebFileType &t : WebFileTypesOfOurs()) {
+        xml += QStringLiteral("  <mime-type type=\"%1\">\n"
+                              "    <comment>%2</comment>\n"
+                              "    <comment xml:lang=\"fr\">%3</comment>\n"
+                              "    <sub-class-of type=\"%4\"/>\n"
+                              "    <glob pattern=\"*.%5\"%6/>\n")
+                   .arg(t.mimeType, t.description.toHtmlEscaped(),
+                        t.frenchDescription.toHtmlEscaped(), t.parent, t.extension,
+                        // the other type of the extension keeps the files whose content is
+                        // not ours
+                        t.magic.isEmpty() ? QString() : QStringLiteral(" weight=\"40\""));
+        if (!t.magic.isEmpty())
+            xml += QStringLiteral("    <magic><match type=\"string\" value=\"%1\" "
+                                  "offset=\"0:256\"/></magic>\n")
+                       .arg(t.magic.toHtmlEscaped());
+        xml += QStringLiteral("  </mime-type>\n");
+    }
     xml += QStringLiteral("</mime-info>\n");
     return xml.toUtf8();
 }
@@ -143,6 +190,34 @@ static QByteArray DesktopEntry(const QString &name, const QString &exec,
     entry += hidden ? QStringLiteral("NoDisplay=true\n")
                     : QStringLiteral("Categories=Development;WebDevelopment;\n");
     return entry.toUtf8();
+}
+
+// The desktop's own types that the actions are offered on.
+static QStringList ActionTypesOfTheDesktop()
+{
+    QStringList own;
+    for (const OwnFileType &t : OwnFileTypes())
+        own << t.mimeType;
+    QStringList types;
+    for (const FileAction &a : FileActions()) {
+        for (const QString &type : a.mimeTypes) {
+            if (!own.contains(type) && !types.contains(type))
+                types << type;
+        }
+    }
+    return types;
+}
+
+// The types a type is a kind of, nearest first; ours are not in the desktop's data before the
+// first registration, so their parent comes from our own table.
+static QStringList AncestorsOf(const QString &type)
+{
+    static const QMimeDatabase mimes;
+    for (const WebFileType &t : WebFileTypesOfOurs()) {
+        if (t.mimeType == type)
+            return QStringList{t.parent} + mimes.mimeTypeForName(t.parent).allAncestors();
+    }
+    return mimes.mimeTypeForName(type).allAncestors();
 }
 
 void RegisterFileTypesOf(const QString &program)
@@ -167,6 +242,28 @@ void RegisterFileTypesOf(const QString &program)
     WriteWhenChanged(icons + QStringLiteral("/apps/tavelo.svg"),
                      ReadPicture(QStringLiteral("tavelo.svg")));
 
+    // what each type opens with: the own types with the program; the desktop's types keep
+    // what they opened with before, and a type nothing else opens is offered no action
+    IniFile defaults = IniFile::load(applications + QStringLiteral("/mimeapps.list"));
+    const QByteArray defaultsBefore = defaults.toBytes();
+    for (const QString &type : ownTypes)
+        defaults.setValue(QStringLiteral("Default Applications"), type,
+                          QStringLiteral("tavelo.desktop"));
+    const DesktopFolders folders = SessionDesktopFolders();
+    QStringList unopened;
+    for (const QString &type : ActionTypesOfTheDesktop()) {
+        const PreviousDefault previous = DefaultWithoutOurs(folders, type, AncestorsOf(type));
+        if (previous.chosen)
+            continue;
+        if (previous.application.isEmpty())
+            unopened << type;
+        else
+            defaults.setValue(QStringLiteral("Default Applications"), type,
+                              previous.application + u';');
+    }
+    if (defaults.toBytes() != defaultsBefore)
+        defaults.save();
+
     bool entriesChanged = WriteWhenChanged(
         applications + QStringLiteral("/tavelo.desktop"),
         DesktopEntry(QStringLiteral("Tavelo"), DesktopExecLine(program, {QStringLiteral("%f")}),
@@ -176,10 +273,18 @@ void RegisterFileTypesOf(const QString &program)
         if (a.withFile)
             arguments << QStringLiteral("%f");
         arguments << a.option;
+        QStringList types = a.mimeTypes;
+        for (const QString &type : unopened)
+            types.removeAll(type);
+        const QString path =
+            applications + QStringLiteral("/tavelo-") + a.name + QStringLiteral(".desktop");
+        if (types.isEmpty()) {
+            entriesChanged |= QFile::remove(path);
+            continue;
+        }
         const QString caption = QStringLiteral("Tavelo - ") + QString(a.caption).remove(u'&');
         entriesChanged |= WriteWhenChanged(
-            applications + QStringLiteral("/tavelo-") + a.name + QStringLiteral(".desktop"),
-            DesktopEntry(caption, DesktopExecLine(program, arguments), a.mimeTypes, true));
+            path, DesktopEntry(caption, DesktopExecLine(program, arguments), types, true));
     }
 
     if (mimeChanged)

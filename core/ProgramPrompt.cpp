@@ -3,6 +3,7 @@
 #include "core/AppState.h"
 #include "core/DefaultPointerWhileShown.h"
 #include "core/ProgramFileChoice.h"
+#include "platform/FitToContents.h"
 #include "platform/Platform.h"
 #include "platform/TextProvider.h"
 #include "platform/UtilityLibrary.h"
@@ -70,7 +71,7 @@ ProgramPrompt::ProgramPrompt(QWidget *parent, const char16_t *captionEntry)
     layout->addWidget(LabelOther);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    COther->setMinimumWidth(300);
+    FitToContents(*this);
 
     connect(COther, &QLineEdit::textChanged, this, [this] { PathChanged(); });
     connect(COtherName, &QLineEdit::textChanged, this, [this] { UpdateOk(); });

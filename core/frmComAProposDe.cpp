@@ -7,6 +7,7 @@
 #include "core/ProgramImages.h"
 #include "core/Settings.h"
 #include "core/Twips.h"
+#include "platform/FitToContents.h"
 #include "platform/Platform.h"
 #include "platform/TextProvider.h"
 #include "platform/UtilityLibrary.h"
@@ -116,6 +117,7 @@ void frmComAProposDe::buildLayout()
     layout->addWidget(BoutonOk, 0, Qt::AlignHCenter);
     BoutonOk->setDefault(true);
     setFixedSize(QSize(6030 / TwipsPerPixel, 4695 / TwipsPerPixel).expandedTo(minimumSizeHint()));
+    FitToContents(*this);
 }
 
 void frmComAProposDe::AddTool(const AboutToolRow &row)

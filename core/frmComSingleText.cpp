@@ -3,6 +3,7 @@
 #include "core/AppState.h"
 #include "core/DefaultPointerWhileShown.h"
 #include "core/Twips.h"
+#include "platform/FitToContents.h"
 #include "platform/Platform.h"
 #include "platform/TextProvider.h"
 #include "platform/UtilityLibrary.h"
@@ -62,6 +63,7 @@ void frmComSingleText::buildLayout()
     layout->addLayout(buttons);
     // the given size, unless the font needs more room
     setFixedSize(QSize(4560 / TwipsPerPixel, 1215 / TwipsPerPixel).expandedTo(sizeHint()));
+    FitToContents(*this);
 }
 
 void frmComSingleText::closeEvent(QCloseEvent *event)

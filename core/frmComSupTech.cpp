@@ -4,6 +4,7 @@
 #include "core/DefaultPointerWhileShown.h"
 #include "core/Twips.h"
 #include "platform/CommonDialogs.h"
+#include "platform/FitToContents.h"
 #include "platform/Platform.h"
 #include "platform/UtilityLibrary.h"
 
@@ -196,6 +197,7 @@ void frmComSupTech::buildLayout()
     layout->addWidget(Frame1);
     layout->addWidget(Frame2, 1);
     layout->addLayout(buttons);
+    FitToContents(*this);
 
     resize(7095 / TwipsPerPixel, 6750 / TwipsPerPixel);
     if (const QScreen *screen = QGuiApplication::primaryScreen())

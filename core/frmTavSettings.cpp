@@ -8,6 +8,7 @@
 #include "core/HourglassPointer.h"
 #include "core/MenuCaptions.h"
 #include "core/ProgramFileChoice.h"
+#include "platform/FitToContents.h"
 #include "platform/Platform.h"
 #include "platform/ShellFolders.h"
 #include "platform/TextProvider.h"
@@ -382,6 +383,7 @@ void frmTavSettings::BuildControls()
     // a fixed border: the window keeps the size its pages need
     layout->setSizeConstraint(QLayout::SetFixedSize);
     Pages->setMinimumSize(640, 360);
+    FitToContents(*this);
 }
 
 void frmTavSettings::ConnectHandlers()

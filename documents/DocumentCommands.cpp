@@ -285,6 +285,15 @@ bool SaveDocument(frmTavDocument &Doc)
 {
     if (IsUntitled(Doc))
         return SaveDocumentAs(Doc);
+    // another program wrote the file since it was read or saved here: overwrite only when told
+    if (ChangedOnDisk(Doc, Doc.CompletePath) &&
+        Utility().ShowMessage(ApplicationTitle(),
+                              Doc.CompletePath + QStringLiteral(".\n") +
+                                  Texts().Text(u"FileChangedOnDiskQuestion"),
+                              vbOKCancel | vbQuestion | vbDefaultButton2) != vbOK) {
+        Files().gFileError = 1;
+        return false;
+    }
     if (!WriteDocumentFile(Doc.CompletePath, Doc))
         return false;
     Doc.IsTemplate = false;

@@ -4,6 +4,7 @@
 #include "core/ApplicationTitle.h"
 #include "core/EditorWindow.h"
 #include "core/HourglassPointer.h"
+#include "documents/Charsets.h"
 #include "documents/DocumentCommands.h"
 #include "documents/DocumentFilesState.h"
 #include "documents/DocumentServices.h"
@@ -24,7 +25,10 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <cerrno>
+#include <optional>
+#include <utility>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -151,26 +155,23 @@ void SetDocumentEncoding(frmTavDocument &document, TextEncoding encoding)
     document.setProperty(kEncodingProperty, int(encoding));
 }
 
-// A block remembers the ending of the break after it in its user state; -1 (the default of a
-// new block) is a line typed in the editor.
-static void ForgetLineEnds(QTextDocument &page)
+static constexpr char kEncodingDecidedProperty[] = "tavFileEncodingDecided";
+
+bool EncodingDecided(const frmTavDocument &document)
 {
-    for (QTextBlock block = page.begin(); block.isValid(); block = block.next())
-        block.setUserState(-1);
+    return document.property(kEncodingDecidedProperty).toBool();
+}
+
+void SetEncodingDecided(frmTavDocument &document, bool decided)
+{
+    document.setProperty(kEncodingDecidedProperty, decided);
 }
 
 void PutFileText(frmTavDocument &document, const FileText &file)
 {
     document.Texte->LoadText(file.text);
     SetDocumentEncoding(document, file.encoding);
-    if (file.lineEnds.isEmpty())
-        return;
-    QTextBlock block = document.Texte->document()->begin();
-    for (qsizetype k = 0; k < file.lineEnds.size() && block.isValid(); ++k) {
-        const int end = file.lineEnds[k];
-        block.setUserState(end == int(LineEnd::Default) ? -1 : end);
-        block = block.next();
-    }
+    document.Texte->SetLineEnds(file.lineEnds);
 }
 
 FileText DocumentFileText(const frmTavDocument &document)
@@ -178,27 +179,53 @@ FileText DocumentFileText(const frmTavDocument &document)
     FileText file;
     file.encoding = DocumentEncoding(document);
     const QTextDocument &page = *document.Texte->document();
-    const int blocks = page.blockCount();
     file.text.reserve(page.characterCount());
-    QByteArray ends(blocks > 0 ? blocks - 1 : 0, char(LineEnd::Default));
-    bool remembered = false;
-    int k = 0;
-    for (QTextBlock block = page.begin(); block.isValid(); block = block.next(), ++k) {
+    const QTextBlock last = page.lastBlock();
+    for (QTextBlock block = page.begin(); block.isValid(); block = block.next()) {
         // the block's own text keeps what the whole-text readers change (non-breaking spaces,
         // line separators)
         file.text.append(block.text());
-        if (k + 1 < blocks) {
+        if (block != last)
             file.text.append(u'\n');
-            const int state = block.userState();
-            if (state > 0 && state <= int(LineEnd::FrameEnd)) {
-                ends[k] = char(state);
-                remembered = true;
-            }
-        }
     }
-    if (remembered)
-        file.lineEnds = std::move(ends);
+    file.lineEnds = document.Texte->LineEnds();
     return file;
+}
+
+// ---- The file as the program last saw it ---------------------------------------------------
+
+static constexpr char kDiskSizeProperty[] = "tavDiskSize";
+static constexpr char kDiskTimeProperty[] = "tavDiskTime";
+
+// Size and modification time in nanoseconds; nothing when there is no file.
+static std::optional<std::pair<qint64, qint64>> DiskStamp(const QString &path)
+{
+    struct stat info
+    {
+    };
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return std::nullopt;
+    return std::pair<qint64, qint64>(
+        qint64(info.st_size), qint64(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec);
+}
+
+void RememberDiskStamp(frmTavDocument &document, const QString &path)
+{
+    const auto stamp = DiskStamp(path);
+    document.setProperty(kDiskSizeProperty, stamp ? QVariant(stamp->first) : QVariant());
+    document.setProperty(kDiskTimeProperty, stamp ? QVariant(stamp->second) : QVariant());
+}
+
+bool ChangedOnDisk(const frmTavDocument &document, const QString &path)
+{
+    const auto stamp = DiskStamp(path);
+    if (!stamp) // gone meanwhile: nothing to overwrite
+        return false;
+    const QVariant size = document.property(kDiskSizeProperty);
+    const QVariant time = document.property(kDiskTimeProperty);
+    if (!size.isValid() || !time.isValid())
+        return true;
+    return size.toLongLong() != stamp->first || time.toLongLong() != stamp->second;
 }
 
 // ---- Messages -------------------------------------------------------------------------------
@@ -246,10 +273,15 @@ static bool ReadIntoDocument(const QString &path, frmTavDocument &doc, QString &
         return false;
     }
     const FileText file = DecodeFileBytes(read.bytes);
+    // a file of ASCII alone reads the same in every encoding: its declaration decides on saving
+    const bool decided = file.encoding == TextEncoding::Utf8WithBom ||
+                         std::any_of(read.bytes.cbegin(), read.bytes.cend(),
+                                     [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
     read.bytes = QByteArray();
     if (file.convertedToDos)
         SetProgressCaption(Caption(u"OpeningConversionCaption", path));
     PutFileText(doc, file);
+    SetEncodingDecided(doc, decided);
     ResetProgress();
 
     doc.StatusDocBar->setPanelText(3, QString());
@@ -257,6 +289,7 @@ static bool ReadIntoDocument(const QString &path, frmTavDocument &doc, QString &
     doc.CompletePath = path;
     doc.setWindowTitle(App().settings.gShowFullPath ? path : Utility().DisplayName(path));
     Files().gNewPath = doc.CompletePath;
+    RememberDiskStamp(doc, path);
     return true;
 }
 
@@ -350,6 +383,74 @@ static int SaveFormat()
     return app.project.gProjectOpen ? app.project.gProjectServerPlatform : app.settings.gSaveFormat;
 }
 
+static constexpr char kKeptCharsetProperty[] = "tavKeptCharset";
+
+// What a write puts on disk and in what encoding, once the page's declaration is settled.
+struct PageBytes
+{
+    std::optional<FileBytes> bytes; // nothing: the write is refused
+    TextEncoding encoding = TextEncoding::Utf8;
+    // The declared character set is none the program writes: the page went out by the usual
+    // rule, which the user is told afterwards.
+    QString unwritableCharset;
+};
+
+// The encoding of the page's bytes: the one it was read in, once bytes decided it; otherwise, a
+// new page or one whose file held only ASCII, the one its META declares (UTF-8 without one). When
+// the declaration disagrees with it, or a character cannot be held, the user is offered UTF-8
+// with the declaration changed to match.
+static PageBytes EncodePage(const QString &path, frmTavDocument &doc, int format)
+{
+    PageBytes out;
+    FileText page = DocumentFileText(doc);
+    const std::optional<CharsetDeclaration> declaration = FindCharsetDeclaration(page.text);
+    const std::optional<TextEncoding> declared =
+        declaration ? EncodingOfCharset(declaration->name) : std::nullopt;
+    out.encoding = page.encoding;
+    if (!doc.FileInto || !EncodingDecided(doc))
+        out.encoding =
+            declared.value_or(page.encoding == TextEncoding::Utf8WithBom ? TextEncoding::Utf8WithBom
+                                                                         : TextEncoding::Utf8);
+    out.bytes = EncodeFileBytes(page.text, page.lineEnds, format, out.encoding);
+    if (declaration && !declared) {
+        out.unwritableCharset = declaration->name;
+        if (!out.bytes) { // as ever: whole in UTF-8 rather than lose a character
+            out.encoding = TextEncoding::Utf8;
+            out.bytes = EncodeFileBytes(page.text, page.lineEnds, format, out.encoding);
+        }
+        return out;
+    }
+    // a disagreement the user chose to keep is not asked about again for this page
+    const QString pair =
+        declaration ? declaration->name + u'/' + EncodingName(out.encoding) : QString();
+    const bool disagrees = declared && !SameCharset(*declared, out.encoding) &&
+                           doc.property(kKeptCharsetProperty).toString() != pair;
+    if (out.bytes && !disagrees)
+        return out;
+    const QString question =
+        out.bytes ? Texts().Text(u"CharsetDisagreesQuestion",
+                                 {declaration->name, EncodingName(out.encoding)})
+                  : Texts().Text(u"CharsetCannotHoldQuestion", {EncodingName(out.encoding)});
+    const int answer = Utility().ShowMessage(
+        ApplicationTitle(), path + QStringLiteral(".\n") + question, vbYesNo | vbQuestion);
+    // No: as it stands, or, when a character cannot be held, nothing written rather than lost
+    if (answer != vbYes) {
+        if (out.bytes)
+            doc.setProperty(kKeptCharsetProperty, pair);
+        return out;
+    }
+    if (declaration) {
+        doc.Texte->ReplaceRange(int(declaration->start),
+                                int(declaration->start + declaration->name.size()),
+                                QStringLiteral("UTF-8"));
+        page = DocumentFileText(doc);
+    }
+    out.encoding =
+        page.encoding == TextEncoding::Utf8WithBom ? TextEncoding::Utf8WithBom : TextEncoding::Utf8;
+    out.bytes = EncodeFileBytes(page.text, page.lineEnds, format, out.encoding);
+    return out;
+}
+
 bool WriteDocumentFile(const QString &Path, frmTavDocument &Doc)
 {
     DocumentFilesState &files = Files();
@@ -361,37 +462,38 @@ bool WriteDocumentFile(const QString &Path, frmTavDocument &Doc)
         return false;
     }
 
-    bool toUtf8 = false;
+    const int format = SaveFormat();
+    const PageBytes page = EncodePage(path, Doc, format);
+    if (!page.bytes) {
+        files.gFileError = 1;
+        return false;
+    }
+    const FileBytes &bytes = *page.bytes;
     QString reason;
     bool written = false;
     {
         const HourglassPointer hourglass;
-        const FileText page = DocumentFileText(Doc);
-        const int format = SaveFormat();
         if (format == 2 || format == 3)
             SetProgressCaption(Caption(u"SavingConversionCaption", path));
-        std::optional<FileBytes> bytes =
-            EncodeFileBytes(page.text, page.lineEnds, format, page.encoding);
-        if (!bytes) {
-            // a character the code page has no byte for: the page is written whole in UTF-8
-            // rather than lose it
-            toUtf8 = true;
-            bytes = EncodeFileBytes(page.text, page.lineEnds, format, TextEncoding::Utf8);
-        }
-        written = SaveFileBytes(path, bytes->bytes, reason);
+        written = SaveFileBytes(path, bytes.bytes, reason);
         ResetProgress();
         if (written) {
             Doc.StatusDocBar->setPanelText(3, QString());
             if (!files.gSaveAsTemplate) {
-                if (bytes->uniformBreaks)
-                    ForgetLineEnds(*Doc.Texte->document());
-                if (toUtf8)
-                    SetDocumentEncoding(Doc, TextEncoding::Utf8);
+                if (bytes.uniformBreaks)
+                    Doc.Texte->ForgetLineEnds();
+                SetDocumentEncoding(Doc, page.encoding);
+                // only bytes beyond ASCII (or a mark) tie the page to its encoding
+                if (page.encoding == TextEncoding::Utf8WithBom ||
+                    std::any_of(bytes.bytes.cbegin(), bytes.bytes.cend(),
+                                [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+                    SetEncodingDecided(Doc, true);
                 files.gPreviousPath = Doc.CompletePath;
                 Doc.FileWithoutPath = Utility().NameWithoutPath(path);
                 Doc.CompletePath = path;
                 Doc.setWindowTitle(App().settings.gShowFullPath ? path : Utility().BaseName(path));
                 files.gNewPath = Doc.CompletePath;
+                RememberDiskStamp(Doc, path);
             }
             Doc.IsTemplate = files.gSaveAsTemplate;
             Doc.FileInto = true;
@@ -407,8 +509,13 @@ bool WriteDocumentFile(const QString &Path, frmTavDocument &Doc)
     if (!files.gSaveAsTemplate)
         SyncOpenDocumentsList(3, Doc);
     UpdateCommandStates();
-    if (toUtf8)
-        ShowFileMessage(path, u"SavedAsUtf8Text", vbInformation);
+    if (!page.unwritableCharset.isEmpty())
+        Utility().ShowMessage(
+            ApplicationTitle(),
+            path + QStringLiteral(".\n") +
+                Texts().Text(u"CharsetNotWritableText",
+                             {page.unwritableCharset, EncodingName(page.encoding)}),
+            vbInformation);
     return true;
 }
 

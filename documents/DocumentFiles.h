@@ -51,13 +51,20 @@ QString AbsoluteFilePath(const QString &path);
 // The encoding the document's file was read in (a new document: UTF-8).
 TextEncoding DocumentEncoding(const frmTavDocument &document);
 void SetDocumentEncoding(frmTavDocument &document, TextEncoding encoding);
-// Puts a file's text into the page, with the ending of each line and the encoding. Each block of
-// the page keeps the ending of the break after it in its user state (-1: a line typed in the
-// editor), so nothing else may use the blocks' user states. The page's record of its last change
-// is lost: the caller resets the undo members.
+// True once bytes beyond ASCII (or a byte-order mark) read or written tie the page to its
+// encoding; until then a save follows the charset the page declares.
+bool EncodingDecided(const frmTavDocument &document);
+void SetEncodingDecided(frmTavDocument &document, bool decided);
+// Puts a file's text into the page, with the ending of each line (the text box keeps them) and
+// the encoding. The page's record of its last change is lost: the caller resets the undo members.
 void PutFileText(frmTavDocument &document, const FileText &file);
 // The page's text with the endings its lines remember, in the document's encoding.
 FileText DocumentFileText(const frmTavDocument &document);
+
+// The size and modification time of the document's own file as the program last read or wrote
+// it. ChangedOnDisk: the file is there and either differs, so another program wrote it since.
+void RememberDiskStamp(frmTavDocument &document, const QString &path);
+bool ChangedOnDisk(const frmTavDocument &document, const QString &path);
 
 // Reads the file into the document, which becomes that file's window (path, caption, flags,
 // undo record cleared). Files().gFileError is 1 after a failure (reported with the path) and when
@@ -67,8 +74,11 @@ bool LoadFileIntoDocument(const QString &Path, frmTavDocument &Doc);
 // read-only file opens locked. Only ever sets gFileError to 1.
 bool LoadCommandLineFile(const QString &Path, frmTavDocument &Doc);
 // Writes the page to the file in the save format (the project's while a project is open) and the
-// document's encoding; unless gSaveAsTemplate, the file becomes the document's. A read-only target
-// is refused. The previous file stays as it was when the write fails. True when done.
+// document's encoding, or for a page without a file the encoding its META declares; a
+// declaration that disagrees with it, or a character it cannot hold, offers UTF-8 with the
+// declaration changed to match (refused: nothing is written when a character would be lost).
+// Unless gSaveAsTemplate, the file becomes the document's. A read-only target is refused. The
+// previous file stays as it was when the write fails. True when done.
 bool WriteDocumentFile(const QString &Path, frmTavDocument &Doc);
 
 // File > Insert Text: asks for a text file and inserts it at the active document's caret.

@@ -63,7 +63,7 @@ TextBox::TextBox(QWidget *parent) : QPlainTextEdit(parent)
     connect(document(), &QTextDocument::contentsChange, this, &TextBox::UpdateCaretFlash);
 }
 
-void TextBox::contentsChanged(int /*position*/, int removed, int added)
+void TextBox::contentsChanged(int position, int removed, int added)
 {
     if (removed == 0 && added == 0)
         return;
@@ -71,6 +71,16 @@ void TextBox::contentsChanged(int /*position*/, int removed, int added)
     // follow such a change.
     if (!document()->isUndoRedoEnabled())
         ++m_untrackedChanges;
+    if (m_lineEndsCurrent) {
+        // a block made, removed or written anew may hold another ending: read them again at
+        // the next need
+        const QTextBlock first = document()->findBlock(position);
+        const bool addsBreak =
+            added > 0 && position + added > first.position() + first.length() - 1;
+        if (addsBreak || document()->blockCount() != m_blockCount)
+            m_lineEndsCurrent = false;
+    }
+    m_blockCount = document()->blockCount();
     emit Change();
     // an edit that leaves the caret where it was (the Delete key) still counts as a move
     emit SelChange();
@@ -111,6 +121,9 @@ bool TextBox::setText(const QString &value)
 void TextBox::LoadText(const QString &text)
 {
     setPlainText(text);
+    m_remembersLineEnds = false;
+    m_lineEnds.clear();
+    m_recordLineEnds.clear();
 }
 
 int TextBox::SelStart() const
@@ -314,6 +327,9 @@ void TextBox::BeginChangeRecord()
     document()->setUndoRedoEnabled(false);
     document()->setUndoRedoEnabled(true);
     m_recordStart = m_untrackedChanges;
+    // the blocks the change removes or makes anew lose their states, and the document's own undo
+    // brings none back: the record keeps them
+    m_recordLineEnds = m_remembersLineEnds ? CurrentLineEnds() : QByteArray();
 }
 
 QString TextBox::TextBeforeChanges()
@@ -325,6 +341,8 @@ QString TextBox::TextBeforeChanges()
     const QTextCursor saved = textCursor();
     const int anchor = saved.anchor();
     const int position = saved.position();
+    // the two passes make blocks anew, which lose their endings
+    const QByteArray ends = m_remembersLineEnds ? CurrentLineEnds() : QByteArray();
     QString before;
     {
         // Back and forth again: nobody may see these two passes as changes.
@@ -340,6 +358,8 @@ QString TextBox::TextBeforeChanges()
         cursor.setPosition(position, QTextCursor::KeepAnchor);
         setTextCursor(cursor);
     }
+    if (m_remembersLineEnds)
+        ApplyLineEnds(ends);
     return before;
 }
 
@@ -351,7 +371,72 @@ bool TextBox::RevertChanges()
     while (doc->isUndoAvailable())
         doc->undo();
     doc->clearUndoRedoStacks(QTextDocument::RedoStack);
+    // also after a save that let the page forget its endings: the text comes back with its own
+    if (m_remembersLineEnds || !m_recordLineEnds.isEmpty()) {
+        m_remembersLineEnds = !m_recordLineEnds.isEmpty();
+        ApplyLineEnds(m_recordLineEnds);
+    }
     return true;
+}
+
+// A block's user state is the ending of the break after it; -1, the state of a new block, is a
+// break that takes the save format's.
+static char EndingOf(const QTextBlock &block)
+{
+    const int state = block.userState();
+    return state > 0 && state < 128 ? char(state) : char(0);
+}
+
+const QByteArray &TextBox::CurrentLineEnds()
+{
+    if (!m_lineEndsCurrent) {
+        const QTextDocument *doc = document();
+        m_lineEnds = QByteArray(doc->blockCount() - 1, Qt::Uninitialized);
+        char *out = m_lineEnds.data();
+        const QTextBlock last = doc->lastBlock();
+        for (QTextBlock block = doc->begin(); block.isValid() && block != last;
+             block = block.next())
+            *out++ = EndingOf(block);
+        m_lineEndsCurrent = true;
+    }
+    return m_lineEnds;
+}
+
+void TextBox::ApplyLineEnds(const QByteArray &ends)
+{
+    const QTextBlock last = document()->lastBlock();
+    qsizetype k = 0;
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next(), ++k) {
+        const char end = k < ends.size() && block != last ? ends[k] : char(0);
+        if (EndingOf(block) != end)
+            block.setUserState(end ? int(end) : -1);
+    }
+    m_lineEnds = ends;
+    m_lineEnds.resize(document()->blockCount() - 1, char(0));
+    m_lineEndsCurrent = true;
+}
+
+void TextBox::SetLineEnds(const QByteArray &ends)
+{
+    if (ends.count(char(0)) == ends.size()) {
+        ForgetLineEnds();
+        return;
+    }
+    m_remembersLineEnds = true;
+    ApplyLineEnds(ends);
+}
+
+QByteArray TextBox::LineEnds()
+{
+    return m_remembersLineEnds ? CurrentLineEnds() : QByteArray();
+}
+
+void TextBox::ForgetLineEnds()
+{
+    if (!m_remembersLineEnds)
+        return;
+    ApplyLineEnds(QByteArray());
+    m_remembersLineEnds = false;
 }
 
 bool TextBox::canInsertFromMimeData(const QMimeData * /*source*/) const

@@ -92,6 +92,16 @@ public:
     // or the record is lost (the text is then left as it is).
     bool RevertChanges();
 
+    // ---- The ending each line break had in its file ----
+    // One byte per line break, in order: 0 for a break that takes the save format's (typed in
+    // the editor), any other value is the file layer's own. The blocks hold them in their user
+    // states, which nothing else may use; an edit that joins two lines keeps the ending of the
+    // break that stays, and the record of the last change puts the endings back with the text.
+    void SetLineEnds(const QByteArray &ends);
+    // Empty when no break remembers an ending of its own.
+    QByteArray LineEnds();
+    void ForgetLineEnds();
+
 signals:
     // The text changed (not only its look).
     void Change();
@@ -112,10 +122,22 @@ protected:
 private:
     void contentsChanged(int position, int removed, int added);
     void UpdateCaretFlash();
+    // The endings as the blocks hold them now; walks the page only after an edit that made or
+    // removed a block since the last walk.
+    const QByteArray &CurrentLineEnds();
+    void ApplyLineEnds(const QByteArray &ends);
 
     int m_rightMargin = 0;
     quint64 m_untrackedChanges = 0;
     quint64 m_recordStart = 0;
+    // Some line break remembers an ending (until the endings are forgotten or a text is loaded).
+    bool m_remembersLineEnds = false;
+    // The blocks' endings as last read, while m_lineEndsCurrent; and as they were when the
+    // record of the last change began.
+    QByteArray m_lineEnds;
+    bool m_lineEndsCurrent = false;
+    QByteArray m_recordLineEnds;
+    int m_blockCount = 1;
     bool m_steadyCaret = false;
 };
 

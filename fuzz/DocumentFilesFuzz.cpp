@@ -7,9 +7,6 @@
 #include "documents/TextBox.h"
 #include "fuzz/FuzzSupport.h"
 
-#include <QTextBlock>
-#include <QTextDocument>
-
 using namespace tav;
 using namespace tav::fuzz;
 
@@ -39,9 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     // a save whose breaks were all alike lets the page forget what its lines remembered
     if (saved->uniformBreaks) {
-        QTextDocument &text = *document->Texte->document();
-        for (QTextBlock block = text.begin(); block.isValid(); block = block.next())
-            block.setUserState(-1);
+        document->Texte->ForgetLineEnds();
         const FileText forgotten = DocumentFileText(*document);
         const std::optional<FileBytes> again =
             EncodeFileBytes(forgotten.text, forgotten.lineEnds, format, forgotten.encoding);

@@ -26,11 +26,14 @@ static void StartApplication(int *argc, char ***argv)
     qputenv("XDG_DATA_HOME", path + "/.local/share");
     qputenv("XDG_CACHE_HOME", path + "/.cache");
     qputenv("XDG_RUNTIME_DIR", path);
-    QFile::setPermissions(home.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                           QFileDevice::ExeOwner);
+    QFile::setPermissions(home.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     qInstallMessageHandler(Silent);
-    // libFuzzer's own options stay in argv; Qt ignores what it does not know
-    static QApplication app(*argc, *argv);
+    // libFuzzer's own options stay in argv; Qt ignores what it does not know. The application
+    // lives until the process ends: destroyed with the other statics at exit, it would outlive
+    // the globals of Qt's GUI (the OpenGL context of its widgets) and crash in their teardown,
+    // which the fuzzer would report as a fault of the target.
+    new QApplication(*argc, *argv);
     QStandardPaths::setTestModeEnabled(true);
     InstallQtPlatform();
 }

@@ -110,6 +110,9 @@ public:
     void ApplyPlacement(int state, int left, int top, int width, int height) override;
     // The left panel's width, in twips.
     void SetListWidth(int twips) override;
+    // The panel's default width in pixels: the design width, or what the four tabs need in the
+    // wider of the two languages.
+    int DefaultListPixels() const;
     // The toolbars and the Wizards and Math menus as the settings show them.
     void ApplyToolbarsAndMenus() override;
     // Forgets the viewers whose program is gone and names the other viewer's commands.

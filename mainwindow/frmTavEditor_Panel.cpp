@@ -7,18 +7,22 @@
 #include "documents/TextBox.h"
 #include "documents/frmTavDocument.h"
 #include "mainwindow/AttributeTree.h"
+#include "mainwindow/CaptionTable.h"
 #include "mainwindow/QuickConnectTree.h"
 #include "mainwindow/TagsTree.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QMdiArea>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QStyleFactory>
 #include <QTabBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -28,6 +32,42 @@ namespace tav {
 // The narrowest panel the splitter leaves: the old splitter button's width plus one twip.
 static constexpr int MinimumListWidthTwips = 76;
 static constexpr int DesignListWidthTwips = 3015;
+static const char *const DesignTabCaptions[] = {"Documents", "Urls", "Tags", "Attributes"};
+
+namespace {
+
+// Tabs with half the style's room beside their captions, so that the four captions fit a
+// narrow panel whole.
+class CompactTabs final : public QProxyStyle
+{
+public:
+    CompactTabs() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+
+    int pixelMetric(PixelMetric metric, const QStyleOption *option,
+                    const QWidget *widget) const override
+    {
+        const int value = QProxyStyle::pixelMetric(metric, option, widget);
+        return metric == PM_TabBarTabHSpace ? value / 2 : value;
+    }
+};
+
+// The panel's four captions in a language, as the caption table gives them; a tab without a
+// row keeps its design caption.
+QStringList PanelTabCaptions(int language)
+{
+    QStringList captions;
+    for (const char *caption : DesignTabCaptions)
+        captions << QLatin1String(caption);
+    for (const CaptionRow &row : Captions().rows) {
+        const int position = row.Position();
+        if (row.Control() == u"TabStrip1" && row.property == u"caption" && position >= 1 &&
+            position <= captions.size())
+            captions[position - 1] = row.Source(language).Resolve();
+    }
+    return captions;
+}
+
+} // namespace
 
 void frmTavEditor::BuildLeftPanel()
 {
@@ -40,9 +80,12 @@ void frmTavEditor::BuildLeftPanel()
     TagsList->setObjectName(QStringLiteral("TagsList"));
     AttrList->setObjectName(QStringLiteral("AttrList"));
 
-    for (const char *caption : {"Documents", "Urls", "Tags", "Attributes"})
+    for (const char *caption : DesignTabCaptions)
         TabStrip1->addTab(QLatin1String(caption));
     TabStrip1->setExpanding(false);
+    auto *tabStyle = new CompactTabs;
+    tabStyle->setParent(TabStrip1);
+    TabStrip1->setStyle(tabStyle);
 
     ListOpenDoc->setColumnCount(2);
     ListOpenDoc->setHeaderLabels({QStringLiteral("Document"), QString::fromUtf8("Chemin d'accès")});
@@ -149,7 +192,8 @@ bool frmTavEditor::PanelTreeEvent(QObject *viewport, QEvent &event)
 
 void frmTavEditor::ShowQuickConnectMenu(QTreeWidgetItem &node, const QPoint &globalPos)
 {
-    const QuickConnectMenuState state = QuickConnectMenuFor(node, &node == UrlList->topLevelItem(0));
+    const QuickConnectMenuState state =
+        QuickConnectMenuFor(node, &node == UrlList->topLevelItem(0));
     const bool enabled[] = {state.collapse, state.expand, false, state.insert, state.goTo};
     for (int index : {0, 1, 3, 4}) {
         if (QAction *item = mnuNodeItem.value(index))
@@ -212,9 +256,29 @@ int frmTavEditor::ListWidth() const
     return PixelsToTwips(pixels);
 }
 
+int frmTavEditor::DefaultListPixels() const
+{
+    // a scratch strip in the panel's style and font, holding each language's captions
+    int widest = TwipsToPixels(DesignListWidthTwips);
+    for (const int language : {1, 2}) {
+        QTabBar probe;
+        probe.setStyle(TabStrip1->style());
+        probe.setFont(TabStrip1->font());
+        probe.setExpanding(false);
+        for (const QString &caption : PanelTabCaptions(language))
+            probe.addTab(caption);
+        widest = qMax(widest, probe.sizeHint().width());
+    }
+    return widest;
+}
+
 void frmTavEditor::SetListWidth(int twips)
 {
-    const int pixels = qMax(TwipsToPixels(MinimumListWidthTwips), TwipsToPixels(qAbs(twips)));
+    // the design width stands for the default, which shows the four tabs whole in either
+    // language; any other width is the user's own
+    const int wanted =
+        twips == DesignListWidthTwips ? DefaultListPixels() : TwipsToPixels(qAbs(twips));
+    const int pixels = qMax(TwipsToPixels(MinimumListWidthTwips), wanted);
     // before the window is laid out the splitter has no sizes to share; the panel's own
     // width then holds the value until it is
     OpenDocList->resize(pixels, OpenDocList->height());

@@ -10,31 +10,32 @@ namespace tav {
 
 // Flag values of the common dialog that callers set and read.
 namespace cdl {
-constexpr int OFNReadOnly = 0x1;          // open: the read-only box is (to be) ticked
+constexpr int OFNReadOnly = 0x1; // open: the read-only box is (to be) ticked
 constexpr int OFNOverwritePrompt = 0x2;
 constexpr int OFNHideReadOnly = 0x4;
 constexpr int OFNAllowMultiselect = 0x200;
 constexpr int OFNPathMustExist = 0x800;
 constexpr int OFNFileMustExist = 0x1000;
-constexpr int CCRGBInit = 0x1;            // colour: open on Color
-constexpr int PDSelection = 0x1;          // print: the selection is to be printed
+constexpr int CCRGBInit = 0x1;   // colour: open on Color
+constexpr int PDSelection = 0x1; // print: the selection is to be printed
 constexpr int PDNoSelection = 0x4;
 constexpr int CFScreenFonts = 0x1;
 } // namespace cdl
 
 // The common dialog control's properties: callers fill them, a Show call reads and
 // writes them. A Show call returns false when the user cancelled (the old error 32755).
-struct CommonDialog {
+struct CommonDialog
+{
     int Flags = 0;
-    QString DialogTitle;
+    QString DialogTitle; // open and save only: the others show their own title
     // Open and save
-    QString FileName;                 // full path; several, blank-separated, with multiselect
-    QString FileTitle;                // the name without folder
-    QString Filter;                   // "Pages (*.htm;*.html)|*.htm;*.html|All (*.*)|*.*"
-    int FilterIndex = 1;              // 1-based
+    QString FileName;    // full path; several, blank-separated, with multiselect
+    QString FileTitle;   // the name without folder
+    QString Filter;      // "Pages (*.htm;*.html)|*.htm;*.html|All (*.*)|*.*"
+    int FilterIndex = 1; // 1-based
     QString InitDir;
     QString DefaultExt;
-    QStringList FileNames;            // every chosen file, full paths
+    QStringList FileNames; // every chosen file, full paths
     // Colour: red in the low byte, as stored and compared by the program
     qint32 Color = 0;
     // Font

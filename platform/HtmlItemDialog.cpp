@@ -1,14 +1,19 @@
 #include "platform/HtmlItemDialog.h"
 
+#include "platform/FitToContents.h"
+#include "platform/Platform.h"
+#include "platform/UtilityLibrary.h"
+
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace tav {
 
 void LayOutItemDialog(QDialog &dialog, QLayout *fields, QPushButton *ok, QPushButton *cancel,
-                      bool *hitOk, int language)
+                      bool *hitOk, int language, int helpTopic)
 {
     ok->setObjectName(QStringLiteral("cmdOk"));
     ok->setText(QStringLiteral("OK"));
@@ -27,6 +32,11 @@ void LayOutItemDialog(QDialog &dialog, QLayout *fields, QPushButton *ok, QPushBu
     auto *layout = new QVBoxLayout(&dialog);
     layout->addLayout(fields);
     layout->addWidget(buttons);
+    FitToContents(dialog);
+
+    auto *help = new QShortcut(QKeySequence(Qt::Key_F1), &dialog);
+    QObject::connect(help, &QShortcut::activated, &dialog,
+                     [helpTopic] { Utility().HelpTopic(QStringLiteral("Tavelo.hlp"), helpTopic); });
 }
 
 } // namespace tav

@@ -180,12 +180,6 @@ std::optional<QStringList> AskItemQuestions(const QList<ItemQuestion> &questions
             break;
         }
     }
-    // room for a path or an expression, and for the item's name in the title
-    for (const ItemQuestion &question : questions) {
-        QComboBox *row = dialog.field(RowName(question.place).constData());
-        row->setMinimumContentsLength(36);
-        row->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    }
     dialog.finish();
     // an item that names a file means nothing without one: OK waits for every file
     QList<QComboBox *> files;

@@ -96,10 +96,9 @@ void JavaScriptEngine::Insert(const QString &operation)
                              Language() == 1 ? item->french : item->english);
     const QString english = QString::fromUtf8(request->english);
     const QString french = QString::fromUtf8(request->french);
-    QComboBox *field = request->kind == Kind::Colour ? dialog.addColour("value", english, french)
-                                                     : dialog.addText("value", english, french);
-    // room for an address of some length
-    field->setMinimumWidth(field->fontMetrics().averageCharWidth() * 40);
+    QComboBox *field = request->kind == Kind::Colour
+                           ? dialog.addColour("value", english, french)
+                           : dialog.addText("value", english, french);
     dialog.finish();
     // nothing to insert until there is a value
     dialog.cmdOk->setEnabled(false);

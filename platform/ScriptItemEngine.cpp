@@ -4,7 +4,6 @@
 #include "platform/HtmlEngine.h"
 #include "platform/frmHtmlAttributes.h"
 
-#include <QComboBox>
 #include <QPlainTextEdit>
 
 namespace tav {
@@ -68,9 +67,8 @@ void ScriptItemEngine::InsertScriptItem(const QString &operation)
     }
     const bool french = Language() == 1;
     frmHtmlAttributes dialog(box->window(), Language(), french ? item->french : item->english);
-    QComboBox *file = dialog.addFile("file", QStringLiteral("&File:"), QStringLiteral("&Fichier :"),
-                                     {}, DefaultFolder(), FileFilter(*item));
-    file->setMinimumWidth(file->fontMetrics().averageCharWidth() * 40); // room for a path
+    dialog.addFile("file", QStringLiteral("&File:"), QStringLiteral("&Fichier :"), {},
+                   DefaultFolder(), FileFilter(*item));
     dialog.finish();
     dialog.exec();
     const QString chosen = dialog.value("file");

@@ -80,7 +80,6 @@ frmScriptAddress::frmScriptAddress(QWidget *parent, int language, AddressKind ki
     auto *row = new QHBoxLayout;
     row->addWidget(Address, 1);
     row->addWidget(cmdBrowse);
-    Address->setMinimumWidth(320);
     // the label's mnemonic reaches the address through its buddy
     auto *label =
         new QLabel(french ? QStringLiteral("&Adresse :") : QStringLiteral("&Address:"), this);

@@ -1,5 +1,7 @@
 #include "platform/ScriptPadEngine.h"
 
+#include "platform/FitToContents.h"
+
 #include <QApplication>
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -64,6 +66,7 @@ frmScriptPad::frmScriptPad(const QString &script, int language, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(txtScript);
     layout->addLayout(buttons);
+    FitToContents(*this);
     resize(560, 380);
 
     connect(cmdInsert, &QPushButton::clicked, this, &QDialog::accept);

@@ -1,6 +1,7 @@
 #include "platform/UZUrlBdr.h"
 
 #include "platform/CommonDialogs.h"
+#include "platform/FitToContents.h"
 #include "platform/Platform.h"
 #include "platform/TextProvider.h"
 #include "platform/UtilityLibrary.h"
@@ -112,7 +113,6 @@ void LinkDialog::buildLayout()
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     lblAddress->setBuddy(CUrl);
     lblText->setBuddy(CText);
-    CUrl->setMinimumWidth(360);
 
     auto *grid = new QGridLayout(this);
     grid->addWidget(lblAddress, 0, 0, 1, 2);
@@ -127,6 +127,7 @@ void LinkDialog::buildLayout()
     grid->addLayout(buttons, 4, 0, 1, 2);
     grid->setColumnStretch(0, 1);
     setSizeGripEnabled(false);
+    FitToContents(*this);
 }
 
 QString LinkDialog::text(QStringView entry) const

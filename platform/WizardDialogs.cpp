@@ -107,7 +107,7 @@ frmWizList::frmWizList(QWidget *parent, int language, int listType, const QStrin
     else
         Start->hide();
     form->addRow(QString(), Compact);
-    LayOutItemDialog(*this, form, cmdOk, cmdCancel, &HitOk, language);
+    LayOutItemDialog(*this, form, cmdOk, cmdCancel, &HitOk, language, WizardHelpTopic);
 }
 
 ListInput frmWizList::input() const
@@ -173,7 +173,7 @@ frmWizTable::frmWizTable(QWidget *parent, int language, const QStringList &width
     form->addRow(Tr(language, "La&rgeur :", "&Width:"), TableWidth);
     form->addRow(Tr(language, "L&égende :", "C&aption:"), Caption);
     form->addRow(Tr(language, "C&ontenu des cellules :", "Cell c&ontents:"), Cells);
-    LayOutItemDialog(*this, form, cmdOk, cmdCancel, &HitOk, language);
+    LayOutItemDialog(*this, form, cmdOk, cmdCancel, &HitOk, language, WizardHelpTopic);
 }
 
 TableInput frmWizTable::input() const
@@ -230,7 +230,7 @@ frmWizFrames::frmWizFrames(QWidget *parent, int language, const QStringList &add
     form->addRow(Tr(language, "&Cadres :", "&Frames:"), Frames);
     form->addRow(QString(), FrameBorders);
     form->addRow(Tr(language, "&Sans cadres :", "&No frames:"), NoFramesText);
-    LayOutItemDialog(*this, form, cmdOk, cmdCancel, &HitOk, language);
+    LayOutItemDialog(*this, form, cmdOk, cmdCancel, &HitOk, language, WizardHelpTopic);
 }
 
 void frmWizFrames::fillFrames()
@@ -333,7 +333,7 @@ frmWizMeta::frmWizMeta(QWidget *parent, int language, const MetaInput &defaults,
     form->addRow(Tr(language, "&Rafraîchir après (s) :", "&Refresh after (s):"), RefreshSeconds);
     form->addRow(Tr(language, "&Vers l'adresse :", "To &address:"), RefreshUrl);
     form->addRow(Tr(language, "&Robots :", "R&obots:"), Robots);
-    LayOutItemDialog(*this, form, cmdOk, cmdCancel, &HitOk, language);
+    LayOutItemDialog(*this, form, cmdOk, cmdCancel, &HitOk, language, WizardHelpTopic);
 }
 
 MetaInput frmWizMeta::input() const
@@ -391,7 +391,7 @@ frmWizScript::frmWizScript(QWidget *parent, int language, const QStringList &add
     form->addRow(Tr(language, "&Objet :", "&Object:"), ForObject);
     form->addRow(Tr(language, "&Evénement :", "&Event:"), Event);
     form->addRow(QString(), InHead);
-    LayOutItemDialog(*this, form, cmdOk, cmdCancel, &HitOk, language);
+    LayOutItemDialog(*this, form, cmdOk, cmdCancel, &HitOk, language, WizardHelpTopic);
 }
 
 ScriptInput frmWizScript::input() const
@@ -473,7 +473,7 @@ frmWizHomePage::frmWizHomePage(QWidget *parent, int language, const PageInput &d
         DocumentName->hide();
     else
         form->addRow(Tr(language, "&Enregistrer sous :", "Save &as:"), DocumentName);
-    LayOutItemDialog(*this, form, cmdOk, cmdCancel, &HitOk, language);
+    LayOutItemDialog(*this, form, cmdOk, cmdCancel, &HitOk, language, WizardHelpTopic);
 }
 
 PageInput frmWizHomePage::input(PageInput in) const
@@ -510,7 +510,7 @@ frmWizMinimalPage::frmWizMinimalPage(QWidget *parent, int language)
     Title->selectAll();
     auto *form = new QFormLayout;
     form->addRow(Tr(language, "&Titre de la page :", "Page &title:"), Title);
-    LayOutItemDialog(*this, form, cmdOk, cmdCancel, &HitOk, language);
+    LayOutItemDialog(*this, form, cmdOk, cmdCancel, &HitOk, language, WizardHelpTopic);
 }
 
 } // namespace tav

@@ -5,6 +5,7 @@
 #include "core/EditorWindow.h"
 #include "documents/UndoRecord.h"
 #include "documents/frmTavDocument.h"
+#include "platform/FitToContents.h"
 #include "platform/Platform.h"
 #include "platform/ScriptPadEngine.h"
 #include "platform/UZRfc.h"
@@ -234,6 +235,7 @@ frmHtmlCharacters::frmHtmlCharacters(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(lstCharacters);
     layout->addLayout(buttons);
+    FitToContents(*this);
 
     connect(cmdInsert, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -7,6 +7,7 @@
 #include "core/HistoryLists.h"
 #include "documents/UndoRecord.h"
 #include "documents/frmTavDocument.h"
+#include "platform/FitToContents.h"
 #include "platform/Platform.h"
 #include "platform/UtilityLibrary.h"
 
@@ -86,6 +87,7 @@ frmTavUserTags::frmTavUserTags(QWidget *owner)
     grid->addWidget(Label2, 5, 0);
     grid->addWidget(CNewTag, 6, 0);
     grid->addWidget(cmdAdd, 6, 1);
+    FitToContents(*this);
 
     cmdInsert->setEnabled(false);
     cmdDelete->setEnabled(false);

@@ -1,5 +1,9 @@
 #include "platform/impl/BuiltInViewer.h"
 
+#include "platform/impl/WindowDecoration.h"
+
+#include <QApplication>
+#include <QScreen>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWebEngineProfile>
@@ -53,6 +57,29 @@ QUrl BuiltInViewer::UrlOf(const QString &pathOrUrl)
     return url;
 }
 
+QRect BuiltInViewer::FirstPlacement(const QSize &wanted, const QMargins &frame,
+                                    const QRect &available)
+{
+    const QSize decoration(frame.left() + frame.right(), frame.top() + frame.bottom());
+    QRect outer(QPoint(), (wanted + decoration).boundedTo(available.size()));
+    outer.moveCenter(available.center());
+    // the centre may round a pixel past an edge
+    outer.moveLeft(qBound(available.left(), outer.left(), available.right() - outer.width() + 1));
+    outer.moveTop(qBound(available.top(), outer.top(), available.bottom() - outer.height() + 1));
+    return outer.marginsRemoved(frame);
+}
+
+void BuiltInViewer::placeOnScreen()
+{
+    const QWidget *active = QApplication::activeWindow();
+    QScreen *screen = active && active != m_window ? active->screen() : m_window->screen();
+    if (!screen)
+        return;
+    const QRect inner =
+        FirstPlacement(QSize(900, 700), WindowDecoration(*m_window), screen->availableGeometry());
+    m_window->setGeometry(inner);
+}
+
 void BuiltInViewer::ViewDocument(const QString &pathOrUrl)
 {
     if (!m_window) {
@@ -64,7 +91,6 @@ void BuiltInViewer::ViewDocument(const QString &pathOrUrl)
         auto *layout = new QVBoxLayout(m_window);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(m_view);
-        m_window->resize(900, 700);
         connect(m_view, &QWebEngineView::titleChanged, m_window, [this](const QString &title) {
             if (m_window)
                 m_window->setWindowTitle(title.isEmpty()
@@ -74,6 +100,13 @@ void BuiltInViewer::ViewDocument(const QString &pathOrUrl)
         applySettings();
     }
     m_view->load(UrlOf(pathOrUrl));
+    if (!m_window->isVisible() && !m_placed) {
+        // the first time, as large as the page wants and the screen's work area allows
+        placeOnScreen();
+        m_window->show();
+        placeOnScreen();
+        m_placed = true;
+    }
     m_window->show();
     m_window->raise();
     m_window->activateWindow();

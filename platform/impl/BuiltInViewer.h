@@ -30,11 +30,16 @@ public:
 
     // The address a path or address stands for.
     static QUrl UrlOf(const QString &pathOrUrl);
+    // Where the window goes when it first opens: `wanted` inside the work area, the decoration
+    // included, centred on it. The window's own rectangle, without the decoration.
+    static QRect FirstPlacement(const QSize &wanted, const QMargins &frame, const QRect &available);
 
 private:
     void applySettings();
+    void placeOnScreen();
     QPointer<QWidget> m_window;
     QPointer<QWebEngineView> m_view;
+    bool m_placed = false;
 };
 
 // Makes the built-in viewer the tool of its ProgID. Chromium refuses to run as root inside its

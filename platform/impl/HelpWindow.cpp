@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 #include "platform/TextProvider.h"
+#include "platform/impl/WindowDecoration.h"
 
 #include <QApplication>
 #include <QFile>
@@ -14,6 +15,7 @@
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace tav {
 
@@ -52,10 +54,15 @@ HelpWindow::HelpWindow(QWidget *parent)
         if (url.scheme() == u"topic")
             ShowTopic(url.path().toInt());
     });
-    connect(Contents, &QListWidget::currentItemChanged, this, [this](QListWidgetItem *item) {
-        if (item)
-            ShowTopic(item->data(Qt::UserRole).toInt());
-    });
+    // a topic opens when the user picks it, never when the list takes its first row on its
+    // own (as it does when it gets the focus): the contents stay what was asked for
+    connect(Contents, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem *item) { ShowTopic(item->data(Qt::UserRole).toInt()); });
+    connect(Contents, &QListWidget::currentItemChanged, this,
+            [this](QListWidgetItem *item, QListWidgetItem *previous) {
+                if (item && previous)
+                    ShowTopic(item->data(Qt::UserRole).toInt());
+            });
 }
 
 void HelpWindow::loadTopics()
@@ -110,22 +117,6 @@ QRect HelpWindow::PlaceInside(const QRect &frame, const QRect &available)
     return placed;
 }
 
-// The desktop's decoration around a window: this window's own once it has been shown, else
-// that of the window the user works in.
-static QMargins FrameMarginsOf(const QWidget &window)
-{
-    const QWidget *measured = &window;
-    if (!window.testAttribute(Qt::WA_WState_Created) ||
-        window.frameGeometry() == window.geometry()) {
-        if (const QWidget *active = QApplication::activeWindow(); active && active != &window)
-            measured = active;
-    }
-    const QRect outer = measured->frameGeometry();
-    const QRect inner = measured->geometry();
-    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-            outer.bottom() - inner.bottom()};
-}
-
 // Opens on the screen of the window the user works in, inside its work area: centred the first
 // time, where it was left afterwards.
 void HelpWindow::placeOnScreen()
@@ -135,7 +126,7 @@ void HelpWindow::placeOnScreen()
     if (!screen)
         return;
     const QRect available = screen->availableGeometry();
-    const QMargins margins = FrameMarginsOf(*this);
+    const QMargins margins = WindowDecoration(*this);
     QRect outer = geometry().marginsAdded(margins);
     if (!m_placed) {
         outer.moveCenter(available.center());
@@ -149,6 +140,27 @@ void HelpWindow::placeOnScreen()
 
 void HelpWindow::present()
 {
+    // Help asked for from a modal dialog belongs to that dialog: it stands above it and takes
+    // the keyboard and mouse while the dialog stays open, where it would otherwise be blocked
+    // behind it. Asked for from anywhere else it is a window of its own again.
+    QWidget *modal = QApplication::activeModalWidget();
+    if (modal == this)
+        modal = nullptr;
+    create();
+    if (QWindow *own = windowHandle()) {
+        QWindow *owner = modal ? modal->windowHandle() : nullptr;
+        if (own->transientParent() != owner) {
+            own->setTransientParent(owner);
+            disconnect(m_ownerHidden);
+            // the dialog closing leaves the help open, on its own again
+            if (owner)
+                m_ownerHidden =
+                    connect(owner, &QWindow::visibleChanged, this, [this, owner](bool on) {
+                        if (!on && windowHandle() && windowHandle()->transientParent() == owner)
+                            windowHandle()->setTransientParent(nullptr);
+                    });
+        }
+    }
     if (!isVisible()) {
         placeOnScreen();
         show();

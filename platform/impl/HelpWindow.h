@@ -34,7 +34,8 @@ public:
     bool HasTopic(int topic) const;
 
 private:
-    struct Topic {
+    struct Topic
+    {
         int number;
         QString title;
     };
@@ -46,6 +47,7 @@ private:
     QList<Topic> m_topics;
     int m_topic = 0;
     bool m_placed = false;
+    QMetaObject::Connection m_ownerHidden; // the modal dialog the help stands above
 };
 
 } // namespace tav

@@ -5,6 +5,7 @@
 #include "platform/ShellFolders.h"
 #include "platform/TextProvider.h"
 #include "platform/impl/BuiltInViewer.h"
+#include "platform/impl/PlainTextLabels.h"
 #include "platform/impl/QtClipboard.h"
 #include "platform/impl/QtCommonDialogs.h"
 #include "platform/impl/QtDesktopShell.h"
@@ -23,6 +24,7 @@ void InstallQtPlatform()
     p.clipboard = std::make_unique<QtClipboard>();
     p.shell = std::make_unique<QtDesktopShell>();
     RegisterBuiltInViewer();
+    ShowLabelsAsPlainText();
 }
 
 } // namespace tav

@@ -1,6 +1,8 @@
 #include "platform/impl/QtCommonDialogs.h"
 
 #include "platform/Colors.h"
+#include "platform/Platform.h"
+#include "platform/TextProvider.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -87,9 +89,9 @@ bool QtCommonDialogs::ShowSave(CommonDialog &d, QWidget *owner)
 
 bool QtCommonDialogs::ShowColor(CommonDialog &d, QWidget *owner)
 {
-    const QColor initial = (d.Flags & cdl::CCRGBInit) ? QColorFromColorNumber(d.Color)
-                                                       : QColor(Qt::white);
-    const QColor chosen = QColorDialog::getColor(initial, owner, d.DialogTitle);
+    const QColor initial =
+        (d.Flags & cdl::CCRGBInit) ? QColorFromColorNumber(d.Color) : QColor(Qt::white);
+    const QColor chosen = QColorDialog::getColor(initial, owner, Texts().Text(u"ColorDialogTitle"));
     if (!chosen.isValid())
         return false;
     d.Color = ColorNumberFromQColor(chosen);
@@ -106,7 +108,8 @@ bool QtCommonDialogs::ShowFont(CommonDialog &d, QWidget *owner)
     initial.setUnderline(d.FontUnderline);
     initial.setStrikeOut(d.FontStrikethru);
     bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, initial, owner, d.DialogTitle);
+    const QFont chosen =
+        QFontDialog::getFont(&ok, initial, owner, Texts().Text(u"FontDialogTitle"));
     if (!ok)
         return false;
     d.FontName = chosen.family();
@@ -130,8 +133,7 @@ bool QtCommonDialogs::ShowPrinter(CommonDialog &d, QWidget *owner)
     QPrinter &printer = Printer();
     printer.setCopyCount(qMax(1, d.Copies));
     QPrintDialog pd(&printer, owner);
-    if (!d.DialogTitle.isEmpty())
-        pd.setWindowTitle(d.DialogTitle);
+    pd.setWindowTitle(Texts().Text(u"PrintDialogTitle"));
     pd.setOption(QAbstractPrintDialog::PrintSelection, !(d.Flags & cdl::PDNoSelection));
     if (d.Flags & cdl::PDSelection)
         pd.setPrintRange(QAbstractPrintDialog::Selection);
@@ -147,11 +149,10 @@ bool QtCommonDialogs::ShowPrinter(CommonDialog &d, QWidget *owner)
     return true;
 }
 
-bool QtCommonDialogs::ShowPrinterSetup(CommonDialog &d, QWidget *owner)
+bool QtCommonDialogs::ShowPrinterSetup(CommonDialog &, QWidget *owner)
 {
     QPageSetupDialog setup(&Printer(), owner);
-    if (!d.DialogTitle.isEmpty())
-        setup.setWindowTitle(d.DialogTitle);
+    setup.setWindowTitle(Texts().Text(u"PrinterSetupTitle"));
     return setup.exec() == QDialog::Accepted;
 }
 
@@ -165,10 +166,11 @@ QString QtCommonDialogs::ShowFolder(QWidget *owner, const QString &title, const 
     if (!root.isEmpty()) {
         // Keep the user below the root folder the caller allows.
         const QString rootPath = QFileInfo(root).absoluteFilePath();
-        QObject::connect(&fd, &QFileDialog::directoryEntered, &fd, [&fd, rootPath](const QString &dir) {
-            if (!QFileInfo(dir).absoluteFilePath().startsWith(rootPath))
-                fd.setDirectory(rootPath);
-        });
+        QObject::connect(&fd, &QFileDialog::directoryEntered, &fd,
+                         [&fd, rootPath](const QString &dir) {
+                             if (!QFileInfo(dir).absoluteFilePath().startsWith(rootPath))
+                                 fd.setDirectory(rootPath);
+                         });
     }
     if (fd.exec() != QDialog::Accepted)
         return {};

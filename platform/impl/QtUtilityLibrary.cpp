@@ -5,6 +5,8 @@
 #include "platform/impl/HelpWindow.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -33,9 +35,54 @@ static QMessageBox::Icon IconOf(int style)
     }
 }
 
+namespace {
+
+// A box that only its buttons answer: Escape and the frame's close button do nothing, so that a
+// question whose No throws work away always takes a click on No.
+class ButtonsOnlyMessageBox final : public QMessageBox
+{
+public:
+    ButtonsOnlyMessageBox(Icon icon, const QString &title, const QString &text, bool buttonsOnly,
+                          QWidget *parent)
+        : QMessageBox(icon, title, text, NoButton, parent), m_buttonsOnly(buttonsOnly)
+    {
+        if (buttonsOnly) {
+            setWindowFlag(Qt::CustomizeWindowHint);
+            setWindowFlag(Qt::WindowCloseButtonHint, false);
+            setWindowFlag(Qt::WindowSystemMenuHint, false);
+        }
+        // the program's texts hold tags ("<TITLE>") and paths: never read them as markup
+        setTextFormat(Qt::PlainText);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (m_buttonsOnly && event->matches(QKeySequence::Cancel)) {
+            event->accept();
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+    void closeEvent(QCloseEvent *event) override
+    {
+        if (m_buttonsOnly) {
+            event->ignore();
+            return;
+        }
+        QMessageBox::closeEvent(event);
+    }
+
+private:
+    const bool m_buttonsOnly;
+};
+
+} // namespace
+
 int QtUtilityLibrary::ShowMessage(const QString &title, const QString &text, int style)
 {
-    struct Button {
+    struct Button
+    {
         QMessageBox::StandardButton button;
         int answer;
     };
@@ -45,12 +92,13 @@ int QtUtilityLibrary::ShowMessage(const QString &title, const QString &text, int
         buttons = {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}};
         break;
     case vbAbortRetryIgnore:
-        buttons = {{QMessageBox::Abort, vbAbort}, {QMessageBox::Retry, vbRetry},
+        buttons = {{QMessageBox::Abort, vbAbort},
+                   {QMessageBox::Retry, vbRetry},
                    {QMessageBox::Ignore, vbIgnore}};
         break;
     case vbYesNoCancel:
-        buttons = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo},
-                   {QMessageBox::Cancel, vbCancel}};
+        buttons = {
+            {QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}};
         break;
     case vbYesNo:
         buttons = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}};
@@ -62,8 +110,11 @@ int QtUtilityLibrary::ShowMessage(const QString &title, const QString &text, int
         buttons = {{QMessageBox::Ok, vbOK}};
         break;
     }
-    QMessageBox box(IconOf(style), title, text, QMessageBox::NoButton,
-                    QApplication::activeWindow());
+    // Yes/No and Abort/Retry/Ignore have no button that means "leave it": Escape answers only
+    // the boxes that have one (Cancel, or OK alone)
+    const bool buttonsOnly = (style & 0x0f) == vbYesNo || (style & 0x0f) == vbAbortRetryIgnore;
+    ButtonsOnlyMessageBox box(IconOf(style), title, text, buttonsOnly,
+                              QApplication::activeWindow());
     for (const Button &b : buttons)
         box.addButton(b.button);
     const int defaultIndex = (style & vbDefaultButton3) ? 2 : (style & vbDefaultButton2) ? 1 : 0;
@@ -89,12 +140,12 @@ int QtUtilityLibrary::ConfirmReplace(const QString &prompt, bool manyFiles, cons
                     title.isEmpty() ? texts.Text(u"ConfirmReplaceTitle") : title, prompt,
                     QMessageBox::NoButton, QApplication::activeWindow());
     QPushButton *one = box.addButton(texts.Text(u"ConfirmReplaceOne"), QMessageBox::YesRole);
-    QPushButton *all = manyFiles ? box.addButton(texts.Text(u"ConfirmReplaceAll"),
-                                                 QMessageBox::YesRole)
-                                 : nullptr;
+    QPushButton *all =
+        manyFiles ? box.addButton(texts.Text(u"ConfirmReplaceAll"), QMessageBox::YesRole) : nullptr;
     QPushButton *skip = box.addButton(texts.Text(u"ConfirmReplaceSkip"), QMessageBox::NoRole);
-    QPushButton *cancel = box.addButton(texts.Text(u"ConfirmReplaceCancel"),
-                                        QMessageBox::RejectRole);
+    QPushButton *cancel =
+        box.addButton(texts.Text(u"ConfirmReplaceCancel"), QMessageBox::RejectRole);
+    box.setTextFormat(Qt::PlainText); // the prompt holds the searched text
     box.setDefaultButton(one);
     box.setEscapeButton(cancel);
     box.exec();

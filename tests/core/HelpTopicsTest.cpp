@@ -4,10 +4,14 @@
 #include "core/ShortcutsHelp.h"
 #include "core/frmTavSettings.h"
 #include "platform/TextProvider.h"
+#include "platform/WizardDialogs.h"
+#include "platform/frmHtmlAttributes.h"
 #include "tests/support/PlatformFixture.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QSet>
+#include <QTest>
 
 namespace tav::test {
 namespace {
@@ -20,11 +24,23 @@ TEST_F(HelpTopics, EveryTopicTheWindowsNameHasAPageInBothLanguages)
     for (int tab = 0; tab < frmTavSettings::TabCount; ++tab)
         named << frmTavSettings::HelpTopicOfTab(tab);
     ShowShortcutsHelp();
+    // F1 in the markup dialogs and in the wizards
+    frmHtmlAttributes item(nullptr, 2, QStringLiteral("Title"));
+    item.addText("title", QStringLiteral("&Title:"), QStringLiteral("&Titre :"));
+    item.finish();
+    frmWizMinimalPage wizard(nullptr, 1);
+    for (QWidget *dialog : {static_cast<QWidget *>(&item), static_cast<QWidget *>(&wizard)}) {
+        dialog->show();
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        dialog->hide();
+    }
     for (const QString &call : utility->helpCalls) {
         ASSERT_TRUE(call.startsWith(u"topic ")) << call.toStdString();
         named << call.mid(6).toInt();
     }
-    ASSERT_EQ(named.size(), frmTavSettings::TabCount + 1);
+    ASSERT_EQ(named.size(), frmTavSettings::TabCount + 3);
 
     QSet<int> listed;
     for (const BilingualRow &row : ReadBilingualTable(QStringLiteral(":/help/topics.tsv"))) {

@@ -1,16 +1,21 @@
 #include "core/AppState.h"
 #include "core/DataFolders.h"
 #include "core/EditorWindow.h"
+#include "core/frmComAProposDe.h"
+#include "core/frmComSingleText.h"
+#include "core/frmComSupTech.h"
 #include "core/MenuCaptions.h"
 #include "core/frmTavSelectApp.h"
 #include "core/frmTavSelectViewer.h"
 #include "core/frmTavSettings.h"
 #include "platform/Platform.h"
 #include "platform/TextProvider.h"
+#include "tests/support/LayoutChecks.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/support/PlatformFixture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -701,6 +706,51 @@ TEST_F(OptionsDialog, EditingAnApplicationKeepsItsPathAndIconAndRenamesIt)
     dialog->vbAddFileItem(HomePath(QStringLiteral("bin/")), QStringLiteral("tool"),
                           QStringLiteral("More"), true);
     EXPECT_EQ(dialog->ApplicationsList->topLevelItemCount(), 1);
+}
+
+// Every page of the dialog, and the small dialogs of the core, are laid out for their contents
+// in both languages, at the default font and a large one.
+TEST_F(OptionsDialog, ItsPagesAndTheSmallDialogsFitTheirContents)
+{
+    const QFont saved = QApplication::font();
+    for (const qreal points : {0.0, 14.0}) {
+        QFont font = saved;
+        if (points > 0)
+            font.setPointSizeF(points);
+        QApplication::setFont(font);
+        for (const int language : {1, 2}) {
+            SCOPED_TRACE(std::to_string(language) + " at " + std::to_string(points));
+            App().gLangue = language;
+            Texts().setLanguage(language);
+            const std::unique_ptr<frmTavSettings> dialog = Open();
+            dialog->show();
+            for (int tab = 0; tab < frmTavSettings::TabCount; ++tab) {
+                SCOPED_TRACE(tab);
+                dialog->TabStrip1->setCurrentIndex(tab);
+                QApplication::processEvents();
+                ExpectFitsContents(*dialog);
+            }
+            std::vector<std::unique_ptr<QWidget>> small;
+            small.push_back(std::make_unique<frmTavSelectApp>(*dialog, dialog.get()));
+            small.push_back(std::make_unique<frmTavSelectViewer>(*dialog, dialog.get()));
+            small.push_back(std::make_unique<frmComSingleText>(dialog.get()));
+            small.back()->setWindowTitle(language == 1 ? QStringLiteral("Paramètres de la requête")
+                                                       : QStringLiteral("Query string"));
+            small.push_back(std::make_unique<frmComAProposDe>(dialog.get()));
+            for (const std::unique_ptr<QWidget> &window : small) {
+                window->show();
+                QApplication::processEvents();
+                ExpectFitsContents(*window);
+            }
+            frmComSupTech *form = ShowSupTech();
+            ASSERT_NE(form, nullptr);
+            QApplication::processEvents();
+            ExpectFitsContents(*form);
+            form->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+    QApplication::setFont(saved);
 }
 
 } // namespace

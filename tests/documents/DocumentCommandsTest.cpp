@@ -7,9 +7,13 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
 #include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+
+#include <functional>
 
 namespace tav::test {
 namespace {
@@ -22,6 +26,12 @@ protected:
         return WriteFile(QStringLiteral("pages/") + name, bytes);
     }
     void QueueSave(const QString &path) { dialogs->queueFile(FakeCommonDialogs::Kind::Save, path); }
+    static void WriteBytes(const QString &path, const QByteArray &bytes)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    }
 };
 
 TEST_F(DocumentCommands, NewDocumentAddsAnUntitledActiveWindowWithItsRow)
@@ -245,6 +255,91 @@ TEST_F(DocumentCommands, CloseAsksOnlyForChangesAndKeepsTheWindowWhenTheSaveFail
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(WindowCount(), 0);
     EXPECT_EQ(App().gDocCount, 0);
+}
+
+// Save onto the document's own file asks first when another program wrote that file since the
+// program read or saved it; Cancel is a refused save.
+TEST_F(DocumentCommands, SaveAsksBeforeOverwritingAFileChangedOnDiskTable)
+{
+    struct Case
+    {
+        const char *what;
+        std::function<void(const QString &)> meanwhile; // what another program does
+        bool asks;
+    };
+    const auto setTime = [](const QString &path, qint64 seconds) {
+        QFile file(path);
+        file.open(QIODevice::ReadWrite);
+        file.setFileTime(QDateTime::fromSecsSinceEpoch(seconds), QFileDevice::FileModificationTime);
+    };
+    const Case cases[] = {
+        {"nothing", [](const QString &) {}, false},
+        {"a longer text", [](const QString &p) { WriteBytes(p, "<p>theirs, longer</p>"); }, true},
+        {"the same size at another time",
+         [&](const QString &p) {
+             WriteBytes(p, "<p>PAGE</p>\r\n");
+             setTime(p, 1'000'000);
+         },
+         true},
+        {"deleted", [](const QString &p) { QFile::remove(p); }, false},
+    };
+    for (const Case &c : cases) {
+        const QString path = Page(QStringLiteral("page.htm"));
+        frmTavDocument &doc = NewDoc();
+        ASSERT_TRUE(LoadFileIntoDocument(path, doc));
+        doc.Texte->setText(QStringLiteral("mine"));
+        c.meanwhile(path);
+        const QByteArray theirs = QFile::exists(path) ? ReadBytes(path) : QByteArray();
+        utility->messages.clear();
+        if (c.asks) {
+            utility->queueAnswer(vbCancel);
+            EXPECT_FALSE(SaveDocument(doc)) << c.what;
+            EXPECT_EQ(Files().gFileError, 1) << c.what;
+            EXPECT_TRUE(doc.Changed) << c.what;
+            EXPECT_EQ(ReadBytes(path), theirs) << c.what;
+            ASSERT_EQ(utility->messages.size(), 1) << c.what;
+            const FakeUtilityLibrary::Message &question = utility->messages[0];
+            EXPECT_EQ(question.text,
+                      path + QStringLiteral(".\n") + Texts().Text(u"FileChangedOnDiskQuestion"));
+            EXPECT_EQ(question.style, vbOKCancel | vbQuestion | vbDefaultButton2);
+            // the closing question's Yes keeps the window, as for a failed save
+            utility->queueAnswer(vbYes);
+            utility->queueAnswer(vbCancel);
+            EXPECT_FALSE(CloseDocument(doc)) << c.what;
+            EXPECT_EQ(ReadBytes(path), theirs) << c.what;
+            utility->queueAnswer(vbOK);
+            utility->messages.clear();
+        }
+        EXPECT_TRUE(SaveDocument(doc)) << c.what;
+        EXPECT_EQ(ReadBytes(path), QByteArray("mine")) << c.what;
+        EXPECT_FALSE(doc.Changed) << c.what;
+        EXPECT_EQ(utility->messages.size(), c.asks ? 1 : 0) << c.what;
+        // its own write is no change from outside
+        doc.Texte->setText(QStringLiteral("mine again"));
+        utility->messages.clear();
+        EXPECT_TRUE(SaveDocument(doc)) << c.what;
+        EXPECT_TRUE(utility->messages.isEmpty()) << c.what;
+        EXPECT_TRUE(CloseDocument(doc));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// Save As onto another path, and a page written by a tool, ask nothing.
+TEST_F(DocumentCommands, SaveAsAndToolPagesOverwriteWithoutTheQuestion)
+{
+    const QString path = Page(QStringLiteral("page.htm"));
+    const QString other = Page(QStringLiteral("other.htm"));
+    OpenDocumentFile(path);
+    frmTavDocument &doc = *Active();
+    doc.Texte->setText(QStringLiteral("mine"));
+    WriteBytes(other, "theirs, changed after the page was opened");
+    WriteBytes(path, "theirs, longer than before");
+    QueueSave(other);
+    ASSERT_TRUE(SaveDocumentAs(doc));
+    EXPECT_EQ(ReadBytes(other), QByteArray("mine"));
+    ASSERT_TRUE(WriteDocumentFile(path, doc));
+    EXPECT_EQ(ReadBytes(path), QByteArray("mine"));
+    EXPECT_TRUE(utility->messages.isEmpty());
 }
 
 TEST_F(DocumentCommands, CloseAllClosesEveryWindowAskingForTheChangedOnes)

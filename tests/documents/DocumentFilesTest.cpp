@@ -307,20 +307,127 @@ TEST_F(DocumentFiles, SaveKeepsTheFilesPermissions)
                          QFileDevice::WriteOther));
 }
 
-TEST_F(DocumentFiles, CharactersTheCodePageLacksAreSavedAsUtf8AndSaid)
+// The bytes follow the page's declared charset: a new page (or one whose file held only ASCII)
+// is written in it; a declaration that disagrees with the page's own encoding, or a character
+// the encoding cannot hold, offers UTF-8 with the declaration changed to match.
+TEST_F(DocumentFiles, TheDeclaredCharsetDecidesTheBytesOrIsOfferedUtf8Table)
 {
-    const QString path = Page(QStringLiteral("cp1252.htm"));
-    frmTavDocument &doc = Open(path);
-    const QString text = doc.Texte->Text() + QStringLiteral("\u2192 \u4e2d");
-    doc.Texte->setText(text);
-    ASSERT_TRUE(WriteDocumentFile(path, doc));
-    ASSERT_EQ(utility->messages.size(), 1);
-    EXPECT_EQ(utility->messages[0].icon(), int(vbInformation));
-    EXPECT_TRUE(utility->messages[0].text.startsWith(path));
-    EXPECT_EQ(DocumentEncoding(doc), TextEncoding::Utf8);
-    const FileText back = DecodeFileBytes(ReadBytes(path));
-    EXPECT_EQ(back.encoding, TextEncoding::Utf8);
-    EXPECT_EQ(back.text, text);
+    const QByteArray latin1 =
+        "<meta http-equiv=\"Content-Type\" content=\"text/html;charset=iso-8859-1\">\r\n";
+    const QByteArray utf8 =
+        "<meta http-equiv=\"Content-Type\" content=\"text/html;charset=UTF-8\">\r\n";
+    struct Case
+    {
+        const char *what;
+        QByteArray file;  // empty: a new page
+        QString page;     // the new page's text
+        QString added;    // put at the end of the page
+        int answer;       // to the question; 0: no question
+        QByteArray saved; // empty: nothing written
+        int message;      // the icon of a message after the write; 0: none
+    };
+    const QString cafe = QStringLiteral("Caf\u00e9");
+    const QString arrow = QStringLiteral("\u2192");
+    const QString latin1Page = QString::fromLatin1(latin1);
+    const Case cases[] = {
+        {"a new page declaring ISO-8859-1", {}, latin1Page, cafe, 0, latin1 + "Caf\xe9", 0},
+        {"a new page declaring UTF-8",
+         {},
+         QStringLiteral("<meta charset=utf-8>"),
+         cafe,
+         0,
+         "<meta charset=utf-8>Caf\xc3\xa9",
+         0},
+        {"a new page without a declaration", {}, {}, cafe, 0, "Caf\xc3\xa9", 0},
+        {"an ASCII file declaring ISO-8859-1 takes an accent",
+         latin1 + "Cafe",
+         {},
+         cafe,
+         0,
+         latin1 + "CafeCaf\xe9",
+         0},
+        {"ISO-8859-1 cannot hold an arrow: UTF-8",
+         {},
+         latin1Page,
+         arrow,
+         vbYes,
+         utf8 + "\xe2\x86\x92",
+         0},
+        {"ISO-8859-1 cannot hold an arrow: refused", {}, latin1Page, arrow, vbNo, {}, 0},
+        {"a UTF-8 file declaring ISO-8859-1: UTF-8 declared",
+         latin1 + "Caf\xc3\xa9",
+         {},
+         {},
+         vbYes,
+         utf8 + "Caf\xc3\xa9",
+         0},
+        {"a UTF-8 file declaring ISO-8859-1: kept",
+         latin1 + "Caf\xc3\xa9",
+         {},
+         {},
+         vbNo,
+         latin1 + "Caf\xc3\xa9",
+         0},
+        {"a Windows-1252 file declaring UTF-8",
+         utf8 + "Caf\xe9",
+         {},
+         {},
+         vbYes,
+         utf8 + "Caf\xc3\xa9",
+         0},
+        {"a Windows-1252 file without a declaration takes an arrow",
+         "Caf\xe9",
+         {},
+         arrow,
+         vbYes,
+         "Caf\xc3\xa9\xe2\x86\x92",
+         0},
+        {"a charset the program cannot write",
+         {},
+         QStringLiteral("<meta charset=\"shift_jis\">"),
+         cafe,
+         0,
+         "<meta charset=\"shift_jis\">Caf\xc3\xa9",
+         int(vbInformation)},
+    };
+    for (const Case &c : cases) {
+        const QString path = HomePath(QStringLiteral("page.htm"));
+        QFile::remove(path);
+        frmTavDocument *doc = nullptr;
+        if (c.file.isEmpty())
+            doc = &NewDoc(c.page); // as a wizard wrote it
+        else
+            doc = &Open(WriteFile(QStringLiteral("page.htm"), c.file));
+        doc->Texte->setSelStart(doc->Texte->Length());
+        doc->Texte->setSelText(c.added);
+        utility->messages.clear();
+        if (c.answer)
+            utility->queueAnswer(c.answer);
+        const bool done = WriteDocumentFile(path, *doc);
+        EXPECT_EQ(done, !c.saved.isEmpty()) << c.what;
+        if (c.saved.isEmpty()) {
+            EXPECT_EQ(Files().gFileError, 1) << c.what;
+            EXPECT_FALSE(QFile::exists(path)) << c.what;
+            EXPECT_TRUE(doc->Changed) << c.what;
+        } else {
+            EXPECT_EQ(ReadBytes(path).toHex(' ').toStdString(), c.saved.toHex(' ').toStdString())
+                << c.what;
+        }
+        const int asked = c.answer ? 1 : 0;
+        ASSERT_EQ(utility->messages.size(), asked + (c.message ? 1 : 0)) << c.what;
+        if (c.answer) {
+            EXPECT_EQ(utility->messages[0].style, vbYesNo | vbQuestion) << c.what;
+            EXPECT_TRUE(utility->messages[0].text.startsWith(path + QStringLiteral(".\n")));
+        }
+        if (c.message)
+            EXPECT_EQ(utility->messages[asked].icon(), c.message) << c.what;
+        if (done) { // a second save asks nothing and writes the same
+            utility->messages.clear();
+            ASSERT_TRUE(WriteDocumentFile(path, *doc)) << c.what;
+            EXPECT_EQ(ReadBytes(path), c.saved) << c.what;
+            EXPECT_EQ(utility->messages.size(), c.message ? 1 : 0) << c.what;
+        }
+    }
 }
 
 TEST_F(DocumentFiles, WriteGivesTheDocumentItsFileAndCaption)

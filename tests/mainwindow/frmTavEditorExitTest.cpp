@@ -186,10 +186,13 @@ TEST_F(MainWindowExit, PlacementIsTakenInTwipsAndAValueTooLargeIsLeftAlone)
 TEST_F(MainWindowExit, PanelWidthIsKeptInTwips)
 {
     editor->show();
-    for (int twips : {4500, 3015, 1500}) {
+    for (int twips : {4500, 3000, 1500}) {
         editor->SetListWidth(twips);
         EXPECT_EQ(editor->ListWidth(), twips);
     }
+    // the design width stands for the default, which is never narrower
+    editor->SetListWidth(3015);
+    EXPECT_GE(editor->ListWidth(), 3015);
     // never narrower than the splitter allows
     editor->SetListWidth(0);
     EXPECT_EQ(editor->ListWidth(), PixelsToTwips(TwipsToPixels(76)));

@@ -2,14 +2,17 @@
 
 #include "core/AppState.h"
 #include "core/CommandLine.h"
+#include "documents/DocumentCommands.h"
 #include "documents/frmTavDocument.h"
 #include "platform/AttributeEngine.h"
 #include "platform/HtmlEngine.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -46,8 +49,7 @@ TEST_F(MainWindowLoad, RunsEveryStepInOrderAndSkipsWhatIsNotThereYet)
     };
     EXPECT_EQ(editor->LoadSteps(), expected);
     // a skipped step does not stop the ones after it
-    EXPECT_EQ(editor->SkippedLoadSteps(),
-              QStringList{QStringLiteral("LoadQuickConnectTree")});
+    EXPECT_EQ(editor->SkippedLoadSteps(), QStringList{QStringLiteral("LoadQuickConnectTree")});
 
     EXPECT_FALSE(editor->CanUnload);
     EXPECT_TRUE(editor->isVisible());
@@ -76,6 +78,29 @@ TEST_F(MainWindowLoad, RunsEveryStepInOrderAndSkipsWhatIsNotThereYet)
     // the first document window starts the clipboard timer
     EXPECT_TRUE(editor->CClipboard->isActive());
     EXPECT_EQ(editor->CClipboard->interval(), 1000);
+}
+
+TEST_F(MainWindowLoad, UndoAndRepeatButtonsShareTheStateOfTheirMenuItems)
+{
+    const auto expectShared = [this](bool undo, bool repeat, const char *when) {
+        EXPECT_EQ(editor->mnuEditionItem[0]->isEnabled(), undo) << when;
+        EXPECT_EQ(editor->StandardButtons[16]->isEnabled(), undo) << when;
+        EXPECT_EQ(editor->mnuEditionItem[1]->isEnabled(), repeat) << when;
+        EXPECT_EQ(editor->StandardButtons[17]->isEnabled(), repeat) << when;
+    };
+    editor->Load();
+    ASSERT_EQ(App().gDocCount, 1);
+    expectShared(false, false, "fresh start with a new page");
+
+    auto *page = qobject_cast<frmTavDocument *>(editor->ActiveForm());
+    ASSERT_NE(page, nullptr);
+    QTest::keyClicks(page->Texte, QStringLiteral("a"));
+    expectShared(true, false, "after a typed key");
+
+    // a second page recounts the documents: the new page has nothing to undo
+    ASSERT_NE(NewDocument(), nullptr);
+    QApplication::processEvents();
+    expectShared(false, false, "a second, new page");
 }
 
 TEST_F(MainWindowLoad, OpensOnTheStoredTab)

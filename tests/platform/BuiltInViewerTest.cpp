@@ -7,6 +7,7 @@
 #include "tests/support/PlatformFixture.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QProcess>
 #include <QStandardPaths>
 #include <cstdio>
@@ -86,6 +87,10 @@ TAV_CHILD_PROCESS(BuiltInViewerShowsPages)
     CHECK(QMetaObject::invokeMethod(tool.get(), "ViewDocument", Q_ARG(QString, page)));
     CHECK(viewer->View() != nullptr);
     CHECK(viewer->Window()->isVisible());
+    // the display is smaller than the window the page would like: it opens inside it
+    const QRect available = viewer->Window()->screen()->availableGeometry();
+    CHECK(available.contains(viewer->Window()->frameGeometry()));
+    CHECK(viewer->Window()->width() > 600 && viewer->Window()->height() > 400);
     CHECK(PageTextOnceItHolds(*viewer->View(), QStringLiteral("Bonjour")).contains(u"le monde"));
     CHECK(viewer->View()->url() == QUrl::fromLocalFile(page));
     CHECK(viewer->View()->settings()->fontFamily(QWebEngineSettings::StandardFont) ==
@@ -118,9 +123,39 @@ TEST_F(BuiltInViewerTest, ShowsThePageItIsGivenOnADisplay)
     QProcess child;
     child.setProcessEnvironment(env);
     QByteArray output;
-    ASSERT_TRUE(RunChildOnDisplay(child, xvfbRun, "BuiltInViewerShowsPages", 180000, output));
+    ASSERT_TRUE(RunChildOnDisplay(child, xvfbRun, "BuiltInViewerShowsPages", 180000, output,
+                                  QStringLiteral("800x600x24")));
     EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
     EXPECT_TRUE(output.contains("viewer ok")) << output.toStdString();
+}
+
+// The first placement: the size the page wants, shrunk to the work area with the desktop's
+// decoration counted, centred on it.
+TEST(BuiltInViewerPlacement, TheWindowOpensInsideTheWorkArea)
+{
+    struct Case
+    {
+        const char *what;
+        QRect available;
+        QMargins frame;
+        QRect expected;
+    };
+    const Case cases[] = {
+        {"a screen with room", QRect(0, 0, 1600, 1200), {}, QRect(350, 250, 900, 700)},
+        {"a screen too low, with a title bar and a panel",
+         QRect(0, 24, 1600, 700),
+         {4, 30, 4, 4},
+         QRect(350, 54, 900, 666)},
+        {"a small screen", QRect(0, 0, 800, 600), {2, 20, 2, 2}, QRect(2, 20, 796, 578)},
+        {"a second screen", QRect(1600, 0, 1024, 768), {}, QRect(1662, 34, 900, 700)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QRect placed = BuiltInViewer::FirstPlacement(QSize(900, 700), c.frame, c.available);
+        EXPECT_TRUE(c.available.contains(placed.marginsAdded(c.frame)));
+        EXPECT_EQ(placed.size(), c.expected.size());
+        EXPECT_EQ(placed.topLeft(), c.expected.topLeft());
+    }
 }
 
 TEST(BuiltInViewerUrls, PathsAndAddresses)

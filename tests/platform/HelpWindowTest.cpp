@@ -2,9 +2,14 @@
 #include "platform/TextProvider.h"
 #include "platform/impl/HelpWindow.h"
 #include "platform/impl/QtUtilityLibrary.h"
+#include "tests/support/ModalDriver.h"
 #include "tests/support/PlatformFixture.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QTest>
+#include <QWindow>
 #include <QListWidget>
 #include <QScreen>
 #include <QTextBrowser>
@@ -54,11 +59,47 @@ TEST_F(Help, EveryTopicShowsItsPageInBothLanguagesAndAMissingOneTheContents)
         EXPECT_EQ(help->CurrentTopic(), 0);
         EXPECT_EQ(help->Page->toPlainText(), contents);
         real.HelpOnHelp(QStringLiteral("Tavelo.hlp"));
-        EXPECT_TRUE(help->Page->toPlainText().contains(Texts().TextIn(u"HelpOnHelpText", language)));
+        EXPECT_TRUE(
+            help->Page->toPlainText().contains(Texts().TextIn(u"HelpOnHelpText", language)));
         real.CloseHelp(QStringLiteral("Tavelo.hlp"));
         EXPECT_FALSE(help->isVisible());
     }
     EXPECT_TRUE(utility->messages.isEmpty());
+}
+
+TEST_F(Help, HelpAskedFromAModalDialogStandsAboveItAndTakesTheKeyboard)
+{
+    QtUtilityLibrary real;
+    QDialog options;
+    options.setWindowTitle(QStringLiteral("Options"));
+    bool typed = false;
+    OnNextModal<QDialog>([&](QDialog &dialog) {
+        real.HelpTopic(QStringLiteral("Tavelo.hlp"), 14);
+        HelpWindow *help = ShownHelpWindow();
+        ASSERT_NE(help, nullptr);
+        ASSERT_NE(help->windowHandle(), nullptr);
+        // kept above the dialog by the desktop, as the dialog's own window
+        EXPECT_EQ(help->windowHandle()->transientParent(), dialog.windowHandle());
+        // typed keys reach it as the desktop delivers them, through its window
+        help->SearchText->setFocus();
+        for (const char c : {'v', 'i', 'e', 'w', 'e', 'r'})
+            QTest::keyClick(help->windowHandle(), c);
+        typed = help->SearchText->text() == u"viewer";
+        EXPECT_TRUE(dialog.isVisible()) << "the dialog stays open";
+        dialog.reject();
+    });
+    options.exec();
+    EXPECT_TRUE(typed) << "the help window was blocked behind the dialog";
+    // the dialog closed, the help stays open on its own
+    ASSERT_NE(ShownHelpWindow(), nullptr);
+    EXPECT_EQ(ShownHelpWindow()->windowHandle()->transientParent(), nullptr);
+
+    // asked for again from the main window, it is a window of its own
+    real.HelpContents(QStringLiteral("Tavelo.hlp"));
+    HelpWindow *help = ShownHelpWindow();
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->windowHandle()->transientParent(), nullptr);
+    real.CloseHelp(QStringLiteral("Tavelo.hlp"));
 }
 
 TEST_F(Help, AContentsLinkOpensItsTopic)

@@ -1,10 +1,16 @@
 #include "platform/CommonDialogs.h"
 #include "platform/Platform.h"
 #include "platform/UtilityLibrary.h"
+#include "platform/TextProvider.h"
+#include "platform/impl/PlainTextLabels.h"
+#include "platform/impl/QtCommonDialogs.h"
 #include "platform/impl/QtUtilityLibrary.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/support/PlatformFixture.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -32,24 +38,125 @@ TEST_F(Seams, FakeMessageBoxRecordsWhatTheCallerAskedAndGivesTheQueuedAnswer)
 TEST_F(Seams, ModalDriverAnswersARealMessageBoxFromInsideItsExec)
 {
     QtUtilityLibrary real;
-    struct Case {
+    struct Case
+    {
         int style;
         QMessageBox::StandardButton press;
         int answer;
     };
-    for (const Case c : {Case{vbOKOnly, QMessageBox::Ok, vbOK},
-                         Case{vbYesNo + vbQuestion, QMessageBox::No, vbNo},
-                         Case{vbRetryCancel + vbCritical, QMessageBox::Retry, vbRetry},
-                         Case{vbYesNoCancel, QMessageBox::Cancel, vbCancel}}) {
+    for (const Case c :
+         {Case{vbOKOnly, QMessageBox::Ok, vbOK}, Case{vbYesNo + vbQuestion, QMessageBox::No, vbNo},
+          Case{vbRetryCancel + vbCritical, QMessageBox::Retry, vbRetry},
+          Case{vbYesNoCancel, QMessageBox::Cancel, vbCancel}}) {
         OnNextModal<QMessageBox>([c](QMessageBox &box) {
             EXPECT_EQ(box.windowTitle(), QStringLiteral("Tavelo"));
             QAbstractButton *button = box.button(c.press);
             ASSERT_NE(button, nullptr);
             QTest::mouseClick(button, Qt::LeftButton);
         });
-        EXPECT_EQ(real.ShowMessage(QStringLiteral("Tavelo"), QStringLiteral("?"), c.style), c.answer)
+        EXPECT_EQ(real.ShowMessage(QStringLiteral("Tavelo"), QStringLiteral("?"), c.style),
+                  c.answer)
             << c.style;
     }
+}
+
+TEST_F(Seams, OnlyABoxWithALeaveItButtonAnswersEscapeOrItsCloseButton)
+{
+    QtUtilityLibrary real;
+    struct Case
+    {
+        int style;
+        int escapeAnswer; // 0: Escape and the close button leave the question open
+    };
+    for (const Case c : {Case{vbYesNo + vbQuestion, 0}, Case{vbAbortRetryIgnore, 0},
+                         Case{vbYesNoCancel + vbQuestion, vbCancel}, Case{vbOKCancel, vbCancel},
+                         Case{vbRetryCancel, vbCancel}, Case{vbOKOnly + vbInformation, vbOK}}) {
+        SCOPED_TRACE(c.style);
+        bool stillOpen = false;
+        OnNextModal<QMessageBox>([c, &stillOpen](QMessageBox &box) {
+            QTest::keyClick(&box, Qt::Key_Escape);
+            if (c.escapeAnswer)
+                return;
+            EXPECT_FALSE(box.windowFlags() & Qt::WindowCloseButtonHint);
+            box.close();
+            QApplication::processEvents();
+            stillOpen = box.isVisible();
+            // the question is answered by its buttons, and only by them
+            QAbstractButton *first = box.button(QMessageBox::Yes) ? box.button(QMessageBox::Yes)
+                                                                  : box.button(QMessageBox::Abort);
+            QTest::mouseClick(first, Qt::LeftButton);
+        });
+        const int answer = real.ShowMessage(QStringLiteral("Tavelo"), QStringLiteral("?"), c.style);
+        if (c.escapeAnswer) {
+            EXPECT_EQ(answer, c.escapeAnswer);
+        } else {
+            EXPECT_TRUE(stillOpen);
+            EXPECT_EQ(answer, (c.style & 0x0f) == vbYesNo ? vbYes : vbAbort);
+        }
+    }
+}
+
+TEST_F(Seams, MessageBoxesShowTheProgramsTextAsItIs)
+{
+    QtUtilityLibrary real;
+    const QString text = QStringLiteral("This document already contains a title (<TITLE>).");
+    for (const bool replacePrompt : {false, true}) {
+        OnNextModal<QMessageBox>([text](QMessageBox &box) {
+            EXPECT_EQ(box.textFormat(), Qt::PlainText);
+            const auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->textFormat(), Qt::PlainText);
+            EXPECT_EQ(label->text(), text);
+            box.buttons().constLast()->click();
+        });
+        if (replacePrompt)
+            real.ConfirmReplace(text, false, QStringLiteral("Tavelo"));
+        else
+            real.ShowMessage(QStringLiteral("Tavelo"), text, vbExclamation);
+    }
+}
+
+TEST_F(Seams, LabelsShowTheirTextAsItIs)
+{
+    ShowLabelsAsPlainText();
+    QDialog dialog;
+    auto *early = new QLabel(QStringLiteral("<TITLE> already there"), &dialog);
+    auto *late = new QLabel(&dialog);
+    dialog.show();
+    late->setText(QStringLiteral("/site/<b>/page.htm"));
+    for (QLabel *label : {early, late}) {
+        EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->text().toStdString();
+        // shown whole: the tag and what follows take room
+        EXPECT_GT(label->sizeHint().width(),
+                  label->fontMetrics().horizontalAdvance(QStringLiteral("already")));
+    }
+}
+
+TEST_F(Seams, EachCommonDialogHasItsOwnTitle)
+{
+    QtCommonDialogs real;
+    CommonDialog shared;
+    shared.DialogTitle = QStringLiteral("Enregistrer sous"); // left by the last file dialog
+    struct Case
+    {
+        const char *title;
+        bool (QtCommonDialogs::*show)(CommonDialog &, QWidget *);
+    };
+    for (const Case c : {Case{"ColorDialogTitle", &QtCommonDialogs::ShowColor},
+                         Case{"FontDialogTitle", &QtCommonDialogs::ShowFont},
+                         Case{"PrintDialogTitle", &QtCommonDialogs::ShowPrinter},
+                         Case{"PrinterSetupTitle", &QtCommonDialogs::ShowPrinterSetup}}) {
+        const QString expected = Texts().Text(QString::fromUtf8(c.title));
+        ASSERT_FALSE(expected.isEmpty()) << c.title;
+        QString shown;
+        OnNextModal<QDialog>([&shown](QDialog &dialog) {
+            shown = dialog.windowTitle();
+            dialog.reject();
+        });
+        EXPECT_FALSE((real.*c.show)(shared, nullptr));
+        EXPECT_EQ(shown, expected) << c.title;
+    }
+    EXPECT_EQ(shared.DialogTitle, QStringLiteral("Enregistrer sous"));
 }
 
 TEST_F(Seams, ModalDriverCanDefaultTheSecondButton)
@@ -64,7 +171,8 @@ TEST_F(Seams, ModalDriverCanDefaultTheSecondButton)
 
 TEST_F(Seams, CommonDialogFiltersBecomeQtFilters)
 {
-    struct Case {
+    struct Case
+    {
         const char *filter;
         const char *qt;
     };
@@ -76,7 +184,8 @@ TEST_F(Seams, CommonDialogFiltersBecomeQtFilters)
     }
     EXPECT_EQ(FilterPatterns(QStringLiteral("A|*.a;*.b|B|*.c"), 1),
               (QStringList{QStringLiteral("*.a"), QStringLiteral("*.b")}));
-    EXPECT_EQ(FilterPatterns(QStringLiteral("A|*.a;*.b|B|*.c"), 2), QStringList{QStringLiteral("*.c")});
+    EXPECT_EQ(FilterPatterns(QStringLiteral("A|*.a;*.b|B|*.c"), 2),
+              QStringList{QStringLiteral("*.c")});
     EXPECT_TRUE(FilterPatterns(QStringLiteral("A|*.a"), 3).isEmpty());
 }
 

@@ -47,13 +47,15 @@ int RunChildProcess(const QByteArray &name, int &argc, char **argv)
 }
 
 bool RunChildOnDisplay(QProcess &child, const QString &xvfbRun, const char *name, int timeoutMs,
-                       QByteArray &output)
+                       QByteArray &output, const QString &screen)
 {
+    QStringList display{QStringLiteral("-a")};
+    if (!screen.isEmpty())
+        display << QStringLiteral("-s") << QStringLiteral("-screen 0 ") + screen;
     child.setProcessChannelMode(QProcess::MergedChannels);
     for (int attempt = 0; attempt < 5; ++attempt) {
-        child.start(xvfbRun,
-                    QStringList{QStringLiteral("-a"), QCoreApplication::applicationFilePath()} +
-                        ChildArguments(name));
+        child.start(xvfbRun, display + QStringList{QCoreApplication::applicationFilePath()} +
+                                 ChildArguments(name));
         if (!child.waitForStarted() || !child.waitForFinished(timeoutMs))
             return false;
         output = child.readAll();

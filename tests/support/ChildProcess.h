@@ -29,9 +29,10 @@ int RunChildProcess(const QByteArray &name, int &argc, char **argv);
 // Runs the named helper of this executable on a display of its own ("xvfb-run -a", the path
 // given), with the environment already set on child, and waits for it; the helper's output and
 // errors go to output. Another run may take the display number xvfb-run picked: it is tried
-// again. False when the helper could not start or did not end within timeoutMs.
+// again. False when the helper could not start or did not end within timeoutMs. screen: the
+// display's size and depth ("1000x640x24"), empty for xvfb-run's own.
 bool RunChildOnDisplay(QProcess &child, const QString &xvfbRun, const char *name, int timeoutMs,
-                       QByteArray &output);
+                       QByteArray &output, const QString &screen = {});
 
 } // namespace tav::test
 

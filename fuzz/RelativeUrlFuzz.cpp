@@ -89,8 +89,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // Qt's cleanPath drops a U+FEFF that follows "./" ("./\uFEFFa" gives "a"), and QUrl reads
     // the noncharacters (U+FFFF ...) back otherwise than it writes them: names no one types,
     // left aside
-    for (const QChar c : trimmed)
-        if (c == QChar(0xFEFF) || c.isNonCharacter())
+    for (const char32_t c : trimmed.toUcs4())
+        if (c == 0xFEFF || QChar::isNonCharacter(c))
             return 0;
     ExpectNamesTarget(QStringLiteral("/below-both/"), base, trimmed, read, detail);
     return 0;

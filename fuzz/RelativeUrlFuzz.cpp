@@ -1,5 +1,8 @@
 // RelativeUrl on any two paths: between two absolute paths the reference, read by a browser
-// against the page's own address, names the target file again.
+// against the page's own address, names the target file again. From a base that is no absolute
+// path (a page or a folder named from one the caller knows, "news/today.htm", "site/"), the
+// same holds of a relative target, both read below one folder, as long as neither climbs out
+// of it (".."); an absolute target then keeps its own file URL.
 #include "fuzz/FuzzSupport.h"
 #include "platform/UZUrlBdr.h"
 
@@ -14,6 +17,39 @@ static bool IsAddress(const QString &target)
 {
     static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.\\-]+:"));
     return target.startsWith(u'#') || scheme.match(target).hasMatch();
+}
+
+static bool Climbs(const QString &path)
+{
+    return QDir::cleanPath(path).split(u'/').contains(QStringLiteral(".."));
+}
+
+// Breaks unless the reference, read by a browser against the page in `base` (below `root`
+// when the base is relative), names `target` (below `root` as well when it is relative).
+static void ExpectNamesTarget(const QString &root, const QString &base, const QString &target,
+                              const QUrl &read, const QString &detail)
+{
+    // the page's address stands for the folder it lies in (the base up to its last "/")
+    QString page = QDir::cleanPath(root + base.left(base.lastIndexOf(u'/') + 1));
+    if (!page.endsWith(u'/'))
+        page += u'/';
+    const QUrl resolved = QUrl::fromLocalFile(page).resolved(read);
+    QString path = QDir::cleanPath(root + target);
+    if (target.endsWith(u'/') && !path.endsWith(u'/'))
+        path += u'/';
+    // "/.." is the root itself, which cleanPath leaves standing and a browser removes
+    const QString expected =
+        QUrl::fromLocalFile(page).resolved(QUrl::fromLocalFile(path)).toLocalFile();
+    QString got = resolved.toLocalFile();
+    // a relative target may name a folder without its "/" ("a/.", ".")
+    if (!root.isEmpty() && got.size() > 1 && got.endsWith(u'/') != expected.endsWith(u'/')) {
+        if (got.endsWith(u'/'))
+            got.chop(1);
+        else
+            got += u'/';
+    }
+    if (got != expected)
+        Broken("the reference names another file", detail);
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -34,22 +70,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         (!read.scheme().isEmpty() || read.hasQuery() || read.hasFragment()))
         Broken("the reference reads as an address of another kind", reference);
 
-    if (!base.startsWith(u'/') || !trimmed.startsWith(u'/'))
+    const QString detail =
+        base + QStringLiteral(" -> ") + target + QStringLiteral(" = ") + reference;
+    const bool absoluteTarget = trimmed.startsWith(u'/');
+    if (base.startsWith(u'/')) {
+        if (absoluteTarget)
+            ExpectNamesTarget(QString(), base, trimmed, read, detail);
         return 0;
-    // a browser resolves it against the page's address, that is against the folder the page
-    // lies in (the base up to its last "/")
-    QString page = QDir::cleanPath(base.left(base.lastIndexOf(u'/') + 1));
-    if (!page.endsWith(u'/'))
-        page += u'/';
-    const QUrl resolved = QUrl::fromLocalFile(page).resolved(read);
-    QString path = QDir::cleanPath(trimmed);
-    if (trimmed.endsWith(u'/') && !path.endsWith(u'/'))
-        path += u'/';
-    // "/.." is the root itself, which cleanPath leaves standing and a browser removes
-    const QString expected =
-        QUrl::fromLocalFile(page).resolved(QUrl::fromLocalFile(path)).toLocalFile();
-    if (resolved.toLocalFile() != expected)
-        Broken("the reference names another file",
-               base + QStringLiteral(" -> ") + target + QStringLiteral(" = ") + reference);
+    }
+    if (absoluteTarget) {
+        if (!reference.startsWith(QStringLiteral("file:")))
+            Broken("an absolute target from a relative base is not its own file URL", detail);
+        return 0;
+    }
+    // Qt reads a leading ":" as one of its resources, which RelativeUrl leaves alone
+    if (Climbs(base) || Climbs(trimmed) || base.startsWith(u':') || trimmed.startsWith(u':'))
+        return 0;
+    // Qt's cleanPath drops a U+FEFF that follows "./" ("./\uFEFFa" gives "a"), and QUrl reads
+    // the noncharacters (U+FFFF ...) back otherwise than it writes them: names no one types,
+    // left aside
+    for (const char32_t c : trimmed.toUcs4())
+        if (c == 0xFEFF || QChar::isNonCharacter(c))
+            return 0;
+    ExpectNamesTarget(QStringLiteral("/below-both/"), base, trimmed, read, detail);
     return 0;
 }

@@ -5,6 +5,8 @@
 #include "documents/frmTavDocument.h"
 #include "mainwindow/EngineIndexMaps.h"
 
+#include <QStatusBar>
+
 #include <utility>
 
 namespace tav {
@@ -15,6 +17,15 @@ namespace {
 frmTavDocument *InsertedDocument(const frmTavEditor &editor)
 {
     return qobject_cast<frmTavDocument *>(editor.ActiveForm());
+}
+
+// The file the page of that text box is saved in; empty while it has none.
+QString SavedPageOf(const QPlainTextEdit *box)
+{
+    for (const frmTavDocument *document : frmTavDocument::LoadedDocuments())
+        if (document->Texte == box)
+            return document->FileInto ? document->CompletePath : QString();
+    return {};
 }
 
 void StoreSnapshot(frmTavDocument &document, const QString &oldText, int oldSelStart,
@@ -88,6 +99,16 @@ void frmTavEditor::ConnectEngineEvents()
                     [this, engine](QPlainTextEdit *box, bool *textKept) {
                         TrackEngineInsertion(engine, box, textKept);
                     });
+    }
+    // the engines refer a picked file from the page's own file, which outside a project they
+    // learn here, at the moment they need it; what they have to say goes to the status bar
+    for (ProjectInsertionEngine *engine : std::initializer_list<ProjectInsertionEngine *>{
+             HtmlCtl, AttrsCtl, VbsCtl, AspCtl, SsiCtl, CfmCtl, NetNavCtl, HomCtl, ScrCtl}) {
+        if (!engine)
+            continue;
+        engine->setSavedPageSource(&SavedPageOf);
+        connect(engine, &ProjectInsertionEngine::statusNote, this,
+                [this](const QString &text) { statusBar()->showMessage(text, 10000); });
     }
     // an engine that does not exist records nothing
     auto record = [this](auto *engine, auto signal, EngineEvent event) {

@@ -33,7 +33,7 @@ QString AspEngine::FileFilter(const EngineItem &item) const
     }
 }
 
-QString AspEngine::FileReference(const EngineItem &item, const QString &file) const
+QString AspEngine::FileReference(const EngineItem &item, const QString &file)
 {
     // A virtual include names its file from the site's root, which is the project's folder.
     if (item.code == IncludeVirtualCode && ProjectOpen() && !ProjectFolder().isEmpty() &&
@@ -45,7 +45,8 @@ QString AspEngine::FileReference(const EngineItem &item, const QString &file) co
             return u'/' + inProject;
     }
     // a redirection goes to the browser, which wants a URL; the rest are paths on the server
-    return item.code == RedirectCode ? RelativeToPage(file) : PathFromPage(file);
+    return PageReference(file,
+                         item.code == RedirectCode ? ReferenceForm::Url : ReferenceForm::Path);
 }
 
 } // namespace tav

@@ -85,7 +85,7 @@ protected:
         emit aspTagInsert(item, oldText, oldSelStart, oldSelLength);
     }
     QString FileFilter(const EngineItem &item) const override;
-    QString FileReference(const EngineItem &item, const QString &file) const override;
+    QString FileReference(const EngineItem &item, const QString &file) override;
 };
 
 } // namespace tav

@@ -182,11 +182,8 @@ std::optional<QString> AttributeEngine::AskValue(const QString &attribute, Value
                                         : QStringLiteral("All files (*.*)|*.*");
         if (!Dialogs().ShowOpen(dialog, nullptr))
             return std::nullopt;
-        const QString chosen = QDir::fromNativeSeparators(dialog.FileName);
         // a saved page links to its files by the way from its own folder
-        if (DocumentPath().isEmpty())
-            return chosen;
-        return QFileInfo(DocumentPath()).absoluteDir().relativeFilePath(chosen);
+        return PageReference(QDir::fromNativeSeparators(dialog.FileName));
     }
     case ValueKind::Text:
     case ValueKind::List:

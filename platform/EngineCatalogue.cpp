@@ -137,4 +137,9 @@ const EngineItem *EngineCatalogue::findOperation(const QString &operation) const
     return it == m_byOperation.constEnd() ? nullptr : &m_items[*it];
 }
 
+bool FirstValueInAttribute(const QString &markup)
+{
+    return markup.contains(QStringLiteral("=\"") + QChar(FirstValueMark));
+}
+
 } // namespace tav

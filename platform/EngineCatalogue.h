@@ -43,6 +43,10 @@ struct EngineItem
     QString group;
 };
 
+// Whether the markup's first value place is an attribute value of a tag (src="\1"), which
+// HTML escaping writes, rather than a place inside a script.
+bool FirstValueInAttribute(const QString &markup);
+
 // One engine's items, read once from :/engines/<name>. Lines:
 //   item<TAB>operation<TAB>French label<TAB>English label<TAB>markup<TAB>asks
 // where markup uses the escapes \n, \t, \\, \s (the place of the selection) and \1 to \9

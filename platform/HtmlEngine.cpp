@@ -2,7 +2,6 @@
 
 #include "platform/HtmlEngineShared.h"
 
-#include "platform/UZUrlBdr.h"
 #include "platform/frmHtmlAttributes.h"
 #include "platform/frmHtmlImage.h"
 #include "platform/frmHtmlMeta.h"
@@ -86,13 +85,6 @@ bool Ask(frmHtmlAttributes &dialog)
     return dialog.HitOk;
 }
 
-QString Reference(const QString &documentPath, const QString &file)
-{
-    return documentPath.isEmpty() || !QFileInfo(file).isAbsolute()
-               ? file
-               : UZUrlBdr::RelativeUrl(documentPath, file);
-}
-
 std::unique_ptr<frmHtmlAttributes> HtmlEngine::AttributeDialog(const char *english,
                                                                const char *french) const
 {
@@ -130,10 +122,10 @@ void HtmlEngine::TagHyperlink(const OptionalText &address, const OptionalText &l
     // a text of its own takes the selection's place; the caret then waits after the link
     const QString text = dialog->field("text")->currentText();
     const bool wraps = !givenText && text == shown;
-    InsertOperation(QStringLiteral("TagHyperlink"),
-                    {AttributeValue(Reference(DocumentPath(), href)), QString(),
-                     dialog->attributes({"target", "title"})},
-                    wraps ? std::nullopt : std::optional<QString>(ContentText(text)));
+    InsertOperation(
+        QStringLiteral("TagHyperlink"),
+        {AttributeValue(PageReference(href)), QString(), dialog->attributes({"target", "title"})},
+        wraps ? std::nullopt : std::optional<QString>(ContentText(text)));
 }
 
 void HtmlEngine::TagMailTo(const OptionalText &linkText, const OptionalText &address)
@@ -259,7 +251,7 @@ void HtmlEngine::TagBody(const OptionalText &backColor, const OptionalText &text
         return;
     const QString picture = dialog->value("background");
     AddToHistory(HtmlHistoryList::BackGroundImage, picture);
-    dialog->field("background")->setCurrentText(Reference(DocumentPath(), picture));
+    dialog->field("background")->setCurrentText(PageReference(picture));
     if (picture.isEmpty())
         dialog->field("bgproperties")->setCurrentIndex(0); // nothing to hold still
     InsertOperation(QStringLiteral("TagBody"), {dialog->attributes()});
@@ -323,7 +315,7 @@ void HtmlEngine::TagFrame()
     AddToHistory(HtmlHistoryList::Frames, source);
     AddToHistory(HtmlHistoryList::Targets, dialog->value("name"));
     InsertOperation(QStringLiteral("TagFrame"),
-                    {AttributeValue(Reference(DocumentPath(), source)),
+                    {AttributeValue(PageReference(source)),
                      QStringLiteral(" name=\"") + AttributeValue(dialog->value("name")) + u'"' +
                          dialog->attributes({"scrolling", "frameborder"})});
 }
@@ -346,7 +338,7 @@ void HtmlEngine::TagFloatingFrame()
     AddToHistory(HtmlHistoryList::FloatingFrames, source);
     AddToHistory(HtmlHistoryList::Targets, dialog->value("name"));
     InsertOperation(QStringLiteral("TagFloatingFrame"),
-                    {AttributeValue(Reference(DocumentPath(), source)),
+                    {AttributeValue(PageReference(source)),
                      dialog->attributes({"name", "width", "height", "scrolling", "frameborder"})});
 }
 
@@ -402,9 +394,8 @@ void HtmlEngine::TagEmbed()
         return;
     const QString source = dialog->value("src");
     AddToHistory(HtmlHistoryList::OleObject, source);
-    InsertOperation(QStringLiteral("TagEmbed"),
-                    {AttributeValue(Reference(DocumentPath(), source)),
-                     dialog->attributes({"width", "height"})});
+    InsertOperation(QStringLiteral("TagEmbed"), {AttributeValue(PageReference(source)),
+                                                 dialog->attributes({"width", "height"})});
 }
 
 // A PARAM of an object or an applet: its name and value.
@@ -456,11 +447,10 @@ void HtmlEngine::TagAviVideo()
     AddToHistory(HtmlHistoryList::Image, picture);
     // src and alt stay, as an IMG needs them
     InsertOperation(QStringLiteral("TagAviVideo"),
-                    {AttributeValue(Reference(DocumentPath(), video)),
-                     QStringLiteral(" src=\"") +
-                         AttributeValue(Reference(DocumentPath(), picture)) +
-                         QStringLiteral("\" alt=\"") + AttributeValue(dialog->value("alt")) +
-                         u'"' + dialog->attributes({"loop", "start"})});
+                    {AttributeValue(PageReference(video)),
+                     QStringLiteral(" src=\"") + AttributeValue(PageReference(picture)) +
+                         QStringLiteral("\" alt=\"") + AttributeValue(dialog->value("alt")) + u'"' +
+                         dialog->attributes({"loop", "start"})});
 }
 
 void HtmlEngine::TagBgSound()
@@ -478,8 +468,7 @@ void HtmlEngine::TagBgSound()
     const QString sound = dialog->value("src");
     AddToHistory(HtmlHistoryList::BackGroundSound, sound);
     InsertOperation(QStringLiteral("TagBgSound"),
-                    {AttributeValue(Reference(DocumentPath(), sound)),
-                     dialog->attributes({"loop"})});
+                    {AttributeValue(PageReference(sound)), dialog->attributes({"loop"})});
 }
 
 void HtmlEngine::TagMarquee(const OptionalText &t)
@@ -562,8 +551,8 @@ void HtmlEngine::TagLink(const OptionalText &address)
     const QString href = dialog->value("href");
     AddToHistory(HtmlHistoryList::HyperLink, href);
     InsertOperation(QStringLiteral("TagLink"),
-                    {AttributeValue(Reference(DocumentPath(), href)),
-                     AttributeValue(dialog->value("rel")), dialog->attributes({"type", "title"})},
+                    {AttributeValue(PageReference(href)), AttributeValue(dialog->value("rel")),
+                     dialog->attributes({"type", "title"})},
                     fromSelection ? std::optional<QString>(QString()) : std::nullopt);
 }
 
@@ -727,9 +716,7 @@ void HtmlEngine::TagImage()
     const QString source = dialog.ImageSource->currentText().trimmed();
     AddToHistory(HtmlHistoryList::Image, source);
     // a picture chosen on disk is referred to from the page
-    const QString reference = DocumentPath().isEmpty() || !QFileInfo(source).isAbsolute()
-                                  ? source
-                                  : UZUrlBdr::RelativeUrl(DocumentPath(), source);
+    const QString reference = PageReference(source);
     auto number = [](const char *name, int value) {
         return OptionalAttribute(name, value > 0 ? QString::number(value) : QString());
     };

@@ -166,7 +166,7 @@ void HtmlEngine::InsertAsked(const QString &operation, const OptionalText &text,
             break;
         case HtmlFieldKind::File:
         case HtmlFieldKind::Address:
-            value = AttributeValue(Reference(DocumentPath(), typed));
+            value = AttributeValue(PageReference(typed));
             break;
         default:
             value = AttributeValue(typed);

@@ -1,11 +1,14 @@
 #include "platform/InsertionEngine.h"
 
 #include "platform/EngineCatalogue.h"
+#include "platform/UZUrlBdr.h"
 
+#include <QDir>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QUrl>
 
 namespace tav {
 
@@ -129,6 +132,53 @@ bool InsertionEngine::InsertItem(int item, const QStringList &values,
 
     raiseInserted(item, oldText, selStart, oldSelLength);
     return true;
+}
+
+// A path on disk the page can be relative to (Qt counts its ":" resources as absolute too).
+static bool IsFileOnDisk(const QString &path)
+{
+    return !path.startsWith(u':') && QDir::isAbsolutePath(path);
+}
+
+QString ProjectInsertionEngine::ReferenceBase() const
+{
+    const QString document = QDir::fromNativeSeparators(DocumentPath());
+    if (IsFileOnDisk(document))
+        return document;
+    if (ProjectOpen()) {
+        // a page of the project not saved yet will be saved in its folder
+        const QString project = QDir::fromNativeSeparators(ProjectFolder());
+        if (!IsFileOnDisk(project))
+            return {};
+        return project.endsWith(u'/') ? project : project + u'/';
+    }
+    // outside a project the engines are told no document path: the saved page's own file
+    const QString saved =
+        m_savedPage ? QDir::fromNativeSeparators(m_savedPage(TargetTextBox())) : QString();
+    return IsFileOnDisk(saved) ? saved : QString();
+}
+
+QString ProjectInsertionEngine::PageReference(const QString &file, ReferenceForm form)
+{
+    const QString path = QDir::fromNativeSeparators(file);
+    if (!IsFileOnDisk(path))
+        return file;
+    const QString base = ReferenceBase();
+    if (base.isEmpty()) {
+        emit statusNote(Language() == 1
+                            ? QStringLiteral("Page sans fichier : chemin complet inséré. "
+                                             "Enregistrez la page pour un chemin relatif.")
+                            : QStringLiteral("Page not saved: the full path went in. Save the "
+                                             "page first for a relative one."));
+        return path;
+    }
+    const QString url = UZUrlBdr::RelativeUrl(base, path);
+    if (form == ReferenceForm::Url)
+        return url;
+    // a file with nothing in common with the page keeps its own path on the server's disk
+    if (url.startsWith(QStringLiteral("file:")))
+        return QDir::cleanPath(path);
+    return QUrl::fromPercentEncoding(url.toUtf8());
 }
 
 } // namespace tav

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace tav {
@@ -69,6 +70,12 @@ private:
     const EngineCatalogue *m_catalogue;
 };
 
+// How a file picked in an engine's dialog is written into the page.
+enum class ReferenceForm {
+    Url,  // a URL relative to the page ("../img/a%20b.png"), for what a browser fetches
+    Path, // a path from the page's folder ("../img/a b.png"), for what the server reads
+};
+
 // The nine engines that also know the current project, the document's path, the
 // bookmark lists and the start folder of their file dialogs (all but JavaScript).
 class ProjectInsertionEngine : public InsertionEngine
@@ -76,6 +83,22 @@ class ProjectInsertionEngine : public InsertionEngine
     Q_OBJECT
 public:
     using InsertionEngine::InsertionEngine;
+
+    // The file the page in `box` is saved in; empty while it has none.
+    using SavedPageSource = std::function<QString(const QPlainTextEdit *box)>;
+    // How the engine learns, at each use, which file the target's page is saved in (a page
+    // may be saved under a new name at any time). Without it, only DocumentPath is known.
+    void setSavedPageSource(SavedPageSource source) { m_savedPage = std::move(source); }
+
+    // Where the page's references start from: the page's own file (in a project,
+    // DocumentPath; outside one, the file the page is saved in), the project's folder (ending
+    // in "/") for a page of the project not saved yet, or empty for an untitled page outside a
+    // project, which has nothing to be relative to.
+    QString ReferenceBase() const;
+    // A file as the page refers to it, from ReferenceBase. Anything that is not an absolute
+    // path (typed relative, an address) stays as it is; with no base the file keeps its full
+    // path, and the engine says so (statusNote).
+    QString PageReference(const QString &file, ReferenceForm form = ReferenceForm::Url);
 
     QString ProjectFolder() const { return m_projectFolder; }
     void setProjectFolder(const QString &folder) { m_projectFolder = folder; }
@@ -91,7 +114,12 @@ public:
     QString DefaultFolder() const { return m_defaultFolder; }
     void setDefaultFolder(const QString &folder) { m_defaultFolder = folder; }
 
+signals:
+    // A word for the main window's status bar, in the engine's language.
+    void statusNote(const QString &text);
+
 private:
+    SavedPageSource m_savedPage;
     QString m_projectFolder;
     QString m_documentPath;
     bool m_projectOpen = false;

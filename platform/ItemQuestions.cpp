@@ -3,7 +3,6 @@
 #include "platform/EngineCatalogue.h"
 #include "platform/InsertionEngine.h"
 #include "platform/TextTables.h"
-#include "platform/UZUrlBdr.h"
 #include "platform/frmHtmlAttributes.h"
 
 #include <QComboBox>
@@ -96,20 +95,7 @@ static QByteArray RowName(int place)
     return "value" + QByteArray::number(place);
 }
 
-// A picked (or typed) file as the page refers to it: relative to the page when both are on
-// disk, else as it stands. byUrl: as a URL (escaped, "/"), else as a path from the page's folder.
-static QString PageReference(const QString &documentPath, const QString &file, bool byUrl)
-{
-    const QString path = QDir::fromNativeSeparators(file);
-    if (documentPath.isEmpty() || !QFileInfo(path).isAbsolute())
-        return path;
-    const QString page = QDir::fromNativeSeparators(documentPath);
-    if (byUrl)
-        return UZUrlBdr::RelativeUrl(page, path);
-    return QFileInfo(page).absoluteDir().relativeFilePath(path);
-}
-
-QuestionSetup QuestionSetupOf(const ProjectInsertionEngine &engine, const QString &operation)
+QuestionSetup QuestionSetupOf(ProjectInsertionEngine &engine, const QString &operation)
 {
     QuestionSetup setup;
     if (QPlainTextEdit *box = engine.TargetTextBox())
@@ -118,15 +104,16 @@ QuestionSetup QuestionSetupOf(const ProjectInsertionEngine &engine, const QStrin
     if (const EngineItem *item = engine.Catalogue().findOperation(operation))
         setup.title = engine.ItemLabel(item->item);
     setup.startFolder = engine.DefaultFolder();
-    // A page not saved yet (its key is "WebPage<n>") lies, for its references, in the
-    // project's folder; without a project the engine knows no page and a file goes in as it is.
-    const QString page = QDir::fromNativeSeparators(engine.DocumentPath());
-    const QString project = QDir::fromNativeSeparators(engine.ProjectFolder());
-    if (QFileInfo(page).isAbsolute())
-        setup.documentPath = page;
-    else if (engine.ProjectOpen() && QFileInfo(project).isAbsolute())
-        setup.documentPath = project.endsWith(u'/') ? project : project + u'/';
+    setup.reference = [engine = &engine](const QString &file, bool byUrl) {
+        return engine->PageReference(file, byUrl ? ReferenceForm::Url : ReferenceForm::Path);
+    };
     return setup;
+}
+
+// A picked (or typed) file as the page refers to it.
+static QString PageReference(const QuestionSetup &setup, const QString &file, bool byUrl)
+{
+    return setup.reference ? setup.reference(file, byUrl) : file;
 }
 
 // A row's text as the item writes it: a file as the page refers to it, an applet by its name.
@@ -135,10 +122,10 @@ static QString Answered(const ItemQuestion &question, const QuestionSetup &setup
 {
     switch (question.kind) {
     case QuestionKind::File:
-        return PageReference(setup.documentPath, value, true);
+        return PageReference(setup, value, true);
     case QuestionKind::Path:
     case QuestionKind::ServerFile:
-        return PageReference(setup.documentPath, value, false);
+        return PageReference(setup, value, false);
     case QuestionKind::Applet:
         if (value.endsWith(u".class", Qt::CaseInsensitive))
             return QFileInfo(QDir::fromNativeSeparators(value)).completeBaseName();

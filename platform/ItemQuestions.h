@@ -65,18 +65,18 @@ struct QuestionSetup
     QWidget *parent = nullptr;
     int language = 2; // 1 French, else English
     QString title;
-    QString startFolder;  // where picking a file starts
-    QString documentPath; // the page the item goes into, or a folder ending in "/" that it
-                          // lies in; empty when there is nothing to be relative to
-    QStringList labels;   // what a Label question offers
+    QString startFolder; // where picking a file starts
+    // A picked file as the page refers to it, as a URL or a path (the engine's
+    // PageReference); without it a file stays as it is.
+    std::function<QString(const QString &file, bool byUrl)> reference;
+    QStringList labels; // what a Label question offers
 };
 
 class ProjectInsertionEngine;
 
 // The dialog of an engine's item: over the page, in the engine's language, titled by the
-// item, browsing from DefaultFolder, relative to DocumentPath (to the project's folder while
-// the page has no file).
-QuestionSetup QuestionSetupOf(const ProjectInsertionEngine &engine, const QString &operation);
+// item, browsing from DefaultFolder, a picked file referred to from the engine's page.
+QuestionSetup QuestionSetupOf(ProjectInsertionEngine &engine, const QString &operation);
 
 // Asks the questions in one small dialog (OK, Cancel). The values by place (index 0 is \1),
 // trimmed, a picked file already made relative to the page (a URL or a path); nothing when the user

@@ -18,7 +18,8 @@ using Kind = JavaScriptValueRequest::Kind;
 
 // The values the items ask for. The catalogue's markup puts each one where it goes (\1).
 constexpr JavaScriptValueRequest kRequests[] = {
-    {"JavaScriptItem449", Kind::Address, "Script &file address:", "Adresse du &fichier de script :"},
+    {"JavaScriptItem449", Kind::Address,
+     "Script &file address:", "Adresse du &fichier de script :"},
     {"JavaScriptItem607", Kind::Text, "Anchor &name:", "&Nom de l'ancre :"},
     {"JavaScriptItem615", Kind::Colour, "Text &colour:", "&Couleur du texte :"},
     {"JavaScriptItem618", Kind::Text, "Link &address:", "&Adresse du lien :"},
@@ -38,13 +39,39 @@ QString JavaScriptStringText(const QString &text)
 {
     QString out;
     out.reserve(text.size());
-    for (const QChar c : text) {
-        if (c == u'\\' || c == u'"')
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        switch (c.unicode()) {
+        // a string cannot span lines
+        case u'\n':
+            out += QStringLiteral("\\n");
+            continue;
+        case u'\r':
+            out += QStringLiteral("\\r");
+            continue;
+        case 0x2028:
+            out += QStringLiteral("\\u2028");
+            continue;
+        case 0x2029:
+            out += QStringLiteral("\\u2029");
+            continue;
+        case u'\\':
+        case u'"':
             out += u'\\';
-        // a closing tag inside a string would end the script block
-        if (c == u'/' && out.endsWith(u'<'))
-            out += u'\\';
+            break;
+        default:
+            break;
+        }
         out += c;
+        // what would end the script block around the string, or make the page look for its
+        // end elsewhere ("</", "<!--", "<script"), is cut by a backslash, which the script
+        // reads away
+        if (c == u'<') {
+            const QStringView rest = QStringView(text).mid(i + 1);
+            if (rest.startsWith(u'/') || rest.startsWith(u"!--") ||
+                rest.startsWith(u"script", Qt::CaseInsensitive))
+                out += u'\\';
+        }
     }
     return out;
 }
@@ -86,10 +113,10 @@ void JavaScriptEngine::Insert(const QString &operation)
                                                                : JavaScriptStringText(value)});
 }
 
-#define TAV_JAVASCRIPT_ITEM(code)                                                              \
-    void JavaScriptEngine::JavaScriptItem##code()                                              \
-    {                                                                                          \
-        Insert(QStringLiteral("JavaScriptItem" #code));                                        \
+#define TAV_JAVASCRIPT_ITEM(code)                                                                  \
+    void JavaScriptEngine::JavaScriptItem##code()                                                  \
+    {                                                                                              \
+        Insert(QStringLiteral("JavaScriptItem" #code));                                            \
     }
 #include "platform/JavaScriptItems.inc"
 #undef TAV_JAVASCRIPT_ITEM

@@ -1,12 +1,10 @@
 #include "platform/ScriptItemEngine.h"
 
 #include "platform/EngineCatalogue.h"
-#include "platform/UZUrlBdr.h"
+#include "platform/HtmlEngine.h"
 #include "platform/frmHtmlAttributes.h"
 
-#include <QFileInfo>
 #include <QPlainTextEdit>
-#include <QUrl>
 
 namespace tav {
 
@@ -15,22 +13,46 @@ bool ScriptItemEngine::AsksForFile(const EngineItem &item)
     return item.markup.contains(QChar(FirstValueMark));
 }
 
-QString ScriptItemEngine::RelativeToPage(const QString &file) const
+QString ScriptItemEngine::FileReference(const EngineItem &, const QString &file)
 {
-    const QString page = DocumentPath();
-    if (page.isEmpty() || !QFileInfo(page).isAbsolute() || !QFileInfo(file).isAbsolute())
-        return file;
-    return UZUrlBdr::RelativeUrl(page, file);
+    return PageReference(file, ReferenceForm::Path);
 }
 
-QString ScriptItemEngine::PathFromPage(const QString &file) const
+QString ScriptItemEngine::VbScriptStringText(const QString &text)
 {
-    return QUrl::fromPercentEncoding(RelativeToPage(file).toUtf8());
+    static const QString join = QStringLiteral("\" & \"");
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'\r' || c == u'\n') {
+            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+                ++i;
+            out += QStringLiteral("\" & vbCrLf & \"");
+            continue;
+        }
+        out += c;
+        if (c == u'"') {
+            out += u'"';
+        } else if (c == u'<') {
+            const QStringView rest = QStringView(text).mid(i + 1);
+            if (rest.startsWith(u'/') || rest.startsWith(u"!--") ||
+                rest.startsWith(u"script", Qt::CaseInsensitive))
+                out += join;
+        } else if (c == u'%' && i + 1 < text.size() && text[i + 1] == u'>') {
+            out += join;
+        }
+    }
+    return out;
 }
 
-QString ScriptItemEngine::FileReference(const EngineItem &, const QString &file) const
+QString ScriptItemEngine::WrittenValue(const EngineItem &item, const QString &reference)
 {
-    return PathFromPage(file);
+    // the server reads an include's path as it stands (no quote can stand in a name there)
+    if (item.markup.startsWith(u"<!--"))
+        return reference;
+    return FirstValueInAttribute(item.markup) ? HtmlEngine::AttributeValue(reference)
+                                              : VbScriptStringText(reference);
 }
 
 void ScriptItemEngine::InsertScriptItem(const QString &operation)
@@ -52,10 +74,7 @@ void ScriptItemEngine::InsertScriptItem(const QString &operation)
     const QString chosen = dialog.value("file");
     if (!dialog.HitOk || chosen.isEmpty())
         return;
-    // the file goes inside a quoted string of the script
-    QString reference = FileReference(*item, chosen);
-    reference.replace(u'"', QStringLiteral("\"\""));
-    InsertItem(item->item, {reference});
+    InsertItem(item->item, {WrittenValue(*item, FileReference(*item, chosen))});
 }
 
 } // namespace tav

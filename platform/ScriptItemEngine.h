@@ -26,15 +26,19 @@ protected:
     // The Browse filter of the item's file ("Pages (*.htm;*.asp)|*.htm;*.asp"), in the
     // engine's language; "All files" is added after it.
     virtual QString FileFilter(const EngineItem &item) const = 0;
-    // How the markup refers to a chosen file: relative to the page when the page has a path,
-    // as typed otherwise; as a path (PathFromPage) unless the engine says the item takes a URL.
-    virtual QString FileReference(const EngineItem &item, const QString &file) const;
+    // How the markup refers to a chosen file: from the page (PageReference), as a path unless
+    // the engine says the item takes a URL.
+    virtual QString FileReference(const EngineItem &item, const QString &file);
 
-    // The reference from the page to a file as a URL, as the HTML markup writes it.
-    QString RelativeToPage(const QString &file) const;
-    // The same as a path, for what the server reads from its disk (Server.MapPath, includes):
-    // a space stays a space there, where a URL writes %20.
-    QString PathFromPage(const QString &file) const;
+public:
+    // A text as the inside of a double-quoted VBScript string: a quote doubled, a line break
+    // joined as vbCrLf, and what would end the script block around it ("</", "<!--",
+    // "<script", "%>") cut in two strings.
+    static QString VbScriptStringText(const QString &text);
+    // The reference as it goes into the item's place: an attribute value of a tag (SRC="\1") as
+    // HTML writes it, an include's path (file="\1") as it stands, else the inside of a script
+    // string.
+    static QString WrittenValue(const EngineItem &item, const QString &reference);
 };
 
 } // namespace tav

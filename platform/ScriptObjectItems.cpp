@@ -1,10 +1,12 @@
 #include "platform/ScriptObjectItems.h"
 
 #include "platform/CommonDialogs.h"
+#include "platform/EngineCatalogue.h"
+#include "platform/HtmlEngine.h"
 #include "platform/HtmlItemDialog.h"
 #include "platform/InsertionEngine.h"
+#include "platform/JavaScriptEngine.h"
 #include "platform/Platform.h"
-#include "platform/UZUrlBdr.h"
 
 #include <QFileInfo>
 #include <QFormLayout>
@@ -102,14 +104,13 @@ void frmScriptAddress::Browse()
         Address->setText(dialog.FileName);
 }
 
-QString AddressForScript(const QString &documentPath, const QString &address)
+QString AddressForScript(ProjectInsertionEngine &engine, const QString &markup,
+                         const QString &address)
 {
-    QString reference = address.trimmed();
-    if (QFileInfo(reference).isAbsolute())
-        reference = UZUrlBdr::RelativeUrl(documentPath, reference);
-    reference.replace(u'\\', QStringLiteral("\\\\"));
-    reference.replace(u'"', QStringLiteral("\\\""));
-    return reference;
+    const QString reference = engine.PageReference(address.trimmed());
+    if (FirstValueInAttribute(markup))
+        return HtmlEngine::AttributeValue(reference);
+    return JavaScriptStringText(reference);
 }
 
 bool InsertObjectModelItem(ProjectInsertionEngine &engine,
@@ -126,9 +127,12 @@ bool InsertObjectModelItem(ProjectInsertionEngine &engine,
     dialog.exec();
     if (!dialog.HitOk)
         return false;
+    const EngineItem *item = engine.Catalogue().findOperation(operation);
+    if (!item)
+        return false;
     return engine.InsertOperation(
         operation,
-        QStringList{AddressForScript(engine.DocumentPath(), dialog.Address->text())} + values);
+        QStringList{AddressForScript(engine, item->markup, dialog.Address->text())} + values);
 }
 
 } // namespace tav

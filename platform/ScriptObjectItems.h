@@ -46,10 +46,11 @@ private:
     QString m_startFolder;
 };
 
-// The address as it goes into the page: a file chosen on disk is made relative to the page
-// (a file URL while the page has no folder of its own), anything typed stays as it is; in both
-// cases escaped for a JavaScript string between double quotes.
-QString AddressForScript(const QString &documentPath, const QString &address);
+// The address as it goes into the item: a file chosen on disk referred to from the page
+// (PageReference), anything typed as it stands; then written for its place: an attribute value
+// of a tag (src="\1") as HTML writes it, else the inside of a double-quoted script string.
+QString AddressForScript(ProjectInsertionEngine &engine, const QString &markup,
+                         const QString &address);
 
 // Inserts the engine's item of `operation`. When the table gives the operation a kind of
 // address, the address dialog comes first and fills the item's first value; Cancel inserts

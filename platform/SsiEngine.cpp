@@ -1,5 +1,7 @@
 #include "platform/SsiEngine.h"
 
+#include "platform/EngineCatalogue.h"
+
 namespace tav {
 
 QStringList SsiEngine::Labels() const
@@ -18,7 +20,27 @@ void SsiEngine::AddLabel(const QString &label)
     m_history.save(m_labelsFile, labels);
 }
 
-QString SsiEngine::DirectiveValue(QuestionKind kind, const QString &value)
+bool SsiEngine::DecodesEntities(const QString &markup)
+{
+    for (const QStringView directive :
+         {u"<!--#include ", u"<!--#fsize ", u"<!--#flastmod ", u"<!--#exec "})
+        if (markup.startsWith(directive))
+            return true;
+    return false;
+}
+
+// The last backslash of a value would escape the closing quote.
+static QString EntityText(const QString &value)
+{
+    QString text = HtmlEngine::AttributeValue(value);
+    if (text.endsWith(u'\\')) {
+        text.chop(1);
+        text += QStringLiteral("&#92;");
+    }
+    return text;
+}
+
+QString SsiEngine::DirectiveValue(QuestionKind kind, const QString &value, bool decoded)
 {
     if (kind == QuestionKind::Label || kind == QuestionKind::Name) {
         QString name;
@@ -27,8 +49,32 @@ QString SsiEngine::DirectiveValue(QuestionKind kind, const QString &value)
                 name += c;
         return name;
     }
-    // the servers read entities in a parameter's value, so a quote or "-->" typed cannot end it
-    return HtmlEngine::AttributeValue(value);
+    if (decoded)
+        return EntityText(value);
+    QString text = value;
+    // on one line, as every attribute value is written
+    text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    text.replace(u'\r', u' ');
+    text.replace(u'\n', u' ');
+    text.replace(u'"', QStringLiteral("\\\""));
+    if (text.endsWith(u'\\')) {
+        // a blank ends an expression as well; a text (a message, a format) goes to the page,
+        // which reads the entity
+        if (kind == QuestionKind::Expression || kind == QuestionKind::Condition) {
+            text += u' ';
+        } else {
+            text.chop(1);
+            text += QStringLiteral("&#92;");
+        }
+    }
+    return text;
+}
+
+QString SsiEngine::SetValueParameter(const QString &value)
+{
+    if (value.endsWith(u'\\'))
+        return QStringLiteral(" decoding=\"entity\" value=\"") + EntityText(value) + u'"';
+    return QStringLiteral(" value=\"") + DirectiveValue(QuestionKind::Text, value, false) + u'"';
 }
 
 void SsiEngine::Insert(const QString &operation)
@@ -43,14 +89,23 @@ void SsiEngine::Insert(const QString &operation)
     for (ItemQuestion &question : questions)
         if (question.kind == QuestionKind::Expression)
             for (const QString &label : setup.labels)
-                question.offered.append(u'$' + label + QStringLiteral(" = \"\""));
+                question.offered.append(QStringLiteral("v('") + label + QStringLiteral("') = ''"));
     const std::optional<QStringList> answers = AskItemQuestions(questions, setup);
     if (!answers)
         return;
+    const EngineItem *item = Catalogue().findOperation(operation);
+    if (!item)
+        return;
+    const bool decoded = DecodesEntities(item->markup);
+    // the value of #set comes with its parameter's name: its form depends on the value
+    const bool setsAValue = item->markup.startsWith(u"<!--#set ");
     QStringList values = *answers;
     for (const ItemQuestion &question : questions) {
         QString &value = values[question.place - 1];
-        value = DirectiveValue(question.kind, value);
+        if (setsAValue && question.place == 2)
+            value = SetValueParameter(value);
+        else
+            value = DirectiveValue(question.kind, value, decoded);
         if (question.kind == QuestionKind::Label)
             AddLabel(value);
     }

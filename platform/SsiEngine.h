@@ -56,9 +56,18 @@ public:
     void SsiItem396();
     void SsiItem397();
 
-    // A typed value as it goes into a directive's quoted parameter; a variable name keeps
+    // Whether the server decodes HTML entities in the directive's parameters before it reads
+    // them: it does for include, fsize, flastmod and exec, not for if, elif, set and config.
+    static bool DecodesEntities(const QString &markup);
+    // A typed value as it goes into a directive's double-quoted parameter, so that the server
+    // reads what was typed: with entities where it decodes them (decoded), else with a
+    // backslash before a double quote, the one escape it reads there. A variable name keeps
     // only letters, digits and "_".
-    static QString DirectiveValue(QuestionKind kind, const QString &value);
+    static QString DirectiveValue(QuestionKind kind, const QString &value, bool decoded);
+    // The value parameter of #set for a typed value: ` value="..."`; a value that ends with a
+    // backslash, which no quoted parameter can hold (the backslash would escape the closing
+    // quote), is given with entities and the decoding that reads them.
+    static QString SetValueParameter(const QString &value);
 
 signals:
     void ssiTagInsert(int item, const QString &oldText, int oldSelStart, int oldSelLength);

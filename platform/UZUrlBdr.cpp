@@ -377,8 +377,9 @@ QString UZUrlBdr::RelativeUrl(const QString &basePath, const QString &targetPath
         // relative paths climbing out of their folder: no common ground
         return targetAbsolute ? targetUrl() : Reference(0, to, targetIsFolder);
     }
+    // the folder both lie in: as many climbs as the base's folder is deep
     if (to.isEmpty())
-        return targetAbsolute ? targetUrl() : QStringLiteral("./");
+        return targetAbsolute ? targetUrl() : Reference(base.size(), {}, true);
 
     const qsizetype folders = targetIsFolder ? to.size() : to.size() - 1;
     qsizetype common = 0;

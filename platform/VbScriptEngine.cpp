@@ -24,12 +24,11 @@ QString VbScriptEngine::FileFilter(const EngineItem &item) const
     }
 }
 
-QString VbScriptEngine::FileReference(const EngineItem &item, const QString &file) const
+QString VbScriptEngine::FileReference(const EngineItem &item, const QString &file)
 {
     // the browser fetches these: URLs; the rest are files the server opens
-    if (item.code == 652 || item.code == 742)
-        return RelativeToPage(file);
-    return PathFromPage(file);
+    return PageReference(file, item.code == 652 || item.code == 742 ? ReferenceForm::Url
+                                                                    : ReferenceForm::Path);
 }
 
 } // namespace tav

@@ -201,7 +201,7 @@ protected:
         emit vbsTagInsert(item, oldText, oldSelStart, oldSelLength);
     }
     QString FileFilter(const EngineItem &item) const override;
-    QString FileReference(const EngineItem &item, const QString &file) const override;
+    QString FileReference(const EngineItem &item, const QString &file) override;
 };
 
 } // namespace tav

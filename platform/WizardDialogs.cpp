@@ -235,16 +235,27 @@ frmWizFrames::frmWizFrames(QWidget *parent, int language, const QStringList &add
 
 void frmWizFrames::fillFrames()
 {
-    static const char *const names[] = {"banner", "contents", "main", "footer", "extra"};
-    const int count = FramesInShape(Layout->currentData().toString());
+    const QString shape = Layout->currentData().toString();
+    QStringList names;
+    for (const FramesLayout &layout : FramesLayouts())
+        if (layout.shape == shape)
+            names = layout.names;
+    const int count = FramesInShape(shape);
     Frames->setRowCount(count);
+    QStringList defaults;
     for (int r = 0; r < count; ++r) {
-        const QString name = r < 5 ? QLatin1String(names[r]) : QStringLiteral("frame%1").arg(r + 1);
-        if (!Frames->item(r, 0))
-            Frames->setItem(r, 0, new QTableWidgetItem(name));
-        if (!Frames->item(r, 1))
-            Frames->setItem(
-                r, 1, new QTableWidgetItem(Addresses.value(r, name + QStringLiteral(".htm"))));
+        const QString name = names.value(r, QStringLiteral("frame%1").arg(r + 1));
+        const QString source = Addresses.value(r, name + QStringLiteral(".htm"));
+        defaults << name << source;
+        // a name or a source the user has not changed follows the layout
+        for (const int column : {0, 1}) {
+            const QString &value = column == 0 ? name : source;
+            QTableWidgetItem *cell = Frames->item(r, column);
+            if (!cell)
+                Frames->setItem(r, column, new QTableWidgetItem(value));
+            else if (cell->text() == m_defaults.value(2 * r + column))
+                cell->setText(value);
+        }
         if (!Frames->item(r, 2))
             Frames->setItem(r, 2, new QTableWidgetItem(QStringLiteral("auto")));
         if (!Frames->item(r, 3)) {
@@ -254,6 +265,7 @@ void frmWizFrames::fillFrames()
             Frames->setItem(r, 3, fixed);
         }
     }
+    m_defaults = defaults;
 }
 
 FramesInput frmWizFrames::input() const

@@ -83,6 +83,8 @@ public:
 
 private:
     void fillFrames();
+    // The name and the source last offered for each row, in turn.
+    QStringList m_defaults;
 };
 
 class frmWizMeta final : public QDialog

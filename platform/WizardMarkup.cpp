@@ -128,8 +128,12 @@ const QList<FramesLayout> &FramesLayouts()
             if (trimmed.isEmpty() || trimmed.startsWith(u'#'))
                 continue;
             const QStringList fields = trimmed.split(u'\t');
-            if (fields.size() == 4 && FramesInShape(fields.at(3)) > 0)
-                read << FramesLayout{fields.at(0), fields.at(1), fields.at(2), fields.at(3)};
+            if (fields.size() < 4 || FramesInShape(fields.at(3)) <= 0)
+                continue;
+            FramesLayout layout{fields.at(0), fields.at(1), fields.at(2), fields.at(3), {}};
+            if (fields.size() > 4)
+                layout.names = fields.at(4).split(u',', Qt::SkipEmptyParts);
+            read << layout;
         }
         return read;
     }();

@@ -63,6 +63,7 @@ struct FramesLayout
     QString french;
     QString english;
     QString shape;
+    QStringList names; // the frames' default names, one for each place of the shape
 };
 // The layouts offered, from the wizard's catalogue.
 const QList<FramesLayout> &FramesLayouts();

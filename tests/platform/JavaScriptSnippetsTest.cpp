@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QJSEngine>
 #include <QRegularExpression>
 
 namespace tav {
@@ -114,6 +115,25 @@ TEST(JavaScriptSnippets, ScriptStringsKeepQuotesBackslashesAndTheScriptBlockWhol
         QStringLiteral("var s = \"") + JavaScriptStringText(value) + QStringLiteral("\";");
     EXPECT_EQ(script, QStringLiteral(R"(var s = "a\"b\\c<\/script>";)"));
     EXPECT_EQ(ScriptError(script), QString());
+
+    // Whatever is typed, the string is one line the script reads back as typed, and the page
+    // finds in it nothing that ends, or hides, the end of its script block.
+    static const QRegularExpression blockSigns(QStringLiteral("</|<!--|<script"),
+                                               QRegularExpression::CaseInsensitiveOption);
+    QJSEngine engine;
+    for (const QString &typed :
+         {QStringLiteral("one\ntwo"), QStringLiteral("a\r\nb\rc"),
+          QStringLiteral("<!-- hidden"), QStringLiteral("<script>x</script>"),
+          QStringLiteral("<SCRIPT src=a.js>"), QStringLiteral("para\u2028graph\u2029"),
+          QStringLiteral("<<!--<//"), QStringLiteral("\\\"\\n'")}) {
+        SCOPED_TRACE(typed.toStdString());
+        const QString text = JavaScriptStringText(typed);
+        EXPECT_FALSE(text.contains(u'\n') || text.contains(u'\r')) << text.toStdString();
+        EXPECT_FALSE(blockSigns.match(text).hasMatch()) << text.toStdString();
+        const QString line = QStringLiteral("var s = \"") + text + QStringLiteral("\";");
+        EXPECT_EQ(ScriptError(line), QString()) << line.toStdString();
+        EXPECT_EQ(engine.evaluate(u'"' + text + u'"').toString(), typed) << text.toStdString();
+    }
 }
 
 } // namespace

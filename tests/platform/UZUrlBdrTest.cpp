@@ -69,6 +69,10 @@ TEST_F(UZUrlBdrTest, RelativeUrlTable)
         // both relative to the same folder
         {"pages/a.htm", "img/bg.gif", "../img/bg.gif"},
         {"a.htm", "img/bg.gif", "img/bg.gif"},
+        // their common folder itself
+        {"pages/a.htm", "img/..", "../"},
+        {"pages/deep/a.htm", "./", "../../"},
+        {"a.htm", ".", "./"},
         // targets that are already addresses, or already relative
         {"/home/u/site/a.htm", "http://www.example.org/bg.gif", "http://www.example.org/bg.gif"},
         {"/home/u/site/a.htm", "mailto:me@example.org", "mailto:me@example.org"},
@@ -79,7 +83,8 @@ TEST_F(UZUrlBdrTest, RelativeUrlTable)
         {"/home/u/site/index.htm", "/home/u/site/notes#1.htm", "notes%231.htm"},
         {"/home/u/site/index.htm", "/home/u/site/%41.htm", "%2541.htm"},
         {"/home/u/site/index.htm", "/home/u/site/my page?.htm", "my%20page%3F.htm"},
-        {"/home/u/site/pages/a.htm", "/home/u/site/r\u00e9sum\u00e9.htm", "../r%C3%A9sum%C3%A9.htm"},
+        {"/home/u/site/pages/a.htm", "/home/u/site/r\u00e9sum\u00e9.htm",
+         "../r%C3%A9sum%C3%A9.htm"},
         {"/home/u/site/a.htm", "/srv/notes#1 \u00e9.htm", "file:///srv/notes%231%20%C3%A9.htm"},
         {"/home/u/site/a.htm", "img/my bg.gif", "img/my%20bg.gif"},
         // a first segment with a colon would read as a scheme

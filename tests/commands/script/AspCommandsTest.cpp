@@ -134,6 +134,7 @@ TEST_F(VbAspFixture, IncludesRedirectsAndPathsReferToTheChosenFileFromThePageOrT
     const QString header = WriteFile(QStringLiteral("site/inc/header.inc"), "<HR>");
     const QString thanks = WriteFile(QStringLiteral("site/shop/thanks.asp"), "");
     const QString spaced = WriteFile(QStringLiteral("site/inc/top bar.inc"), "");
+    const QString research = WriteFile(QStringLiteral("site/inc/R&D.inc"), "");
     struct Case
     {
         void (*command)();
@@ -150,6 +151,8 @@ TEST_F(VbAspFixture, IncludesRedirectsAndPathsReferToTheChosenFileFromThePageOrT
         {&InsertAspItem1306, thanks, true, "<% Response.Redirect \"thanks.asp\" %>"},
         // the server reads a path, the browser is sent a URL
         {&InsertAspItem813, spaced, false, "<!-- #include file=\"../inc/top bar.inc\" -->"},
+        // the server reads an include's path as it stands, not as HTML
+        {&InsertAspItem813, research, false, "<!-- #include file=\"../inc/R&D.inc\" -->"},
         {&InsertAspItem1306, spaced, false, "<% Response.Redirect \"../inc/top%20bar.inc\" %>"},
         {&InsertAspItem825, HomePath(QStringLiteral("site/db/shop.mdb")), false,
          "<%= Server.MapPath(\"../db/shop.mdb\") %>"},

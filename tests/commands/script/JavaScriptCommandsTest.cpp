@@ -326,6 +326,14 @@ TEST_F(JavaScriptCommands, ItemsThatNeedAValueAskForItAndCancelInsertsNothing)
     EXPECT_TRUE(okWithValue);
     // a value that goes into a script string keeps the string and the script block whole
     EXPECT_EQ(Text(), QStringLiteral("text.link(\"page.htm?a=\\\"1\\\"&b=<\\/x>\")"));
+    // a line break, pasted into the box, and a comment opener as well
+    SetPage(QString(), 0, 0);
+    OnNextModal<frmHtmlAttributes>([](frmHtmlAttributes &dialog) {
+        dialog.field("value")->setCurrentText(QStringLiteral("one\ntwo<!--"));
+        dialog.cmdOk->click();
+    });
+    RunRow(link);
+    EXPECT_EQ(Text(), QStringLiteral("text.link(\"one\\ntwo<\\!--\")"));
 
     // an address in an HTML attribute is escaped as one
     SetPage(QString(), 0, 0);

@@ -172,6 +172,14 @@ TEST_F(ScriptCommands, AFileBrowsedForStartsInTheFolderAndGoesInRelativeToThePag
     EXPECT_EQ(dialogs->requests[0].dialog.InitDir, HomePath(QStringLiteral("site/images/")));
     EXPECT_TRUE(dialogs->requests[0].dialog.Filter.contains(u"*.gif"));
     EXPECT_EQ(Text(), u"document.images[\"imageName\"].src = \"../images/logo.gif\";");
+    // outside a project, from the file the page is saved in
+    SetPage(QString(), 0, 0);
+    editor.objectModel.setDocumentPath(QString());
+    editor.objectModel.setSavedPageSource(
+        [this](const QPlainTextEdit *) { return HomePath(QStringLiteral("site/images/x.htm")); });
+    AnswerNextScriptAddress(HomePath(QStringLiteral("site/images/logo.gif")));
+    RunHomCommand914();
+    EXPECT_EQ(Text(), u"document.images[\"imageName\"].src = \"logo.gif\";");
 
     // the server-side map's chooser offers map files
     SetPage(QString(), 0, 0);
@@ -194,6 +202,17 @@ TEST_F(ScriptCommands, ATypedAddressStaysAsTypedWithItsQuotesEscaped)
     AnswerNextScriptAddress(QStringLiteral("  say \"hi\".htm "));
     InsertNetscapeItem1079();
     EXPECT_EQ(Text(), u"location.href = \"say \\\"hi\\\".htm\";");
+    // nothing in an address ends the script block, as in the JavaScript engine's strings
+    SetPage(QString(), 0, 0);
+    AnswerNextScriptAddress(QStringLiteral("next.htm?a=</script>&b=<!--"));
+    RunHomCommand1029();
+    EXPECT_EQ(Text(), u"window.location.href = \"next.htm?a=<\\/script>&b=<\\!--\";");
+    // an address in a tag's attribute is written as HTML writes one
+    SetPage(QString(), 0, 0);
+    AnswerNextScriptAddress(QStringLiteral("menu.js?a=1&b=\"2\""));
+    editor.netscape.JavaScriptItem399();
+    EXPECT_EQ(Text(), u"<script language=\"JavaScript\" "
+                      u"src=\"menu.js?a=1&amp;b=&quot;2&quot;\"></script>");
 }
 
 TEST_F(ScriptCommands, CancelInsertsNothingAndTheFocusStillGoesBack)

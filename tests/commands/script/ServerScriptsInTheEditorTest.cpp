@@ -4,14 +4,18 @@
 #include "documents/UndoRecord.h"
 #include "documents/frmTavDocument.h"
 #include "platform/ColdFusionEngine.h"
+#include "platform/HtmlEngine.h"
 #include "platform/SsiEngine.h"
 #include "platform/frmHtmlAttributes.h"
+#include "platform/frmHtmlImage.h"
 #include "tests/mainwindow/EditorFixture.h"
+#include "tests/support/Fakes.h"
 #include "tests/support/ModalDriver.h"
 
 #include <QComboBox>
 #include <QFile>
 #include <QPushButton>
+#include <QStatusBar>
 
 namespace tav::test {
 namespace {
@@ -64,6 +68,49 @@ TEST_F(ServerScriptsInTheEditor, APageVariableIsKeptInTheLabelsListOfTheDataFold
     QFile file(labels);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("visitor\r\n"));
+}
+
+TEST_F(ServerScriptsInTheEditor, APickedFileIsReferredFromTheSavedPageOutsideAProject)
+{
+    ASSERT_FALSE(App().project.gProjectOpen);
+    const QString include = HomePath(QStringLiteral("site/news/footer.inc"));
+    const QString picture = HomePath(QStringLiteral("site/news/logo.png"));
+    auto pickInclude = [&] {
+        OnNextModal<frmHtmlAttributes>([&](frmHtmlAttributes &dialog) {
+            dialogs->queueFile(FakeCommonDialogs::Kind::Open, include);
+            dialog.findChild<QPushButton *>(QStringLiteral("value1Browse"))->click();
+            dialog.cmdOk->click();
+        });
+        InsertSsiItem374();
+    };
+    auto pickPicture = [&] {
+        OnNextModal<frmHtmlImage>([&](frmHtmlImage &dialog) {
+            dialogs->queueFile(FakeCommonDialogs::Kind::Open, picture);
+            dialog.cmdBrowse->click();
+            dialog.cmdOk->click();
+        });
+        editor->HtmlEngineControl()->TagImage();
+    };
+
+    // untitled: the full path, and the status bar says why
+    pickInclude();
+    EXPECT_EQ(page->Texte->Text(),
+              QStringLiteral("<!--#include virtual=\"") + include + QStringLiteral("\" -->"));
+    EXPECT_FALSE(editor->statusBar()->currentMessage().isEmpty())
+        << editor->statusBar()->currentMessage().toStdString();
+
+    // once saved (the engines were bound before: they learn the file when they need it)
+    page->CompletePath = HomePath(QStringLiteral("site/news/today.shtml"));
+    page->FileInto = true;
+    page->Texte->LoadText(QString());
+    editor->statusBar()->clearMessage();
+    pickInclude();
+    EXPECT_EQ(page->Texte->Text(), u"<!--#include virtual=\"footer.inc\" -->");
+    page->Texte->LoadText(QString());
+    pickPicture();
+    EXPECT_TRUE(page->Texte->Text().startsWith(u"<img src=\"logo.png\""))
+        << page->Texte->Text().toStdString();
+    EXPECT_TRUE(editor->statusBar()->currentMessage().isEmpty());
 }
 
 } // namespace

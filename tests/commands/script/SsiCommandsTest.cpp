@@ -75,7 +75,8 @@ const QHash<QString, QSet<QString>> &DirectiveParameters()
         {QStringLiteral("fsize"), {QStringLiteral("virtual"), QStringLiteral("file")}},
         {QStringLiteral("flastmod"), {QStringLiteral("virtual"), QStringLiteral("file")}},
         {QStringLiteral("exec"), {QStringLiteral("cmd"), QStringLiteral("cgi")}},
-        {QStringLiteral("set"), {QStringLiteral("var"), QStringLiteral("value")}},
+        {QStringLiteral("set"),
+         {QStringLiteral("var"), QStringLiteral("decoding"), QStringLiteral("value")}},
         {QStringLiteral("if"), {QStringLiteral("expr")}},
         {QStringLiteral("elif"), {QStringLiteral("expr")}},
         {QStringLiteral("printenv"), {}},
@@ -85,12 +86,14 @@ const QHash<QString, QSet<QString>> &DirectiveParameters()
     return parameters;
 }
 
-// What is wrong with a text that should hold directives only; empty when nothing is.
+// What is wrong with a text that should hold directives only; empty when nothing is. A value
+// ends, as the server reads it, at the first double quote without a backslash just before it.
 QString DirectiveFaults(const QString &text)
 {
     static const QRegularExpression directive(
-        QStringLiteral(R"(<!--#([a-z]+)((?:\s+[a-z]+="[^"]*")*)\s+-->)"));
-    static const QRegularExpression parameter(QStringLiteral(R"(([a-z]+)="[^"]*")"));
+        QStringLiteral(R"(<!--#([a-z]+)((?:\s+[a-z]+="(?:[^"\\]|\\"|\\(?!"))*")*)\s+-->)"));
+    static const QRegularExpression parameter(
+        QStringLiteral(R"(([a-z]+)="(?:[^"\\]|\\"|\\(?!"))*")"));
     QString faults;
     QString rest = text;
     auto matches = directive.globalMatch(text);
@@ -128,21 +131,62 @@ TEST(SsiDirectiveCheck, TellsWellFormedDirectivesFromOthers)
     EXPECT_EQ(DirectiveFaults(QStringLiteral("<!--#include virtual=\"a.inc\" -->")), QString());
     EXPECT_EQ(DirectiveFaults(QStringLiteral("<!--#if expr=\"a\" -->\n\n<!--#endif -->")),
               QString());
-    for (const char *bad : {"<!--#include virtual=\"a\" -- >", "<!--#echo var=a -->",
-                            "<!--#include virtual=\"a\" \" -->x", "<!--#include -->",
-                            "<!--#echo var=\"a\" value=\"b\" -->", "<!-- #echo var=\"a\" -->"})
+    EXPECT_EQ(DirectiveFaults(QStringLiteral("<!--#set var=\"a\" value=\"say \\\"b\\\"\" -->")),
+              QString());
+    for (const char *bad :
+         {"<!--#include virtual=\"a\" -- >", "<!--#echo var=a -->",
+          "<!--#set var=\"a\" value=\"b\\\" -->", "<!--#include virtual=\"a\" \" -->x",
+          "<!--#include -->", "<!--#echo var=\"a\" value=\"b\" -->", "<!-- #echo var=\"a\" -->"})
         EXPECT_NE(DirectiveFaults(QString::fromUtf8(bad)), QString()) << bad;
 }
 
 TEST_F(SsiCommands, EveryItemIsAWellFormedDirectiveWhateverIsTyped)
 {
-    const QString typed = QStringLiteral("x\" --><b>&'\n--");
-    for (const EngineItem &item : Catalogue().items()) {
-        SCOPED_TRACE(item.operation.toStdString());
-        Clear();
-        RunItem(item, TypeEverywhere(typed));
-        EXPECT_EQ(DirectiveFaults(Text()), QString()) << Text().toStdString();
+    // a last backslash would escape the closing quote
+    for (const QString &typed : {QStringLiteral("x\" --><b>&'\n--"), QStringLiteral("a\\")}) {
+        for (const EngineItem &item : Catalogue().items()) {
+            SCOPED_TRACE(item.operation.toStdString());
+            Clear();
+            RunItem(item, TypeEverywhere(typed));
+            EXPECT_EQ(DirectiveFaults(Text()), QString()) << Text().toStdString();
+        }
     }
+}
+
+TEST(SsiValues, EachIsWrittenAsTheServerReadsItsDirective)
+{
+    // the server decodes entities in these, and reads a backslash before a quote in the others
+    EXPECT_TRUE(SsiEngine::DecodesEntities(QStringLiteral("<!--#include virtual=\"x\" -->")));
+    EXPECT_TRUE(SsiEngine::DecodesEntities(QStringLiteral("<!--#fsize file=\"x\" -->")));
+    EXPECT_TRUE(SsiEngine::DecodesEntities(QStringLiteral("<!--#exec cmd=\"x\" -->")));
+    EXPECT_FALSE(SsiEngine::DecodesEntities(QStringLiteral("<!--#if expr=\"x\" -->")));
+    EXPECT_FALSE(SsiEngine::DecodesEntities(QStringLiteral("<!--#config errmsg=\"x\" -->")));
+    const struct
+    {
+        QuestionKind kind;
+        const char *typed;
+        bool decoded;
+        const char *written;
+    } cases[] = {
+        {QuestionKind::Expression, "v('a') = 'say \"hi\"'", false, "v('a') = 'say \\\"hi\\\"'"},
+        {QuestionKind::Expression, "%{QUERY_STRING} = 'it\\'s'", false,
+         "%{QUERY_STRING} = 'it\\'s'"},
+        {QuestionKind::Expression, "'a' = 'a' \\", false, "'a' = 'a' \\ "},
+        {QuestionKind::Text, "a & <b>", false, "a & <b>"},
+        {QuestionKind::Text, "one\ntwo", false, "one two"},
+        {QuestionKind::Text, "C:\\", false, "C:&#92;"},
+        {QuestionKind::Text, "say \"hi\" & bye", true, "say &quot;hi&quot; &amp; bye"},
+        {QuestionKind::File, "dir\\", true, "dir&#92;"},
+        {QuestionKind::Label, "page title!", false, "pagetitle"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(SsiEngine::DirectiveValue(c.kind, QString::fromUtf8(c.typed), c.decoded),
+                  QString::fromUtf8(c.written))
+            << c.typed;
+    EXPECT_EQ(SsiEngine::SetValueParameter(QStringLiteral("say \"hi\"")),
+              u" value=\"say \\\"hi\\\"\"");
+    EXPECT_EQ(SsiEngine::SetValueParameter(QStringLiteral("a&b\\")),
+              u" decoding=\"entity\" value=\"a&amp;b&#92;\"");
 }
 
 TEST_F(SsiCommands, AFileIsAskedFromTheSsiFolderAndGoesInRelativeToThePage)
@@ -213,35 +257,59 @@ TEST_F(SsiCommands, TheDialogIsInTheEnginesLanguageAndItsKeysReachTheirBoxes)
     EXPECT_EQ(label, u"&Fichier ou URL :");
 }
 
-TEST_F(SsiCommands, APageWithoutAFileRefersFromItsProjectFolder)
+TEST_F(SsiCommands, APickedFileIsReferredFromThePagesFileOrItsProjectFolder)
 {
     struct Case
     {
         const char *what;
         bool projectOpen;
-        QString documentPath;
+        QString documentPath; // what the binding tells the engine
+        QString savedPage;    // the file the page is saved in
         QString inserted;
+        bool noted; // the status bar says the full path went in
     };
     const QString picked = HomePath(QStringLiteral("site/inc/header.inc"));
     const Case cases[] = {
-        {"an untitled page of a project", true, QStringLiteral("WebPage1"),
-         QStringLiteral("<!--#include virtual=\"inc/header.inc\" -->")},
+        {"an untitled page of a project", true, QStringLiteral("WebPage1"), QString(),
+         QStringLiteral("<!--#include virtual=\"inc/header.inc\" -->"), false},
         {"a saved page of a project", true, HomePath(QStringLiteral("site/a/b.shtml")),
-         QStringLiteral("<!--#include virtual=\"../inc/header.inc\" -->")},
-        // without a project the engines know no page
-        {"no project", false, QString(),
-         QStringLiteral("<!--#include virtual=\"") + picked + QStringLiteral("\" -->")},
+         HomePath(QStringLiteral("site/a/b.shtml")),
+         QStringLiteral("<!--#include virtual=\"../inc/header.inc\" -->"), false},
+        // outside a project the engine is told no path: the page's own file is the base
+        {"a saved page, no project", false, QString(), HomePath(QStringLiteral("site/a/b.shtml")),
+         QStringLiteral("<!--#include virtual=\"../inc/header.inc\" -->"), false},
+        {"a saved page beside the file, no project", false, QString(),
+         HomePath(QStringLiteral("site/inc/index.shtml")),
+         QStringLiteral("<!--#include virtual=\"header.inc\" -->"), false},
+        {"an untitled page, no project", false, QString(), QString(),
+         QStringLiteral("<!--#include virtual=\"") + picked + QStringLiteral("\" -->"), true},
     };
+    QSignalSpy notes(&editor.ssi, &ProjectInsertionEngine::statusNote);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         Clear();
+        notes.clear();
         editor.ssi.setProjectOpen(c.projectOpen);
         editor.ssi.setProjectFolder(c.projectOpen ? HomePath(QStringLiteral("site")) : QString());
         editor.ssi.setDocumentPath(c.documentPath);
+        QPlainTextEdit *asked = nullptr;
+        editor.ssi.setSavedPageSource([&](const QPlainTextEdit *box) {
+            asked = const_cast<QPlainTextEdit *>(box);
+            return c.savedPage;
+        });
         Answer(PickFile(1, picked));
         ASSERT_TRUE(Run(SsiProcedures(), QStringLiteral("InsertSsiItem374")));
         EXPECT_EQ(Text(), c.inserted);
+        EXPECT_EQ(!notes.isEmpty(), c.noted);
+        if (!c.projectOpen)
+            EXPECT_EQ(asked, page->Texte) << "the saved file of the page the item goes into";
     }
+    EXPECT_TRUE(notes.last().value(0).toString().startsWith(u"Page not saved"))
+        << notes.last().value(0).toString().toStdString();
+    editor.ssi.setLanguage(1);
+    EXPECT_EQ(editor.ssi.PageReference(picked), picked);
+    EXPECT_TRUE(notes.last().value(0).toString().startsWith(u"Page sans fichier"));
+    editor.ssi.setLanguage(2);
     // a path too
     Clear();
     editor.ssi.setProjectOpen(true);
@@ -300,7 +368,7 @@ TEST_F(SsiCommands, PageVariablesAreKeptAsLabelsAndOfferedAgain)
         dialog.cmdOk->click();
     });
     ASSERT_TRUE(Run(SsiProcedures(), QStringLiteral("InsertSsiItem383")));
-    EXPECT_EQ(Text(), u"<!--#set var=\"pagetitle\" value=\"News of &quot;May&quot;\" -->");
+    EXPECT_EQ(Text(), u"<!--#set var=\"pagetitle\" value=\"News of \\\"May\\\"\" -->");
     EXPECT_EQ(lists[labels], (QStringList{QStringLiteral("pagetitle"), QStringLiteral("section")}));
 
     // #echo offers the kept names
@@ -324,8 +392,8 @@ TEST_F(SsiCommands, PageVariablesAreKeptAsLabelsAndOfferedAgain)
         dialog.cmdCancel->click();
     });
     ASSERT_TRUE(Run(SsiProcedures(), QStringLiteral("InsertSsiItem396")));
-    EXPECT_EQ(tests, (QStringList{QStringLiteral("$pagetitle = \"\""),
-                                  QStringLiteral("$section = \"\"")}));
+    EXPECT_EQ(tests, (QStringList{QStringLiteral("v('pagetitle') = ''"),
+                                  QStringLiteral("v('section') = ''")}));
     EXPECT_EQ(Text(), u"<!--#echo var=\"pagetitle\" -->");
     EXPECT_EQ(lists[labels].size(), 2) << "a name already kept is not added twice";
 }

@@ -123,6 +123,31 @@ TEST(VbScriptCatalogue, TheTreeGroupsAreTheFamilysOwn)
     }
 }
 
+TEST(VbScriptStrings, WhatIsTypedStaysOneStringThatEndsNoBlock)
+{
+    const struct
+    {
+        const char *typed;
+        const char *written;
+    } cases[] = {
+        {"say \"hi\"", "say \"\"hi\"\""},
+        // a string holds no line break: the lines are joined with the line-break constant
+        {"one\ntwo\r\nthree\rfour",
+         "one\" & vbCrLf & \"two\" & vbCrLf & \"three\" & vbCrLf & \"four"},
+        // the end of the script block, a comment opener, another script, the end of the server
+        // block: each cut in two strings
+        {"a</script>b", "a<\" & \"/script>b"},
+        {"<!-- x", "<\" & \"!-- x"},
+        {"<SCRIPT>", "<\" & \"SCRIPT>"},
+        {"50%> done", "50%\" & \"> done"},
+        {"a < b, c:\\d", "a < b, c:\\d"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ScriptItemEngine::VbScriptStringText(QString::fromUtf8(c.typed)),
+                  QString::fromUtf8(c.written))
+            << c.typed;
+}
+
 TEST_F(VbAspFixture, EveryVbScriptCommandInsertsItsItemAndGivesTheFocusBack)
 {
     int run = 0;
@@ -298,11 +323,16 @@ TEST_F(VbAspFixture, AChosenFileGoesInRelativeToThePageAndCancelInsertsNothing)
     AnswerNextFileQuestion(script);
     InsertVbScriptItem652();
     EXPECT_EQ(Text(), u"<SCRIPT LANGUAGE=\"VBScript\" SRC=\"js/menu%20bar.vbs\"></SCRIPT>");
-    // a typed name stays as typed; a quote in it is doubled inside the script's string
+    // a typed name stays as typed; a quote in it is written as its place reads it: an entity in
+    // a tag's attribute, doubled inside the script's string
     SetPage(QString(), 0, 0);
     AnswerNextFileQuestion(QStringLiteral("say \"hi\".vbs"));
     InsertVbScriptItem652();
-    EXPECT_EQ(Text(), u"<SCRIPT LANGUAGE=\"VBScript\" SRC=\"say \"\"hi\"\".vbs\"></SCRIPT>");
+    EXPECT_EQ(Text(), u"<SCRIPT LANGUAGE=\"VBScript\" SRC=\"say &quot;hi&quot;.vbs\"></SCRIPT>");
+    SetPage(QString(), 0, 0);
+    AnswerNextFileQuestion(QStringLiteral("say \"hi\".htm"));
+    InsertVbScriptItem742();
+    EXPECT_EQ(Text(), u"Window.Navigate \"say \"\"hi\"\".htm\"");
     // Cancel, or OK with no file, inserts nothing and records nothing
     vbsSpy->clear();
     SetPage(QStringLiteral("kept"), 4, 4);

@@ -224,5 +224,50 @@ TEST_F(WizardLaunchers, FramesMakeAFrameSetDocumentOfAnEmptyPageAndGoAtTheCaretE
         << doc.Texte->Text().toStdString();
 }
 
+TEST(FramesWizardDialog, TheFramesAreNamedForTheLayoutChosen)
+{
+    frmWizFrames dialog(nullptr, 2, {});
+    const auto names = [&dialog] {
+        QStringList out;
+        for (int r = 0; r < dialog.Frames->rowCount(); ++r)
+            out << dialog.Frames->item(r, 0)->text() + u'=' + dialog.Frames->item(r, 1)->text();
+        return out;
+    };
+    const auto choose = [&dialog](const char *english) {
+        const int index = dialog.Layout->findText(QString::fromUtf8(english));
+        ASSERT_GE(index, 0) << english;
+        dialog.Layout->setCurrentIndex(index);
+    };
+    choose("Two rows: banner and page");
+    EXPECT_EQ(names(),
+              (QStringList{QStringLiteral("banner=banner.htm"), QStringLiteral("main=main.htm")}));
+    choose("Contents and page over a footer");
+    EXPECT_EQ(names(),
+              (QStringList{QStringLiteral("contents=contents.htm"), QStringLiteral("main=main.htm"),
+                           QStringLiteral("footer=footer.htm")}));
+    choose("Contents beside banner and page");
+    EXPECT_EQ(names(),
+              (QStringList{QStringLiteral("contents=contents.htm"),
+                           QStringLiteral("banner=banner.htm"), QStringLiteral("main=main.htm")}));
+    // what the user typed stays; the rest follows the layout
+    dialog.Frames->item(1, 0)->setText(QStringLiteral("top"));
+    choose("Three rows: banner, page and footer");
+    EXPECT_EQ(names(),
+              (QStringList{QStringLiteral("banner=banner.htm"), QStringLiteral("top=main.htm"),
+                           QStringLiteral("footer=footer.htm")}));
+    // every layout names each of its frames, each name once
+    for (int i = 0; i < dialog.Layout->count(); ++i) {
+        frmWizFrames fresh(nullptr, 2, {});
+        fresh.Layout->setCurrentIndex(i);
+        QStringList seen;
+        for (int r = 0; r < fresh.Frames->rowCount(); ++r)
+            seen << fresh.Frames->item(r, 0)->text();
+        EXPECT_EQ(seen.size(), FramesInShape(fresh.Layout->currentData().toString()));
+        EXPECT_EQ(seen.removeDuplicates(), 0) << fresh.Layout->currentText().toStdString();
+        EXPECT_FALSE(seen.join(u' ').contains(QStringLiteral("frame")))
+            << seen.join(u' ').toStdString();
+    }
+}
+
 } // namespace
 } // namespace tav::test

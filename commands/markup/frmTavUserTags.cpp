@@ -241,6 +241,12 @@ void frmTavUserTags::changeEvent(QEvent *event)
     QDialog::changeEvent(event);
 }
 
+void frmTavUserTags::done(int)
+{
+    // a dialog's own end only hides it: the list would be neither saved nor read again
+    close();
+}
+
 void frmTavUserTags::closeEvent(QCloseEvent *event)
 {
     // a failed save is reported by the writer; the previous file stays whole and the close

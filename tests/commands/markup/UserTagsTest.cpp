@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 
 #include <functional>
 
@@ -204,6 +205,39 @@ TEST_F(UserTags, AFailedSaveIsReportedAndKeepsThePreviousList)
     EXPECT_EQ(UserTagsWindow(), nullptr);
     EXPECT_EQ(utility->messages.size(), 1);
     EXPECT_EQ(LoadHistoryFile(ListFile()), QStringList{QStringLiteral("<b>")});
+}
+
+} // namespace
+} // namespace tav::test
+
+namespace tav::test {
+namespace {
+
+// Every way out of the window keeps what the user added: Escape, the frame, the last page.
+TEST_F(UserTags, EveryWayOfClosingSavesTheList)
+{
+    const std::pair<const char *, std::function<void(frmTavUserTags &)>> ways[] = {
+        {"Escape",
+         [](frmTavUserTags &w) {
+             w.CUserTags->setFocus();
+             QTest::keyClick(&w, Qt::Key_Escape);
+         }},
+        {"the frame", [](frmTavUserTags &w) { w.close(); }},
+        {"the Close button", [](frmTavUserTags &w) { w.cmdCancel->click(); }},
+        {"the last page closing", [](frmTavUserTags &) { UnloadUserTagsWindow(); }},
+    };
+    for (const auto &[name, close] : ways) {
+        SCOPED_TRACE(name);
+        frmTavUserTags &w = Open({QStringLiteral("<b>")});
+        w.CNewTag->setText(QStringLiteral("<em>"));
+        w.cmdAdd->click();
+        close(w);
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(UserTagsWindow(), nullptr) << "the window is unloaded";
+        EXPECT_EQ(LoadHistoryFile(ListFile()),
+                  (QStringList{QStringLiteral("<b>"), QStringLiteral("<em>")}));
+    }
 }
 
 } // namespace

@@ -150,6 +150,9 @@ void frmTavUserTags::EnableForSelection()
 void frmTavUserTags::cmdAddClick()
 {
     const QString text = CNewTag->text();
+    // what the list file cannot give back is refused; the text stays to be put right
+    if (!CheckHistoryEntry(text))
+        return;
     if (!IsDuplicate(text))
         AddSorted(text);
     else
@@ -166,7 +169,7 @@ void frmTavUserTags::cmdChangeClick()
 {
     const QString text = CTagText->text();
     QListWidgetItem *item = CUserTags->currentItem();
-    if (!item)
+    if (!item || !CheckHistoryEntry(text))
         return;
     if (IsDuplicate(text)) {
         Utility().ShowMessage(ApplicationTitle(),

@@ -322,7 +322,8 @@ bool frmTavEditor::eventFilter(QObject *watched, QEvent *event)
     } else if (watched == ListOpenDoc->viewport()) {
         if (OpenDocumentsListEvent(*event))
             return true;
-    } else if (watched == TagsList->viewport() || watched == UrlList->viewport()) {
+    } else if (watched == TagsList->viewport() || watched == AttrList->viewport() ||
+               watched == UrlList->viewport()) {
         if (PanelTreeEvent(watched, *event))
             return true;
     }

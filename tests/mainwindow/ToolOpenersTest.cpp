@@ -11,10 +11,12 @@
 #include "documents/UndoRecord.h"
 #include "documents/frmTavDocument.h"
 #include "platform/ScriptPadEngine.h"
+#include "platform/frmHtmlCharacters.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/support/TextPrinter.h"
 
 #include <QAction>
+#include <QSignalSpy>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -141,6 +143,44 @@ TEST_F(ToolOpeners, ThePickerInsertsTheChosenEntityAtTheCaret)
         names.insert(e.entity);
     EXPECT_EQ(HtmlCharacterEntities().size(), 252);
     EXPECT_EQ(names.size(), 252);
+}
+
+// The picker is the HTML engine's: its insertion is the engine's event, recorded as the HTML
+// characters command, and left unrecorded while the project dialog owns the engine.
+TEST_F(ToolOpeners, ThePickersInsertionIsTheHtmlEnginesEvent)
+{
+    frmTavDocument *page = Page(QStringLiteral("ab"), 1, 0);
+    QSignalSpy spy(editor->HtmlCtl.data(), &HtmlEngine::htmTagInsert);
+    auto pickFirst = [] {
+        OnNextModal<frmHtmlCharacters>([](frmHtmlCharacters &picker) {
+            picker.lstCharacters->setCurrentRow(0);
+            picker.cmdInsert->click();
+        });
+    };
+    pickFirst();
+    InsertHtmlCharacters();
+    ASSERT_EQ(spy.size(), 1);
+    EXPECT_EQ(spy[0][0].toInt(), 73);
+    EXPECT_EQ(page->Texte->Text(), QStringLiteral("a&nbsp;b"));
+    EXPECT_EQ(CodeValue(page->UndoValue), 100);
+    EXPECT_TRUE(page->HInitUndo);
+    EXPECT_TRUE(page->HInitRedo);
+    EXPECT_EQ(page->UndoText.text(), u"ab");
+
+    // the project dialog's own use of the engine records nothing on the page
+    page->UndoValue = CommandCode::Paste;
+    App().project.gEngineOwner = QStringLiteral("EditProject");
+    pickFirst();
+    InsertHtmlCharacters();
+    EXPECT_EQ(spy.size(), 2);
+    EXPECT_EQ(page->UndoValue, CommandCode::Paste);
+    EXPECT_EQ(page->UndoText.text(), u"ab");
+    App().project.gEngineOwner.clear();
+
+    // Cancel inserts nothing and raises nothing
+    OnNextModal<frmHtmlCharacters>([](frmHtmlCharacters &picker) { picker.cmdCancel->click(); });
+    InsertHtmlCharacters();
+    EXPECT_EQ(spy.size(), 2);
 }
 
 TEST_F(ToolOpeners, WithoutAPageThePadAndThePickerDoNothing)

@@ -336,12 +336,6 @@ TEST_F(MarkupMenusOnAPage, TheInputItemsStayEnabledOnAReadOnlyPageAndBeepThere)
     }
 }
 
-} // namespace
-} // namespace tav::test
-
-namespace tav::test {
-namespace {
-
 // Each item of the Html and Math menus, of their pop-up twins and of the page's styles pop-up
 // runs its own command: the element the engine inserts is the item's.
 TEST_F(MarkupMenusOnAPage, EachItemInsertsItsOwnElement)

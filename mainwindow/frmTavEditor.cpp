@@ -170,7 +170,8 @@ void frmTavEditor::Load()
     steps.Run("Show", [this] { show(); });
     // the bookmark tree is not part of the program yet
     steps.Run("LoadQuickConnectTree", [] { return false; });
-    steps.Run("GetCmdLine", [this] { GetCmdLine(ProgramArguments(), CommandLineActionsOfEditor()); });
+    steps.Run("GetCmdLine",
+              [this] { GetCmdLine(ProgramArguments(), CommandLineActionsOfEditor()); });
 }
 
 EngineSet frmTavEditor::Engines() const

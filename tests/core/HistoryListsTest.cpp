@@ -88,10 +88,10 @@ TEST(HistoryListFormat, ReadingRules)
 
 TEST(HistoryListFormat, WrittenListReadsBackUnchanged)
 {
-    const QStringList entries = {QStringLiteral("caf\u00e9"), QStringLiteral("\u20ac 5"),
+    const QStringList entries = {QStringLiteral("caf\u00e9"),    QStringLiteral("\u20ac 5"),
                                  QStringLiteral("\u4e2d\u6587"), QStringLiteral(" lead"),
-                                 QStringLiteral("\ufefflead"), QStringLiteral("<p>\n</p>"),
-                                 QStringLiteral("\n"),          QStringLiteral("tail ")};
+                                 QStringLiteral("\ufefflead"),   QStringLiteral("<p>\n</p>"),
+                                 QStringLiteral("\n"),           QStringLiteral("tail ")};
     const QByteArray bytes = HistoryListBytes(entries);
     EXPECT_TRUE(bytes.endsWith("tail \r\n"));
     EXPECT_EQ(bytes.count("\r\n"), entries.size());
@@ -293,8 +293,8 @@ TEST_F(HistoryListsTest, AFailedWriteLeavesTheListInPlaceAndIsReported)
     list.addItem(QStringLiteral("kept"));
     list.addItem(QString(30000, u'x'));
     bool saved = true;
-    ASSERT_TRUE(WithFileSizeLimit(16 * 1024,
-                                  [&] { saved = SaveHistoryList(QStringLiteral("Find.Tav"), list); }));
+    ASSERT_TRUE(WithFileSizeLimit(
+        16 * 1024, [&] { saved = SaveHistoryList(QStringLiteral("Find.Tav"), list); }));
 
     EXPECT_FALSE(saved);
     EXPECT_EQ(Read(path), QByteArray("kept\r\n")) << "the list stays until the new one is whole";
@@ -308,8 +308,8 @@ TEST_F(HistoryListsTest, AFailedWriteLeavesTheListInPlaceAndIsReported)
     QComboBox combo;
     combo.setEditable(true);
     combo.setEditText(QString(30000, u'y')); // within the edit field's length
-    ASSERT_TRUE(WithFileSizeLimit(16 * 1024,
-                                  [&] { AddToHistoryList(combo, QStringLiteral("Find.Tav")); }));
+    ASSERT_TRUE(
+        WithFileSizeLimit(16 * 1024, [&] { AddToHistoryList(combo, QStringLiteral("Find.Tav")); }));
     EXPECT_EQ(utility->messages.size(), 2);
     EXPECT_EQ(Read(path), QByteArray("kept\r\n"));
 }

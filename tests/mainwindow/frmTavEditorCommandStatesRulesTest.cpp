@@ -345,11 +345,13 @@ TEST(CommandStatesDecision, AToolsItemsWaitForTheTool)
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.array) + " " + std::to_string(c.index));
         DocumentCountInputs in = Counts(c.docCount, false);
-        EXPECT_EQ(ComputeDocumentCountStates(in, Rows()).Enabled(QString::fromLatin1(c.array), c.index),
-                  true);
+        EXPECT_EQ(
+            ComputeDocumentCountStates(in, Rows()).Enabled(QString::fromLatin1(c.array), c.index),
+            true);
         in.toolsPresent.removeAll(QLatin1String(c.tool));
-        EXPECT_EQ(ComputeDocumentCountStates(in, Rows()).Enabled(QString::fromLatin1(c.array), c.index),
-                  false);
+        EXPECT_EQ(
+            ComputeDocumentCountStates(in, Rows()).Enabled(QString::fromLatin1(c.array), c.index),
+            false);
     }
     // the image map item needs a document all the same
     EXPECT_EQ(ComputeDocumentCountStates(Counts(0, false), Rows()).Enabled(u"mnuInsertionItem", 6),

@@ -303,10 +303,9 @@ TEST(CommandTable, EveryRowHasAHandlerOrSaysWhyNot)
     for (const CommandRow *row : AllRows()) {
         SCOPED_TRACE(Name(*row));
         const bool runs = row->action == CommandAction::Run || row->action == CommandAction::Tool;
-        const CommandHandler handler =
-            runs || exact.count({row->array.toStdString(), row->index})
-                ? FindCommandHandler(row->array, row->index)
-                : nullptr;
+        const CommandHandler handler = runs || exact.count({row->array.toStdString(), row->index})
+                                           ? FindCommandHandler(row->array, row->index)
+                                           : nullptr;
         switch (row->action) {
         case CommandAction::Run:
             EXPECT_NE(handler, nullptr);
@@ -461,8 +460,8 @@ TEST(CommandTable, AButtonsRefusalIsPartOfItsState)
         SCOPED_TRACE(Name(*row));
         const bool input = row->array == u"mnuFormInput" || row->array == u"mnuFormInputPopup";
         const quint32 allowed = row->objectName() == u"HtmlTagsToolbar2(21)" ? quint32(NeedText)
-                                : input                                 ? quint32(NeedWritable)
-                                                                        : 0u;
+                                : input                                      ? quint32(NeedWritable)
+                                                                             : 0u;
         EXPECT_EQ(row->clickNeeds & ~ClickOnlyNeeds & ~row->needs & ~allowed, 0u)
             << NeedsText(row->clickNeeds & ~row->needs).toStdString();
         EXPECT_EQ(row->needs & ClickOnlyNeeds, 0u) << "the passes never read these";

@@ -48,8 +48,8 @@ TEST_F(FilesManager, ListsTheKnownListsThatArePresent)
 
 TEST_F(FilesManager, OpensEditsAndSavesOneList)
 {
-    const QString path = WriteFile(QStringLiteral("Data/Anchors.Tav"),
-                                   "one\r\n\r\n   \r\n two \r\n");
+    const QString path =
+        WriteFile(QStringLiteral("Data/Anchors.Tav"), "one\r\n\r\n   \r\n two \r\n");
     frmTavFilesMgr dialog;
     OpenRow(dialog, QStringLiteral("Anchors"));
     EXPECT_EQ(dialog.ListOpen, 1);
@@ -175,7 +175,8 @@ TEST_F(FilesManager, APlainClickOrDeleteOpensTheList)
     EXPECT_TRUE(dialog.cmdOpenClose->isEnabled());
     QTest::mouseClick(files.viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
     EXPECT_EQ(dialog.ListOpen, 1);
-    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Gestion des Fichiers de Donn\u00E9es - Anchors"));
+    EXPECT_EQ(dialog.windowTitle(),
+              QStringLiteral("Gestion des Fichiers de Donn\u00E9es - Anchors"));
     EXPECT_EQ(dialog.cmdOpenClose->text(), QStringLiteral("&Enregistrer et Fermer"));
     dialog.cmdClose->click();
     files.setCurrentRow(0);

@@ -272,7 +272,8 @@ TEST_F(UserTags, ATagComesBackAsItWentOrIsRefusedAtOnce)
     w.CTagText->clear();
     utility->messages.clear();
     w.cmdChange->click();
-    EXPECT_EQ(MessageTexts(), QStringList{QStringLiteral("An empty entry cannot be kept in the list.")});
+    EXPECT_EQ(MessageTexts(),
+              QStringList{QStringLiteral("An empty entry cannot be kept in the list.")});
     const QStringList shown = Entries(w);
     EXPECT_EQ(shown.size(), 3);
     EXPECT_TRUE(shown.contains(lines));

@@ -534,8 +534,9 @@ TEST_F(MarkupMenusOnAPage, EachItemInsertsItsOwnElement)
         arrays.insert(QLatin1String(row.array));
     for (const CommandRow &row : Commands().rows) {
         if (row.action == CommandAction::Run && arrays.count(row.array) &&
-            !others.count({row.array, row.index}))
+            !others.count({row.array, row.index})) {
             EXPECT_TRUE(tested.count({row.array, row.index})) << row.objectName().toStdString();
+        }
     }
     EXPECT_EQ(tested.size(), rows.size()) << "each item once";
 }

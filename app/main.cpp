@@ -2,6 +2,7 @@
 #include "core/EditorWindow.h"
 #include "core/Keyring.h"
 #include "core/Main.h"
+#include "core/ProgramTools.h"
 #include "core/ProgramImages.h"
 #include "documents/DocumentServices.h"
 #include "mainwindow/ToolbarPictures.h"
@@ -27,6 +28,7 @@ int main(int argc, char **argv)
     tav::SetProgramArguments(QApplication::arguments().mid(1));
     tav::SetExitProcedures({.UpdateDocumentCountStates = [] { tav::UpdateDocumentCountStates(); },
                             .ReleaseProjects = [] { tav::ReleaseProjects(); }});
+    tav::ProvideProgramTool(QString::fromUtf16(tav::ProjectsTool), [] { tav::ShowProjectExplorer(); });
     tav::SetEditorFactory([] {
         auto *editor = new tav::frmTavEditor;
         editor->setAttribute(Qt::WA_DeleteOnClose);

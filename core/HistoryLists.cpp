@@ -25,7 +25,9 @@ static const char16_t kCp1252High[32] = {
 
 static QString DecodeListText(const QByteArray &bytes)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    // a U+FEFF at the start is the first entry's own: the lists are written without a mark
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     QString text = utf8.decode(bytes);
     if (!utf8.hasError())
         return text;
@@ -51,15 +53,15 @@ QStringList ParseHistoryList(const QByteArray &bytes)
             }
         }
     };
+    // a line ends at CR or CR LF; a lone LF belongs to the entry
     qsizetype start = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c != u'\r' && c != u'\n')
+        if (text[i] != u'\r')
             continue;
         take(QStringView(text).mid(start, i - start));
         if (entries.size() >= HistoryListMaxEntries)
             return entries;
-        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+        if (i + 1 < text.size() && text[i + 1] == u'\n')
             ++i;
         start = i + 1;
     }
@@ -76,6 +78,26 @@ QByteArray HistoryListBytes(const QStringList &entries)
         bytes += "\r\n";
     }
     return bytes;
+}
+
+QString HistoryEntryRefusal(const QString &entry)
+{
+    if (entry.isEmpty())
+        return Texts().Text(u"HistoryEntryEmptyText");
+    if (entry.contains(u'\r'))
+        return Texts().Text(u"HistoryEntryReturnText");
+    if (entry.count(u' ') == entry.size())
+        return Texts().Text(u"HistoryEntryBlankText");
+    return {};
+}
+
+bool CheckHistoryEntry(const QString &entry)
+{
+    const QString refusal = HistoryEntryRefusal(entry);
+    if (refusal.isEmpty())
+        return true;
+    Utility().ShowMessage(ApplicationTitle(), refusal, vbExclamation);
+    return false;
 }
 
 QString HistoryBackupPath(const QString &path)
@@ -104,7 +126,7 @@ QStringList LoadHistoryFile(const QString &path)
     if (bytes.size() > HistoryListMaxBytes) {
         // the line that the bound cuts is not an entry
         bytes.truncate(HistoryListMaxBytes);
-        const qsizetype lastEnd = qMax(bytes.lastIndexOf('\n'), bytes.lastIndexOf('\r'));
+        const qsizetype lastEnd = bytes.lastIndexOf('\r');
         bytes.truncate(lastEnd + 1);
     }
     return ParseHistoryList(bytes);
@@ -215,7 +237,8 @@ void AddToHistoryList(QComboBox &Combo, const QString &FileName)
 {
     HourglassPointer hourglass;
     const QString text = Combo.currentText();
-    if (text.isEmpty() || text.contains(QStringLiteral("../")))
+    if (text.isEmpty() || text.contains(QStringLiteral("../")) ||
+        !HistoryEntryRefusal(text).isEmpty())
         return;
     for (int i = 0; i < Combo.count(); ++i) {
         if (Combo.itemText(i) == text)

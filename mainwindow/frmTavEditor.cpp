@@ -167,7 +167,8 @@ void frmTavEditor::Load()
     steps.Run("Show", [this] { show(); });
     // the bookmark tree is not part of the program yet
     steps.Run("LoadQuickConnectTree", [] { return false; });
-    steps.Run("GetCmdLine", [this] { GetCmdLine(ProgramArguments(), CommandLineActionsOfEditor()); });
+    steps.Run("GetCmdLine",
+              [this] { GetCmdLine(ProgramArguments(), CommandLineActionsOfEditor()); });
 }
 
 EngineSet frmTavEditor::Engines() const
@@ -319,7 +320,8 @@ bool frmTavEditor::eventFilter(QObject *watched, QEvent *event)
     } else if (watched == ListOpenDoc->viewport()) {
         if (OpenDocumentsListEvent(*event))
             return true;
-    } else if (watched == TagsList->viewport() || watched == UrlList->viewport()) {
+    } else if (watched == TagsList->viewport() || watched == AttrList->viewport() ||
+               watched == UrlList->viewport()) {
         if (PanelTreeEvent(watched, *event))
             return true;
     }

@@ -96,11 +96,10 @@ void frmTavEditor::BuildLeftPanel()
         tree->setColumnCount(1);
     }
     UrlList->setProperty("Tag", QStringLiteral("1"));
-    connect(AttrList, &QTreeWidget::itemDoubleClicked, this,
-            [this] { AttrListDblClick(*AttrList); });
-    // the double-clicks of the Tags and quick-connect trees act also on an empty area (the
-    // selected node, or the refusal), so they are taken from the views themselves
+    // the double-clicks of the three trees act also on an empty area (the selected node, or the
+    // refusal), so they are taken from the views themselves
     TagsList->viewport()->installEventFilter(this);
+    AttrList->viewport()->installEventFilter(this);
     UrlList->viewport()->installEventFilter(this);
     // opening or closing a node of the Tags or Attributes tree selects it, when it is not yet
     for (QTreeWidget *tree : {TagsList, AttrList}) {
@@ -152,8 +151,10 @@ void frmTavEditor::BuildLeftPanel()
 
 bool frmTavEditor::PanelTreeEvent(QObject *viewport, QEvent &event)
 {
-    const bool tags = viewport == TagsList->viewport();
-    QTreeWidget *tree = tags ? TagsList : UrlList;
+    // the Attributes tree handles the mouse as the Tags tree does
+    const bool attributes = viewport == AttrList->viewport();
+    const bool tags = attributes || viewport == TagsList->viewport();
+    QTreeWidget *tree = attributes ? AttrList : tags ? TagsList : UrlList;
     switch (event.type()) {
     case QEvent::MouseButtonPress: {
         // any button selects the node under the pointer; an empty area changes nothing
@@ -180,7 +181,9 @@ bool frmTavEditor::PanelTreeEvent(QObject *viewport, QEvent &event)
     }
     case QEvent::MouseButtonDblClick:
         // a group node runs nothing: the tree's own double-click opens or closes it
-        if (tags)
+        if (attributes)
+            AttrListDblClick(*AttrList);
+        else if (tags)
             TagsListDblClick(*TagsList);
         else
             UrlListDblClick(*UrlList);

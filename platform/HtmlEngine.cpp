@@ -3,6 +3,7 @@
 #include "platform/HtmlEngineShared.h"
 
 #include "platform/frmHtmlAttributes.h"
+#include "platform/frmHtmlCharacters.h"
 #include "platform/frmHtmlImage.h"
 #include "platform/frmHtmlMeta.h"
 #include "platform/frmHtmlTable.h"
@@ -36,6 +37,8 @@ const std::array<const char *, HtmlHistoryListCount> HtmlHistoryListFiles = {
 
 HtmlEngine::HtmlEngine(QObject *parent) : ProjectInsertionEngine(QStringLiteral("html.tsv"), parent)
 {
+    // a field left empty in a dialog adds no attribute
+    setEmptyAttributesLeftOut(true);
 }
 
 QString HtmlEngine::AttributeValue(const QString &value)
@@ -316,8 +319,7 @@ void HtmlEngine::TagFrame()
     AddToHistory(HtmlHistoryList::Targets, dialog->value("name"));
     InsertOperation(QStringLiteral("TagFrame"),
                     {AttributeValue(PageReference(source)),
-                     QStringLiteral(" name=\"") + AttributeValue(dialog->value("name")) + u'"' +
-                         dialog->attributes({"scrolling", "frameborder"})});
+                     dialog->attributes({"name", "scrolling", "frameborder"})});
 }
 
 void HtmlEngine::TagFloatingFrame()
@@ -445,12 +447,12 @@ void HtmlEngine::TagAviVideo()
     const QString picture = dialog->value("src");
     AddToHistory(HtmlHistoryList::DynSrc, video);
     AddToHistory(HtmlHistoryList::Image, picture);
-    // src and alt stay, as an IMG needs them
+    // alt stays even empty: it tells that the picture says nothing
     InsertOperation(QStringLiteral("TagAviVideo"),
                     {AttributeValue(PageReference(video)),
-                     QStringLiteral(" src=\"") + AttributeValue(PageReference(picture)) +
-                         QStringLiteral("\" alt=\"") + AttributeValue(dialog->value("alt")) + u'"' +
-                         dialog->attributes({"loop", "start"})});
+                     OptionalAttribute("src", PageReference(picture)) +
+                         QStringLiteral(" alt=\"") + AttributeValue(dialog->value("alt")) +
+                         u'"' + dialog->attributes({"loop", "start"})});
 }
 
 void HtmlEngine::TagBgSound()
@@ -554,6 +556,17 @@ void HtmlEngine::TagLink(const OptionalText &address)
                     {AttributeValue(PageReference(href)), AttributeValue(dialog->value("rel")),
                      dialog->attributes({"type", "title"})},
                     fromSelection ? std::optional<QString>(QString()) : std::nullopt);
+}
+
+void HtmlEngine::HtmlCharacters()
+{
+    QPlainTextEdit *box = TargetTextBox();
+    if (!box)
+        return;
+    frmHtmlCharacters picker(box->window(), Language(), FontName());
+    if (picker.exec() != QDialog::Accepted || picker.ChosenEntity().isEmpty())
+        return;
+    InsertOperation(QStringLiteral("HtmlCharacters"), {picker.ChosenEntity()});
 }
 
 // The rows of FONT and BASEFONT.

@@ -279,6 +279,9 @@ public:
     // A STYLE element at the caret, its media and title asked in a dialog. The page keeps its
     // lines as '\n' while edited; TargetPlatform's line ends are the saved file's.
     void EditStyleSheet();
+    // Asks for a character in the picker of the HTML characters and inserts its entity after
+    // the selection; Cancel inserts nothing.
+    void HtmlCharacters();
     void MathBold(const OptionalText &text = std::nullopt);
 
     // An attribute value as it goes between double quotes: no input can end the attribute

@@ -36,17 +36,44 @@ static QString TextOf(const QTextDocument &document)
     return text;
 }
 
-// The markup with its value places filled.
-static QString Filled(QStringView markup, const QStringList &values)
+// Where the attribute whose value is about to be written opens (` name="` at the end of out),
+// or -1. alt is never left out: empty, it tells that the picture says nothing.
+static qsizetype OpenAttributeAt(const QString &out)
+{
+    if (!out.endsWith(QStringLiteral("=\"")))
+        return -1;
+    qsizetype at = out.size() - 2;
+    while (at > 0 && (out[at - 1].isLetterOrNumber() || out[at - 1] == u'-'))
+        --at;
+    if (at == out.size() - 2 || at == 0 || out[at - 1] != u' ')
+        return -1;
+    if (QStringView(out).mid(at, out.size() - 2 - at).compare(u"alt", Qt::CaseInsensitive) == 0)
+        return -1;
+    return at - 1;
+}
+
+// The markup with its value places filled. With leaveOutEmpty, an attribute whose whole value
+// is a place left empty is left out with its name.
+static QString Filled(QStringView markup, const QStringList &values, bool leaveOutEmpty)
 {
     QString out;
     out.reserve(markup.size());
-    for (const QChar c : markup) {
+    for (qsizetype i = 0; i < markup.size(); ++i) {
+        const QChar c = markup[i];
         const int place = c.unicode() - FirstValueMark;
-        if (place >= 0 && place < ValueMarkCount)
-            out += values.value(place);
-        else
+        if (place < 0 || place >= ValueMarkCount) {
             out += c;
+            continue;
+        }
+        const QString value = values.value(place);
+        if (value.isEmpty() && leaveOutEmpty && i + 1 < markup.size() && markup[i + 1] == u'"') {
+            if (const qsizetype at = OpenAttributeAt(out); at >= 0) {
+                out.truncate(at);
+                ++i; // the closing quote
+                continue;
+            }
+        }
+        out += value;
     }
     return out;
 }
@@ -103,10 +130,12 @@ bool InsertionEngine::InsertItem(int item, const QStringList &values,
     // The selected text stays where it is: the markup goes in around it (or after it), so a
     // large selection costs no more than a small one.
     const QString indent = IndentOfLine(cursor.block().text());
-    const QString before =
-        Indented(Filled(QStringView(entry->markup).left(entry->selectionAt), values), indent);
-    const QString after =
-        Indented(Filled(QStringView(entry->markup).mid(entry->selectionAt), values), indent);
+    const QString before = Indented(Filled(QStringView(entry->markup).left(entry->selectionAt),
+                                           values, m_emptyAttributesLeftOut),
+                                    indent);
+    const QString after = Indented(Filled(QStringView(entry->markup).mid(entry->selectionAt),
+                                          values, m_emptyAttributesLeftOut),
+                                   indent);
     cursor.beginEditBlock();
     if (replacement) {
         cursor.insertText(*replacement);

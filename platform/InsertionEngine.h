@@ -59,6 +59,9 @@ signals:
     void insertionStarting(QPlainTextEdit *box, bool *textKept);
 
 protected:
+    // An attribute of the markup whose value is a place left empty (` name="\2"`) is left out
+    // with its name.
+    void setEmptyAttributesLeftOut(bool leftOut) { m_emptyAttributesLeftOut = leftOut; }
     // Emits the engine's own signal.
     virtual void raiseInserted(int item, const QString &oldText, int oldSelStart,
                                int oldSelLength) = 0;
@@ -68,6 +71,7 @@ private:
     int m_language = 2;
     QString m_fontName;
     const EngineCatalogue *m_catalogue;
+    bool m_emptyAttributesLeftOut = false;
 };
 
 // How a file picked in an engine's dialog is written into the page.

@@ -282,6 +282,9 @@ static void ShowDuplicate()
 
 void frmTavFilesMgr::AddNew()
 {
+    // what the list file cannot give back is refused; the text stays to be put right
+    if (!CheckHistoryEntry(CNew->text()))
+        return;
     if (!Present(CNew->text())) {
         new QListWidgetItem(style()->standardIcon(QStyle::SP_FileDialogDetailedView), CNew->text(),
                             CUrlList);
@@ -295,6 +298,8 @@ void frmTavFilesMgr::AddNew()
 void frmTavFilesMgr::Change()
 {
     QListWidgetItem *entry = SelectedEntry();
+    if (!CheckHistoryEntry(CUrlText->text()))
+        return;
     if (Present(CUrlText->text())) {
         ShowDuplicate();
         return;

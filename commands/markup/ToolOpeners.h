@@ -1,45 +1,12 @@
 #pragma once
 
-#include <QDialog>
-#include <QList>
-#include <QString>
-
-class QListWidget;
-class QPushButton;
-
 namespace tav {
-
-// A character entity of HTML 4.01: its markup ("&eacute;") and its character.
-struct HtmlCharacterEntity
-{
-    QString entity;
-    char32_t character;
-};
-
-// Every character entity of HTML 4.01: the Latin-1 ones (characters 160 to 255) first, in
-// character order, then the markup characters, the typographic specials and the symbols.
-const QList<HtmlCharacterEntity> &HtmlCharacterEntities();
-
-// The picker of the HTML characters: one row per entity, the character beside its markup.
-class frmHtmlCharacters final : public QDialog
-{
-    Q_OBJECT
-public:
-    explicit frmHtmlCharacters(QWidget *parent);
-
-    // The entity of the chosen row; empty when none is chosen.
-    QString ChosenEntity() const;
-
-    QListWidget *lstCharacters;
-    QPushButton *cmdInsert;
-    QPushButton *cmdCancel;
-};
 
 // The script pad on the active document's selection, in the line ends of the project's pages
 // when a project is open, else of the saved pages. Nothing without a document.
 void OpenScriptPad();
-// The picker; the chosen entity goes in at the caret of the active document as one undoable
-// change. Nothing without a document.
+// The HTML engine's picker of the HTML characters; the chosen entity goes in at the caret of
+// the active document. Nothing without a document.
 void InsertHtmlCharacters();
 
 } // namespace tav

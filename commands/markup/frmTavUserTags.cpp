@@ -152,6 +152,9 @@ void frmTavUserTags::EnableForSelection()
 void frmTavUserTags::cmdAddClick()
 {
     const QString text = CNewTag->text();
+    // what the list file cannot give back is refused; the text stays to be put right
+    if (!CheckHistoryEntry(text))
+        return;
     if (!IsDuplicate(text))
         AddSorted(text);
     else
@@ -168,7 +171,7 @@ void frmTavUserTags::cmdChangeClick()
 {
     const QString text = CTagText->text();
     QListWidgetItem *item = CUserTags->currentItem();
-    if (!item)
+    if (!item || !CheckHistoryEntry(text))
         return;
     if (IsDuplicate(text)) {
         Utility().ShowMessage(ApplicationTitle(),
@@ -241,6 +244,12 @@ void frmTavUserTags::changeEvent(QEvent *event)
         while (QGuiApplication::overrideCursor())
             QGuiApplication::restoreOverrideCursor();
     QDialog::changeEvent(event);
+}
+
+void frmTavUserTags::done(int)
+{
+    // a dialog's own end only hides it: the list would be neither saved nor read again
+    close();
 }
 
 void frmTavUserTags::closeEvent(QCloseEvent *event)

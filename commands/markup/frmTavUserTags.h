@@ -38,6 +38,9 @@ public:
     void cmdInsertClick();
     void CUserTagsClick();
 
+    // Escape (and any other end of the dialog) closes the window like its frame does
+    void done(int result) override;
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;

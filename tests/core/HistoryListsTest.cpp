@@ -1,6 +1,7 @@
 #include "core/AppState.h"
 #include "core/HistoryLists.h"
 #include "tests/support/FileSizeLimit.h"
+#include "platform/UtilityLibrary.h"
 #include "tests/support/PlatformFixture.h"
 
 #include <QComboBox>
@@ -62,20 +63,21 @@ TEST(HistoryListFormat, ReadingRules)
     const Case cases[] = {
         {"CR LF, blank lines skipped, blanks kept", "a\r\n\r\n   \r\n b\r\n", {"a", " b"}},
         {"lone CR", "a\rb\rc", {"a", "b", "c"}},
-        {"lone LF", "a\nb\n", {"a", "b"}},
-        {"mixed endings", "a\r\nb\rc\nd", {"a", "b", "c", "d"}},
+        {"a lone LF stays inside its entry", "<p>\n</p>\r\nx\n\r", {"<p>\n</p>", "x\n"}},
+        {"mixed endings", "a\r\nb\rc\nd", {"a", "b", "c\nd"}},
         {"CR CR LF is two breaks", "a\r\r\nb", {"a", "b"}},
         {"no final break", "only", {"only"}},
-        {"only breaks", "\r\n\n\r", {}},
+        {"only breaks", "\r\n\r\r", {}},
         {"empty file", "", {}},
         {"a tab is not a blank", "\t\r\n", {"\t"}},
         {"inner and trailing blanks kept", "a b  \r\n", {"a b  "}},
         {"parent folder entries are read", "../up\r\n", {"../up"}},
         {"UTF-8", "caf\xc3\xa9\r\n", {e}},
-        {"UTF-8 byte-order mark dropped",
+        {"a leading U+FEFF is the entry's, the first one's too",
          "\xef\xbb\xbf"
-         "caf\xc3\xa9\r\n",
-         {e}},
+         "caf\xc3\xa9\r\n\xef\xbb\xbf"
+         "b\r\n",
+         {u'\ufeff' + e, QStringLiteral("\ufeffb")}},
         {"invalid UTF-8 is Windows-1252", "caf\xe9\r\n\x80 \x93x\x94", {e, "\u20ac \u201cx\u201d"}},
         {"one bad byte makes the whole file 1252", "\xc3\xa9\r\n\xe9", {"\u00c3\u00a9", "\u00e9"}},
         {"truncated UTF-8 sequence", "ab\xc3", {"ab\u00c3"}},
@@ -86,9 +88,10 @@ TEST(HistoryListFormat, ReadingRules)
 
 TEST(HistoryListFormat, WrittenListReadsBackUnchanged)
 {
-    const QStringList entries = {QStringLiteral("caf\u00e9"), QStringLiteral("\u20ac 5"),
+    const QStringList entries = {QStringLiteral("caf\u00e9"),    QStringLiteral("\u20ac 5"),
                                  QStringLiteral("\u4e2d\u6587"), QStringLiteral(" lead"),
-                                 QStringLiteral("tail ")};
+                                 QStringLiteral("\ufefflead"),   QStringLiteral("<p>\n</p>"),
+                                 QStringLiteral("\n"),           QStringLiteral("tail ")};
     const QByteArray bytes = HistoryListBytes(entries);
     EXPECT_TRUE(bytes.endsWith("tail \r\n"));
     EXPECT_EQ(bytes.count("\r\n"), entries.size());
@@ -191,6 +194,9 @@ TEST_F(HistoryListsTest, AddToHistoryListRules)
         {"climbs to a parent folder", QStringLiteral("../up/page.htm"), false},
         {"parent reference inside", QStringLiteral("a/../b"), false},
         {"backslash parent is not refused", QStringLiteral("..\\up"), true},
+        {"a line break stays one entry", QStringLiteral("a\nb"), true},
+        {"only spaces: the file could not give it back", QStringLiteral("   "), false},
+        {"a carriage return: it would come back split", QStringLiteral("a\rb"), false},
     };
     for (const Case &c : cases) {
         // a file whose content differs from the list shows whether it was written again
@@ -217,6 +223,47 @@ TEST_F(HistoryListsTest, AddToHistoryListRules)
         }
     }
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the hourglass was left on";
+}
+
+TEST_F(HistoryListsTest, AnEntryTheFileCannotGiveBackIsRefusedWithAWarning)
+{
+    struct Case
+    {
+        const char *what;
+        QString entry;
+        const char *warning; // empty: kept
+    };
+    const Case cases[] = {
+        {"empty", QString(), "An empty entry cannot be kept in the list."},
+        {"spaces only", QStringLiteral("   "),
+         "An entry made only of spaces cannot be kept in the list."},
+        {"a CR", QStringLiteral("<p>\r</p>"),
+         "An entry that holds a carriage return cannot be kept in the list: it would come back "
+         "split in two."},
+        {"a CR LF", QStringLiteral("a\r\nb"),
+         "An entry that holds a carriage return cannot be kept in the list: it would come back "
+         "split in two."},
+        {"a lone LF", QStringLiteral("<p>\n</p>"), ""},
+        {"a tab", QStringLiteral("\t"), ""},
+        {"a leading space", QStringLiteral(" a"), ""},
+        {"a leading U+FEFF", QStringLiteral("\ufeffa"), ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        utility->messages.clear();
+        const bool kept = CheckHistoryEntry(c.entry);
+        EXPECT_EQ(kept, !*c.warning);
+        EXPECT_EQ(HistoryEntryRefusal(c.entry), QString::fromUtf8(c.warning));
+        if (kept) {
+            EXPECT_TRUE(utility->messages.isEmpty());
+            // and what is kept comes back as it went
+            EXPECT_EQ(ParseHistoryList(HistoryListBytes({c.entry})), QStringList{c.entry});
+        } else {
+            ASSERT_EQ(utility->messages.size(), 1);
+            EXPECT_EQ(utility->messages[0].text, QString::fromUtf8(c.warning));
+            EXPECT_EQ(utility->messages[0].icon(), vbExclamation);
+        }
+    }
 }
 
 TEST_F(HistoryListsTest, UnwritableFolderLeavesTheListAsItWas)
@@ -246,8 +293,8 @@ TEST_F(HistoryListsTest, AFailedWriteLeavesTheListInPlaceAndIsReported)
     list.addItem(QStringLiteral("kept"));
     list.addItem(QString(30000, u'x'));
     bool saved = true;
-    ASSERT_TRUE(WithFileSizeLimit(16 * 1024,
-                                  [&] { saved = SaveHistoryList(QStringLiteral("Find.Tav"), list); }));
+    ASSERT_TRUE(WithFileSizeLimit(
+        16 * 1024, [&] { saved = SaveHistoryList(QStringLiteral("Find.Tav"), list); }));
 
     EXPECT_FALSE(saved);
     EXPECT_EQ(Read(path), QByteArray("kept\r\n")) << "the list stays until the new one is whole";
@@ -261,8 +308,8 @@ TEST_F(HistoryListsTest, AFailedWriteLeavesTheListInPlaceAndIsReported)
     QComboBox combo;
     combo.setEditable(true);
     combo.setEditText(QString(30000, u'y')); // within the edit field's length
-    ASSERT_TRUE(WithFileSizeLimit(16 * 1024,
-                                  [&] { AddToHistoryList(combo, QStringLiteral("Find.Tav")); }));
+    ASSERT_TRUE(
+        WithFileSizeLimit(16 * 1024, [&] { AddToHistoryList(combo, QStringLiteral("Find.Tav")); }));
     EXPECT_EQ(utility->messages.size(), 2);
     EXPECT_EQ(Read(path), QByteArray("kept\r\n"));
 }

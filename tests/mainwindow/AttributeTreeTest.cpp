@@ -7,6 +7,8 @@
 #include "mainwindow/AttributeTree.h"
 #include "platform/AttributeEngine.h"
 
+#include <QSignalBlocker>
+#include <QTest>
 #include <QTreeWidget>
 
 namespace tav::test {
@@ -44,6 +46,26 @@ protected:
         return nullptr;
     }
     void Select(QTreeWidgetItem *node) { SelectOnly(*editor->AttrList, node); }
+    // The tree in front, shown, with the groups closed so that its lower part is empty.
+    QWidget &ShownTree()
+    {
+        editor->SelectListTab(4);
+        editor->show();
+        const QSignalBlocker quiet(editor->AttrList); // closing the groups would select them
+        editor->AttrList->collapseAll();
+        // the IMG group alone, so that the tree has an empty area below it
+        for (int g = 0; g < editor->AttrList->topLevelItemCount(); ++g) {
+            QTreeWidgetItem *top = editor->AttrList->topLevelItem(g);
+            top->setHidden(top->text(0) != u"IMG");
+        }
+        return *editor->AttrList->viewport();
+    }
+    QPoint EmptyArea() const
+    {
+        const QPoint at(2, editor->AttrList->viewport()->height() - 2);
+        EXPECT_EQ(editor->AttrList->itemAt(at), nullptr);
+        return at;
+    }
 
     QStringList asked;
 };
@@ -52,8 +74,12 @@ TEST_F(AttributeTree, ADoubleClickInsertsTheAttributeAsAnUndoableChangeThatDoesN
 {
     QTreeWidgetItem *align = Node(QStringLiteral("IMG"), QStringLiteral("Align"));
     ASSERT_NE(align, nullptr);
-    Select(align);
-    emit editor->AttrList->itemDoubleClicked(align, 0);
+    QWidget &tree = ShownTree();
+    editor->AttrList->expandItem(align->parent());
+    editor->AttrList->scrollToItem(align);
+    const QPoint at = editor->AttrList->visualItemRect(align).center();
+    QTest::mouseClick(&tree, Qt::LeftButton, {}, at);
+    QTest::mouseDClick(&tree, Qt::LeftButton, {}, at);
 
     EXPECT_EQ(page->Texte->Text(), u"<img align=\"left\">");
     EXPECT_EQ(asked, QStringList{QStringLiteral("align")});
@@ -70,8 +96,8 @@ TEST_F(AttributeTree, GroupsLockedPagesNoSelectionAndNoDocumentInsertNothing)
     struct Case
     {
         const char *name;
-        bool group;    // the group node is selected, else the attribute node
-        bool select;   // a node is selected
+        bool group;  // the group node is selected, else the attribute node
+        bool select; // a node is selected
         bool locked;
         bool closeAll; // no document is open
         int beeps;
@@ -96,6 +122,24 @@ TEST_F(AttributeTree, GroupsLockedPagesNoSelectionAndNoDocumentInsertNothing)
         EXPECT_EQ(utility->beeps, c.beeps);
         page->Texte->setLocked(false);
     }
+}
+
+// A double-click on the tree's empty area acts on the selected node, or refuses with the beep.
+TEST_F(AttributeTree, ADoubleClickOnTheEmptyAreaActsOnTheSelectedNodeOrBeeps)
+{
+    QWidget &tree = ShownTree();
+    Select(nullptr);
+    QTest::mouseDClick(&tree, Qt::LeftButton, {}, EmptyArea());
+    EXPECT_EQ(utility->beeps, 1);
+    EXPECT_EQ(page->Texte->Text(), u"<img >");
+
+    QTreeWidgetItem *align = Node(QStringLiteral("IMG"), QStringLiteral("Align"));
+    ASSERT_NE(align, nullptr);
+    Select(align);
+    // a press on the empty area keeps the selection
+    QTest::mouseDClick(&tree, Qt::LeftButton, {}, EmptyArea());
+    EXPECT_EQ(page->Texte->Text(), u"<img align=\"left\">");
+    EXPECT_EQ(utility->beeps, 1);
 }
 
 } // namespace

@@ -6,6 +6,9 @@
 #include "documents/frmTavDocument.h"
 #include "mainwindow/EngineIndexMaps.h"
 
+#include <QAction>
+#include <QMdiArea>
+
 #include <set>
 
 namespace tav::test {
@@ -209,15 +212,35 @@ TEST_F(EngineEvents, TheProjectDialogsOwnStyleEditorRecordsNothingWhileOtherEngi
     EXPECT_EQ(CodeValue(page->UndoValue), 374);
 }
 
+// An insertion event while no document window is active is nobody's change: no page takes the
+// record, not even the one that was active last, and the Undo command stays as it was.
 TEST_F(EngineEvents, AnEventWithNoActiveDocumentIsIgnored)
 {
+    RecordPreviousChange(CommandCode::Paste);
+    QAction *undo = editor->mnuEditionItem.value(0);
+    ASSERT_NE(undo, nullptr);
+    const QString caption = undo->text();
+    editor->mdiArea->setActiveSubWindow(nullptr);
+    ASSERT_EQ(editor->ActiveForm(), nullptr);
+    emit editor->HtmlCtl->htmTagInsert(18, QStringLiteral("nobody"), 0, 0);
+    emit editor->ScrCtl->scrTagInsert(QStringLiteral("nobody"), 0, 0);
+    emit editor->SsiCtl->ssiTagInsert(0, QStringLiteral("nobody"), 0, 0);
+    ExpectSnapshot(QStringLiteral("previous"), 1, 2);
+    EXPECT_EQ(page->UndoValue, CommandCode::Paste);
+    EXPECT_EQ(undo->text(), caption);
+
+    // and with every page closed
+    page->Changed = false;
     ASSERT_TRUE(CloseDocument(*page));
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_EQ(editor->ActiveForm(), nullptr);
+    const bool enabled = undo->isEnabled();
+    const QString closedCaption = undo->text();
     emit editor->HtmlCtl->htmTagInsert(18, QStringLiteral("nobody"), 0, 0);
     emit editor->ScrCtl->scrTagInsert(QStringLiteral("nobody"), 0, 0);
-    SUCCEED(); // nothing to write to, and nothing failed
+    EXPECT_EQ(undo->isEnabled(), enabled);
+    EXPECT_EQ(undo->text(), closedCaption);
 }
 
 } // namespace

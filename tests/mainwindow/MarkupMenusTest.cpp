@@ -18,6 +18,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include <map>
+#include <set>
+#include <vector>
+
 namespace tav::test {
 namespace {
 
@@ -307,6 +311,234 @@ TEST_F(MarkupMenusOnAPage, TheSnapshotOfAnInsertionIsThePageBeforeIt)
 
     UndoLastChange(page);
     EXPECT_EQ(page.Texte->Text(), u"one\ntwo");
+}
+
+} // namespace
+} // namespace tav::test
+
+namespace tav::test {
+namespace {
+
+// The Input items refuse a read-only page with the beep, so they stay there to be clicked.
+TEST_F(MarkupMenusOnAPage, TheInputItemsStayEnabledOnAReadOnlyPageAndBeepThere)
+{
+    frmTavDocument &page = Page(QStringLiteral("locked"));
+    Lock(page);
+    for (const char *array : {"mnuFormInput", "mnuFormInputPopup"}) {
+        for (int index = 0; index <= 8; ++index) {
+            SCOPED_TRACE(std::string(array) + " " + std::to_string(index));
+            EXPECT_TRUE(EnabledOf(array, index));
+            utility->beeps = 0;
+            editor->ControlArrays().value(QLatin1String(array)).value(index)->trigger();
+            EXPECT_EQ(utility->beeps, 1);
+            EXPECT_EQ(page.Texte->Text(), u"locked");
+        }
+    }
+}
+
+// Each item of the Html and Math menus, of their pop-up twins and of the page's styles pop-up
+// runs its own command: the element the engine inserts is the item's.
+TEST_F(MarkupMenusOnAPage, EachItemInsertsItsOwnElement)
+{
+    struct Row
+    {
+        const char *array;
+        int index;
+        const char *operation;
+    };
+    std::vector<Row> rows = {
+        {"mnuDocuments", 0, "TagDocType"},
+        {"mnuDocuments", 1, "TagHtml"},
+        {"mnuDocuments", 3, "TagHead"},
+        {"mnuDocuments", 4, "TagBase"},
+        {"mnuDocuments", 5, "TagIsIndex"},
+        {"mnuDocuments", 6, "TagLink"},
+        {"mnuDocuments", 8, "TagNextId"},
+        {"mnuDocuments", 9, "EditStyleSheet"},
+        {"mnuDocuments", 10, "TagTitle"},
+        {"mnuDocuments", 12, "TagBody"},
+        {"mnuDocuments", 15, "TagBanner"},
+        {"mnuDocuments", 16, "TagDiv"},
+        {"mnuDocuments", 17, "TagSpan"},
+        {"mnuDocuments", 18, "TagRange"},
+        {"mnuDocuments", 19, "TagSpot"},
+        {"mnuMeta", 0, "TagMeta"},
+        {"mnuFrames", 0, "TagFrameSet"},
+        {"mnuFrames", 1, "TagFrame"},
+        {"mnuFrames", 2, "TagNoFrames"},
+        {"mnuFrames", 4, "TagFloatingFrame"},
+        {"mnuParagraphes", 0, "TagAddress"},
+        {"mnuParagraphes", 1, "TagBdo"},
+        {"mnuParagraphes", 2, "TagBlockQuote"},
+        {"mnuParagraphes", 3, "TagByLine"},
+        {"mnuParagraphes", 4, "TagCenter"},
+        {"mnuParagraphes", 5, "TagHorizontalRule"},
+        {"mnuParagraphes", 6, "TagInlineQuote"},
+        {"mnuParagraphes", 7, "TagLineBreak"},
+        {"mnuParagraphes", 8, "TagListing"},
+        {"mnuParagraphes", 9, "TagLiteral"},
+        {"mnuParagraphes", 10, "TagMultiCol"},
+        {"mnuParagraphes", 11, "TagNoBr"},
+        {"mnuParagraphes", 12, "TagParagraph"},
+        {"mnuParagraphes", 13, "TagPlainText"},
+        {"mnuParagraphes", 14, "TagPreformatted"},
+        {"mnuParagraphes", 15, "TagSpacer"},
+        {"mnuParagraphes", 16, "TagTab"},
+        {"mnuParagraphes", 17, "TagWordBreak"},
+        {"mnuParagraphes", 19, "TagBaseFont"},
+        {"mnuParagraphes", 20, "TagFont"},
+        {"mnuHeaders", 0, "TagHeading1"},
+        {"mnuHeaders", 1, "TagHeading2"},
+        {"mnuHeaders", 2, "TagHeading3"},
+        {"mnuHeaders", 3, "TagHeading4"},
+        {"mnuHeaders", 4, "TagHeading5"},
+        {"mnuHeaders", 5, "TagHeading6"},
+        {"mnuStylesItem", 1, "TagBold"},
+        {"mnuStylesItem", 2, "TagItalic"},
+        {"mnuStylesItem", 3, "TagUnderline"},
+        {"mnuStylesItem", 4, "TagStrike"},
+        {"mnuStylesItem", 6, "TagBig"},
+        {"mnuStylesItem", 7, "TagBlink"},
+        {"mnuStylesItem", 8, "TagEmphasis"},
+        {"mnuStylesItem", 9, "TagKeyboard"},
+        {"mnuStylesItem", 10, "TagSmall"},
+        {"mnuStylesItem", 11, "TagStrong"},
+        {"mnuStylesItem", 12, "TagSubscript"},
+        {"mnuStylesItem", 13, "TagSuperscript"},
+        {"mnuStylesItem", 14, "TagTypewriter"},
+        {"mnuAutres", 0, "TagAbbreviation"},
+        {"mnuAutres", 1, "TagAcronym"},
+        {"mnuAutres", 2, "TagArgument"},
+        {"mnuAutres", 3, "TagAuthor"},
+        {"mnuAutres", 4, "TagCitation"},
+        {"mnuAutres", 5, "TagCode"},
+        {"mnuAutres", 6, "TagComment"},
+        {"mnuAutres", 7, "TagDefinition"},
+        {"mnuAutres", 8, "TagDeleted"},
+        {"mnuAutres", 9, "TagExample"},
+        {"mnuAutres", 10, "TagFootnote"},
+        {"mnuAutres", 11, "TagInserted"},
+        {"mnuAutres", 12, "TagNote"},
+        {"mnuAutres", 13, "TagPerson"},
+        {"mnuAutres", 14, "TagSample"},
+        {"mnuAutres", 15, "TagVariable"},
+        {"mnuInsertionItem", 0, "TagAnchorName"},
+        {"mnuInsertionItem", 1, "TagHyperlink"},
+        {"mnuInsertionItem", 2, "TagMailTo"},
+        {"mnuInsertionItem", 4, "TagImage"},
+        {"mnuInsertionItem", 8, "TagAviVideo"},
+        {"mnuInsertionItem", 9, "TagMarquee"},
+        {"mnuInsertionItem", 10, "TagBgSound"},
+        {"mnuClientSideItem", 0, "TagMap"},
+        {"mnuClientSideItem", 1, "TagArea"},
+        {"mnuFigure", 0, "TagFig"},
+        {"mnuFigure", 2, "TagFigCaption"},
+        {"mnuFigure", 3, "TagCredit"},
+        {"mnuFigure", 4, "TagOverlay"},
+        {"mnuObjetOLE", 0, "TagEmbed"},
+        {"mnuObjetOLE", 1, "TagNoEmbed"},
+        {"mnuHotJava", 0, "TagApplet"},
+        {"mnuHotJava", 1, "TagAppletParam"},
+        {"mnuActiveX", 0, "TagObject"},
+        {"mnuActiveX", 1, "TagObjectParam"},
+        {"mnuFormatsItem", 9, "HtmlCharacters"},
+        {"mnuMath", 0, "MathElement"},
+        {"mnuMath", 2, "MathAbove"},
+        {"mnuMath", 4, "MathBelow"},
+        {"mnuMath", 7, "MathSubscript"},
+        {"mnuMath", 8, "MathSuperscript"},
+        {"mnuMath", 13, "MathSymbolsSet"},
+        {"mnuArray", 0, "MathArray"},
+        {"mnuArray", 2, "MathItem"},
+        {"mnuArray", 3, "MathRow"},
+        {"mnuBox", 0, "MathBox"},
+        {"mnuBox", 2, "MathAtop"},
+        {"mnuBox", 3, "MathChoose"},
+        {"mnuBox", 4, "MathLeft"},
+        {"mnuBox", 5, "MathOver"},
+        {"mnuBox", 6, "MathRight"},
+        {"mnuRoot", 0, "MathRoot"},
+        {"mnuRoot", 1, "MathRootOf"},
+        {"mnuRoot", 2, "MathSquareRoot"},
+        {"mnuSymbols", 0, "MathBar"},
+        {"mnuSymbols", 1, "MathDot"},
+        {"mnuSymbols", 2, "MathDdot"},
+        {"mnuSymbols", 3, "MathHat"},
+        {"mnuSymbols", 4, "MathTilde"},
+        {"mnuSymbols", 5, "MathVec"},
+        {"mnuMathFont", 0, "MathBold"},
+        {"mnuMathFont", 1, "MathUpright"},
+        {"mnuMathFont", 2, "MathUprightBold"},
+    };
+    // the pop-up twins run what their menu item runs
+    const std::pair<const char *, std::vector<std::pair<int, const char *>>> twins[] = {
+        {"mnuFormulaires",
+         {{0, "TagForm"}, {1, "TagFieldSet"}, {2, "TagButton"}, {3, "TagLabel"}, {4, "TagLegend"},
+          {6, "TagOption"}, {7, "TagSelect"}, {8, "TagTextArea"}}},
+        {"mnuFormInput",
+         {{0, "TagInputText"}, {1, "TagInputCheckBox"}, {2, "TagInputAudio"}, {3, "TagInputFile"},
+          {4, "TagInputImage"}, {5, "TagInputRange"}, {6, "TagInputScribble"},
+          {7, "TagInputUrl"}, {8, "TagInputReset"}}},
+        {"mnuListes",
+         {{0, "TagOrderedList"}, {1, "TagBulletedList"}, {2, "TagDirectoryList"},
+          {3, "TagMenuList"}, {4, "TagListItem"}, {6, "TagDefinitionList"},
+          {7, "TagDefinitionTerm"}, {8, "TagDefinitionData"}}},
+        {"mnuTableaux",
+         {{0, "TagTable"}, {1, "TagTableCaption"}, {2, "TagColGroup"}, {3, "TagColumn"},
+          {4, "TagTableHead"}, {5, "TagTableBody"}, {6, "TagTableFoot"}, {7, "TagTableHeader"},
+          {8, "TagTableData"}, {9, "TagTableRow"}}},
+    };
+    const std::map<std::string, const char *> twinOf = {{"mnuFormulaires", "mnuFormPopupItem"},
+                                                        {"mnuFormInput", "mnuFormInputPopup"},
+                                                        {"mnuListes", "mnuListPopupItem"},
+                                                        {"mnuTableaux", "mnuTablePopupItem"}};
+    for (const auto &[menu, items] : twins) {
+        for (const auto &[index, operation] : items) {
+            rows.push_back({menu, index, operation});
+            rows.push_back({twinOf.at(menu), index, operation});
+        }
+    }
+    // the page's styles pop-up: its item n is the Physical styles item n - 4
+    for (const Row &style : std::vector<Row>(rows)) {
+        if (std::string(style.array) == "mnuStylesItem")
+            rows.push_back({"mnuStylesPhPopupItem", style.index + 4, style.operation});
+    }
+
+    frmTavDocument &page = Page();
+    QSignalSpy spy(editor->HtmlCtl.data(), &HtmlEngine::htmTagInsert);
+    const EngineCatalogue &catalogue = editor->HtmlCtl->Catalogue();
+    std::set<std::pair<QString, int>> tested;
+    for (const Row &row : rows) {
+        SCOPED_TRACE(std::string(row.array) + "(" + std::to_string(row.index) + ")");
+        tested.insert({QLatin1String(row.array), row.index});
+        // a frame set lets the frames in
+        page.Texte->LoadText(QStringLiteral("<frameset></frameset>"));
+        spy.clear();
+        AcceptNextHtmlDialog(QLatin1String(row.operation));
+        Click(row.array, row.index);
+        ASSERT_EQ(spy.size(), 1);
+        const EngineItem *item = catalogue.find(spy.first()[0].toInt());
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->operation, QLatin1String(row.operation));
+    }
+    // and no item of these menus is left out, but those that insert no element of the engine
+    const std::set<std::pair<QString, int>> others = {
+        {QStringLiteral("mnuMeta"), 1},        // the META wizard
+        {QStringLiteral("mnuFormatsItem"), 10}, // the colour value
+        {QStringLiteral("mnuFormatsItem"), 12}, // the user tags window
+        {QStringLiteral("mnuStylesPhPopupItem"), 0}, {QStringLiteral("mnuStylesPhPopupItem"), 1},
+        {QStringLiteral("mnuStylesPhPopupItem"), 2}, {QStringLiteral("mnuStylesPhPopupItem"), 3},
+    };
+    std::set<QString> arrays;
+    for (const Row &row : rows)
+        arrays.insert(QLatin1String(row.array));
+    for (const CommandRow &row : Commands().rows) {
+        if (row.action == CommandAction::Run && arrays.count(row.array) &&
+            !others.count({row.array, row.index})) {
+            EXPECT_TRUE(tested.count({row.array, row.index})) << row.objectName().toStdString();
+        }
+    }
+    EXPECT_EQ(tested.size(), rows.size()) << "each item once";
 }
 
 } // namespace

@@ -4,13 +4,19 @@
 #include "commands/markup/frmTavUserTags.h"
 #include "core/AppState.h"
 #include "core/CommandLine.h"
+#include "core/ProgramTools.h"
+#include "documents/CommandStates.h"
+#include "documents/DocumentServices.h"
 #include "documents/DocumentCommands.h"
 #include "documents/UndoRecord.h"
 #include "documents/frmTavDocument.h"
 #include "platform/ScriptPadEngine.h"
+#include "platform/frmHtmlCharacters.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/support/TextPrinter.h"
 
+#include <QAction>
+#include <QSignalSpy>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -139,6 +145,44 @@ TEST_F(ToolOpeners, ThePickerInsertsTheChosenEntityAtTheCaret)
     EXPECT_EQ(names.size(), 252);
 }
 
+// The picker is the HTML engine's: its insertion is the engine's event, recorded as the HTML
+// characters command, and left unrecorded while the project dialog owns the engine.
+TEST_F(ToolOpeners, ThePickersInsertionIsTheHtmlEnginesEvent)
+{
+    frmTavDocument *page = Page(QStringLiteral("ab"), 1, 0);
+    QSignalSpy spy(editor->HtmlCtl.data(), &HtmlEngine::htmTagInsert);
+    auto pickFirst = [] {
+        OnNextModal<frmHtmlCharacters>([](frmHtmlCharacters &picker) {
+            picker.lstCharacters->setCurrentRow(0);
+            picker.cmdInsert->click();
+        });
+    };
+    pickFirst();
+    InsertHtmlCharacters();
+    ASSERT_EQ(spy.size(), 1);
+    EXPECT_EQ(spy[0][0].toInt(), 73);
+    EXPECT_EQ(page->Texte->Text(), QStringLiteral("a&nbsp;b"));
+    EXPECT_EQ(CodeValue(page->UndoValue), 100);
+    EXPECT_TRUE(page->HInitUndo);
+    EXPECT_TRUE(page->HInitRedo);
+    EXPECT_EQ(page->UndoText.text(), u"ab");
+
+    // the project dialog's own use of the engine records nothing on the page
+    page->UndoValue = CommandCode::Paste;
+    App().project.gEngineOwner = QStringLiteral("EditProject");
+    pickFirst();
+    InsertHtmlCharacters();
+    EXPECT_EQ(spy.size(), 2);
+    EXPECT_EQ(page->UndoValue, CommandCode::Paste);
+    EXPECT_EQ(page->UndoText.text(), u"ab");
+    App().project.gEngineOwner.clear();
+
+    // Cancel inserts nothing and raises nothing
+    OnNextModal<frmHtmlCharacters>([](frmHtmlCharacters &picker) { picker.cmdCancel->click(); });
+    InsertHtmlCharacters();
+    EXPECT_EQ(spy.size(), 2);
+}
+
 TEST_F(ToolOpeners, WithoutAPageThePadAndThePickerDoNothing)
 {
     ASSERT_EQ(App().gDocCount, 0);
@@ -164,6 +208,73 @@ TEST_F(ToolOpeners, TheUserTagsWindowOpensAtStartAndClosesWithTheLastPage)
     App().settings.gShowUserTags = false;
     editor->CommandLineActionsOfEditor().ShowUserTagsAtStart();
     EXPECT_EQ(UserTagsWindow(), nullptr);
+}
+
+} // namespace
+} // namespace tav::test
+
+namespace tav::test {
+namespace {
+
+// The image map editor and the projects manager come in libraries of their own: their items
+// follow their rules while the tool is there, and stay disabled without it.
+TEST_F(ToolOpeners, TheToolItemsFollowTheirRuleWhileTheirToolIsThere)
+{
+    struct Case
+    {
+        const char *array;
+        int index;
+        const char16_t *tool;
+        bool withoutDocument; // the rule enables it with no document open
+    };
+    const Case cases[] = {
+        {"mnuInsertionItem", 6, ImageMapEditorTool, false},
+        {"mnuWizards", 16, ProjectsTool, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.array) + " " + std::to_string(c.index));
+        const QString tool = QString::fromUtf16(c.tool);
+        QAction *item = editor->ControlArrays().value(QLatin1String(c.array)).value(c.index);
+        ASSERT_NE(item, nullptr);
+        int opened = 0;
+        auto run = [&] { return editor->RunCommand(QLatin1String(c.array), c.index); };
+
+        // without the tool: disabled, and a click does nothing, not even a message
+        WithdrawProgramTool(tool);
+        frmTavDocument *page = Page(QStringLiteral("<p>x</p>"), 0, 0);
+        UpdateDocumentCountStates();
+        UpdateCommandStates();
+        EXPECT_FALSE(item->isEnabled());
+        EXPECT_FALSE(run());
+        EXPECT_TRUE(utility->messages.isEmpty());
+
+        // with it: enabled, and a click opens it
+        ProvideProgramTool(tool, [&opened] { ++opened; });
+        UpdateDocumentCountStates();
+        UpdateCommandStates();
+        EXPECT_TRUE(item->isEnabled());
+        item->trigger();
+        EXPECT_EQ(opened, 1);
+
+        // a read-only page refuses it without a word
+        page->Texte->setLocked(true);
+        UpdateCommandStates();
+        EXPECT_FALSE(run());
+        EXPECT_EQ(opened, 1);
+        EXPECT_EQ(utility->beeps, 0);
+
+        // with no document open
+        page->Changed = false;
+        ASSERT_TRUE(CloseDocument(*page));
+        QCoreApplication::processEvents();
+        UpdateDocumentCountStates();
+        EXPECT_EQ(item->isEnabled(), c.withoutDocument);
+        if (c.withoutDocument) {
+            EXPECT_TRUE(run());
+            EXPECT_EQ(opened, 2);
+        }
+        WithdrawProgramTool(tool);
+    }
 }
 
 } // namespace

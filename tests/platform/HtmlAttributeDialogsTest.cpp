@@ -205,7 +205,7 @@ TEST_F(HtmlAttributeDialogs, TypedValuesMakeTheElementEscapedAndCancelInsertsNot
          QStringLiteral("[<param name=\"speed\" value=\"a&quot;b&amp;c&lt;d&gt;\">]")},
         {"applet parameter", [](HtmlEngine &e) { e.TagAppletParam(); }, "[]",
          V{{"name", QStringLiteral("a&b")}},
-         QStringLiteral("[<param name=\"a&amp;b\" value=\"\">]")},
+         QStringLiteral("[<param name=\"a&amp;b\">]")},
         {"inline video", [](HtmlEngine &e) { e.TagAviVideo(); }, "[]",
          V{{"dynsrc", QStringLiteral("/site/v.avi")},
            {"src", QStringLiteral("v.gif")},

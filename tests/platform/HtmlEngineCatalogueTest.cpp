@@ -60,13 +60,17 @@ QString Unbalanced(const QString &markup)
     return open.isEmpty() ? QString() : QStringLiteral("unclosed ") + open.join(u' ');
 }
 
+// The markup with its places empty: an attribute that is a place alone goes with its name,
+// but for alt.
 QString WithoutValues(QStringView markup)
 {
-    QString out;
-    for (const QChar c : markup) {
-        if (c.unicode() < FirstValueMark || c.unicode() >= FirstValueMark + ValueMarkCount)
-            out += c;
-    }
+    QString marks;
+    for (int n = 0; n < ValueMarkCount; ++n)
+        marks += QChar(char16_t(FirstValueMark + n));
+    QString out = markup.toString();
+    out.replace(QRegularExpression(QStringLiteral(R"( (?!alt=)[A-Za-z-]+="[%1]")").arg(marks)),
+                QString());
+    out.remove(QRegularExpression(QStringLiteral("[%1]").arg(marks)));
     return out;
 }
 
@@ -96,7 +100,7 @@ Inserted Insert(const EngineItem &row, const QString &text, int selStart, int se
 TEST(HtmlEngineCatalogue, EveryItemInsertsWellFormedMarkupAroundOrAfterTheSelection)
 {
     const EngineCatalogue &catalogue = EngineCatalogue::Named(QStringLiteral("html.tsv"));
-    ASSERT_EQ(catalogue.items().size(), 165);
+    ASSERT_EQ(catalogue.items().size(), 166);
     for (const EngineItem &row : catalogue.items()) {
         SCOPED_TRACE(row.operation.toStdString());
         EXPECT_FALSE(row.french.isEmpty());
@@ -202,7 +206,7 @@ TEST(HtmlEngine, ValuesAreEscapedAndAGivenTextTakesTheSelectionsPlace)
          [](HtmlEngine &e) {
              test::AcceptNextAttributesDialog();
              e.TagHyperlink({}, QStringLiteral("sel")); }, QStringLiteral("sel"), 0,
-         3, QStringLiteral("<a href=\"\">sel</a>")},
+         3, QStringLiteral("<a>sel</a>")},
         {"mailbox",
          [](HtmlEngine &e) {
              test::AcceptNextAttributesDialog();
@@ -211,7 +215,7 @@ TEST(HtmlEngine, ValuesAreEscapedAndAGivenTextTakesTheSelectionsPlace)
         {"LINK from the selection", [](HtmlEngine &e) {
              test::AcceptNextAttributesDialog();
              e.TagLink(QStringLiteral("s.css")); },
-         QStringLiteral("s.css"), 0, 5, QStringLiteral("<link rel=\"\" href=\"s.css\">")},
+         QStringLiteral("s.css"), 0, 5, QStringLiteral("<link href=\"s.css\">")},
         {"a text other than the selection", [](HtmlEngine &e) {
              test::AcceptNextAttributesDialog();
              e.TagBold(QStringLiteral("1<2")); },
@@ -225,7 +229,7 @@ TEST(HtmlEngine, ValuesAreEscapedAndAGivenTextTakesTheSelectionsPlace)
         {"form without defaults", [](HtmlEngine &e) {
              test::AcceptNextAttributesDialog();
              e.TagForm({}, 0, 0); }, QString(), 0, 0,
-         QStringLiteral("<form action=\"\" method=\"get\">\n\n</form>")},
+         QStringLiteral("<form method=\"get\">\n\n</form>")},
         {"body of a project",
          [](HtmlEngine &e) {
              test::AcceptNextAttributesDialog();
@@ -246,7 +250,7 @@ TEST(HtmlEngine, ValuesAreEscapedAndAGivenTextTakesTheSelectionsPlace)
         {"isindex without address", [](HtmlEngine &e) {
              test::AcceptNextAttributesDialog();
              e.TagIsIndex(); }, QString(), 0, 0,
-         QStringLiteral("<isindex prompt=\"\">")},
+         QStringLiteral("<isindex>")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

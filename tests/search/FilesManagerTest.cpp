@@ -162,6 +162,36 @@ TEST_F(FilesManager, OpensEditsAndSavesOneList)
     EXPECT_EQ(ReadBytes(path), QByteArray("kept\r\n"));
 }
 
+// An entry comes back from the file as it went: a line break inside stays one entry, and what
+// the file cannot hold (only spaces, a carriage return) is refused when it is typed.
+TEST_F(FilesManager, AnEntryComesBackAsItWentOrIsRefused)
+{
+    const QString path = WriteFile(QStringLiteral("Data/Anchors.Tav"), "one\r\n");
+    frmTavFilesMgr dialog;
+    OpenRow(dialog, QStringLiteral("Anchors"));
+    dialog.CNew->setText(QStringLiteral("<p>\n</p>"));
+    dialog.cmdAddNew->click();
+    for (const QString &typed : {QStringLiteral("   "), QStringLiteral("a\rb")}) {
+        utility->messages.clear();
+        dialog.CNew->setText(typed);
+        dialog.cmdAddNew->click();
+        EXPECT_EQ(utility->messages.size(), 1) << typed.toStdString();
+        EXPECT_EQ(dialog.CNew->text(), typed) << "left to be put right";
+    }
+    dialog.CUrlList->setCurrentRow(0);
+    emit dialog.CUrlList->itemClicked(dialog.CUrlList->item(0));
+    utility->messages.clear();
+    dialog.CUrlText->setText(QStringLiteral("  "));
+    dialog.cmdChange->click();
+    EXPECT_EQ(utility->messages.size(), 1);
+    EXPECT_EQ(Rows(*dialog.CUrlList), (QStringList{"one", "<p>\n</p>"}));
+    dialog.cmdOpenClose->click();
+    EXPECT_EQ(ReadBytes(path), QByteArray("one\r\n<p>\n</p>\r\n"));
+    OpenRow(dialog, QStringLiteral("Anchors"));
+    EXPECT_EQ(Rows(*dialog.CUrlList), (QStringList{"one", "<p>\n</p>"}));
+    dialog.cmdClose->click();
+}
+
 // A save that cannot be written keeps the list open with its entries and the file as it was.
 TEST_F(FilesManager, ASaveThatFailsLosesNoEntry)
 {

@@ -2,6 +2,7 @@
 
 #include "platform/HtmlDialogFields.h"
 #include "platform/frmHtmlAttributes.h"
+#include "platform/frmHtmlCharacters.h"
 #include "platform/frmHtmlImage.h"
 #include "platform/frmHtmlMeta.h"
 #include "platform/frmHtmlTable.h"
@@ -46,6 +47,8 @@ inline void AcceptNextHtmlDialog(const QString &operation)
         OnNextModal<frmHtmlImage>([](frmHtmlImage &d) { d.cmdOk->click(); });
     else if (operation == u"TagMeta")
         OnNextModal<frmHtmlMeta>([](frmHtmlMeta &d) { d.cmdOk->click(); });
+    else if (operation == u"HtmlCharacters")
+        OnNextModal<frmHtmlCharacters>([](frmHtmlCharacters &d) { d.cmdInsert->click(); });
     else if (AsksForAttributes(operation))
         AcceptNextAttributesDialog();
 }

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 
 #include <functional>
 
@@ -204,6 +205,88 @@ TEST_F(UserTags, AFailedSaveIsReportedAndKeepsThePreviousList)
     EXPECT_EQ(UserTagsWindow(), nullptr);
     EXPECT_EQ(utility->messages.size(), 1);
     EXPECT_EQ(LoadHistoryFile(ListFile()), QStringList{QStringLiteral("<b>")});
+}
+
+} // namespace
+} // namespace tav::test
+
+namespace tav::test {
+namespace {
+
+// Every way out of the window keeps what the user added: Escape, the frame, the last page.
+TEST_F(UserTags, EveryWayOfClosingSavesTheList)
+{
+    const std::pair<const char *, std::function<void(frmTavUserTags &)>> ways[] = {
+        {"Escape",
+         [](frmTavUserTags &w) {
+             w.CUserTags->setFocus();
+             QTest::keyClick(&w, Qt::Key_Escape);
+         }},
+        {"the frame", [](frmTavUserTags &w) { w.close(); }},
+        {"the Close button", [](frmTavUserTags &w) { w.cmdCancel->click(); }},
+        {"the last page closing", [](frmTavUserTags &) { UnloadUserTagsWindow(); }},
+    };
+    for (const auto &[name, close] : ways) {
+        SCOPED_TRACE(name);
+        frmTavUserTags &w = Open({QStringLiteral("<b>")});
+        w.CNewTag->setText(QStringLiteral("<em>"));
+        w.cmdAdd->click();
+        close(w);
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(UserTagsWindow(), nullptr) << "the window is unloaded";
+        EXPECT_EQ(LoadHistoryFile(ListFile()),
+                  (QStringList{QStringLiteral("<b>"), QStringLiteral("<em>")}));
+    }
+}
+
+} // namespace
+} // namespace tav::test
+
+namespace tav::test {
+namespace {
+
+// What goes into the list comes back from the file as it went; what the file cannot hold is
+// refused when it is typed.
+TEST_F(UserTags, ATagComesBackAsItWentOrIsRefusedAtOnce)
+{
+    frmTavUserTags &w = Open({QStringLiteral("<b>")});
+    const QString lines = QStringLiteral("<p>\n</p>");
+    const QString marked = QStringLiteral("\ufeff<i>");
+    for (const QString &tag : {lines, marked}) {
+        w.CNewTag->setText(tag);
+        w.cmdAdd->click();
+    }
+    // only spaces, or a carriage return: refused, the text stays to be put right
+    for (const QString &tag : {QStringLiteral("   "), QStringLiteral("<p>\r</p>")}) {
+        SCOPED_TRACE(tag.toStdString());
+        utility->messages.clear();
+        w.CNewTag->setText(tag);
+        w.cmdAdd->click();
+        EXPECT_EQ(w.CNewTag->text(), tag);
+        ASSERT_EQ(utility->messages.size(), 1);
+        EXPECT_EQ(utility->messages[0].icon(), vbExclamation);
+    }
+    // a change left empty is refused and the entry stays
+    Select(w, 0);
+    w.CTagText->clear();
+    utility->messages.clear();
+    w.cmdChange->click();
+    EXPECT_EQ(MessageTexts(),
+              QStringList{QStringLiteral("An empty entry cannot be kept in the list.")});
+    const QStringList shown = Entries(w);
+    EXPECT_EQ(shown.size(), 3);
+    EXPECT_TRUE(shown.contains(lines));
+    EXPECT_TRUE(shown.contains(marked));
+
+    UnloadUserTagsWindow();
+    QApplication::processEvents();
+    ShowUserTagsWindow();
+    QStringList reloaded = Entries(*UserTagsWindow());
+    QStringList expected = shown;
+    reloaded.sort();
+    expected.sort();
+    EXPECT_EQ(reloaded, expected);
 }
 
 } // namespace

@@ -59,13 +59,23 @@ TEST_F(StampAndColor, TheStampWritesEachFormatInBothLanguages)
 TEST_F(StampAndColor, EachDateItemInsertsTheStampItsCaptionShows)
 {
     frmTavDocument &doc = OpenDocument(QStringLiteral("word"));
+    // the items in their order, index 4 the separator; an English interface
+    const std::pair<int, const char *> stamps[] = {
+        {0, "3/9/24 5:45 PM"},
+        {1, "Saturday, March 9, 2024"},
+        {2, "Saturday, March 9, 2024 5:45 PM"},
+        {3, "3/9/24"},
+        {5, "5:45:12 PM"},
+        {6, "5:45 PM"},
+        {7, "17:45"},
+    };
     for (const char *array : {"mnuDateTime", "mnuDateTimePopupItem"}) {
-        for (int index : {0, 1, 2, 3, 5, 6, 7}) {
+        for (const auto &[index, text] : stamps) {
+            const QString stamp = QString::fromUtf8(text);
             Select(doc, 0, 4); // the word stays, the comment goes right after it
             editor->RunCommand(QLatin1String(array), index);
             const QString shown =
                 editor->ControlArrays().value(QLatin1String(array)).value(index)->text();
-            const QString stamp = DateTimeCaption(index, false, App().gLangue, kEvening);
             EXPECT_TRUE(shown.endsWith(MenuItemText(stamp))) << array << index;
             EXPECT_EQ(doc.Texte->Text(),
                       QStringLiteral("word<!-- Last Updated : ") + stamp + QStringLiteral(" -->\n"))

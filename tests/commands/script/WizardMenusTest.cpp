@@ -2,14 +2,21 @@
 
 #include "core/AppState.h"
 #include "core/CommandLine.h"
+#include "core/ProgramTools.h"
+#include "platform/ScriptPadEngine.h"
 
 #include <QAction>
 #include <QLineEdit>
+#include <QTimer>
 
 namespace tav::test {
 namespace {
 
-using WizardMenus = WizardFixture;
+class WizardMenus : public WizardFixture
+{
+protected:
+    bool *projects = nullptr; // set when the projects manager opens
+};
 
 // Which wizard dialog a click opens, on a writable page and on a read-only one.
 TEST_F(WizardMenus, EveryItemButTheHomePageIsRefusedOnAReadOnlyPage)
@@ -42,8 +49,17 @@ TEST_F(WizardMenus, EveryItemButTheHomePageIsRefusedOnAReadOnlyPage)
         {"mnuWizards", 6, "F8", expect((frmWizList *)nullptr), false},
         {"mnuWizards", 8, "F9", expect((frmWizTable *)nullptr), false},
         {"mnuWizards", 14, "", expect((frmWizFrames *)nullptr), false},
+        {"mnuWizards", 15, "", expect((frmScriptPad *)nullptr), false},
+        {"mnuWizards", 16, "", [this](bool *shown) { projects = shown; }, false},
         {"mnuMeta", 1, "", expect((frmWizMeta *)nullptr), false},
     };
+    LoadWithNoPage(); // the script pad is an engine of the loaded window
+    // the projects manager, as its library provides it
+    ProvideProgramTool(QString::fromUtf16(ProjectsTool), [this] {
+        if (projects)
+            *projects = true;
+        projects = nullptr;
+    });
     for (const bool locked : {false, true}) {
         for (const Case &c : cases) {
             frmTavDocument &doc = OpenDocument(QStringLiteral("<p>x</p>"));
@@ -54,14 +70,26 @@ TEST_F(WizardMenus, EveryItemButTheHomePageIsRefusedOnAReadOnlyPage)
             EXPECT_EQ(item->shortcut().toString(), QLatin1String(c.shortcut)) << c.array << c.index;
             bool shown = false;
             const bool expected = !locked || c.runsWhenLocked;
+            // a dialog that should not come is caught and closed, so that the test sees it
+            QTimer unexpected;
+            unexpected.setInterval(20);
+            QObject::connect(&unexpected, &QTimer::timeout, [&shown] {
+                if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+                    shown = true;
+                    dialog->reject();
+                }
+            });
             if (expected)
                 c.expect(&shown);
+            else
+                unexpected.start();
             editor->RunCommand(QLatin1String(c.array), c.index);
             EXPECT_EQ(shown, expected) << c.array << c.index << (locked ? " locked" : "");
             EXPECT_EQ(doc.Texte->Text(), QStringLiteral("<p>x</p>"));
         }
     }
     EXPECT_EQ(utility->beeps, 0) << "the refusal is silent";
+    WithdrawProgramTool(QString::fromUtf16(ProjectsTool));
 }
 
 TEST_F(WizardMenus, TheMinimalPageButtonAndTheBasicSwitchFillAnEmptyUntitledDocument)

@@ -42,10 +42,11 @@ TEST_F(ReplaceAllLineEnds, UndoThenSaveGivesTheOriginalBytesTable)
         ReplaceAllInText(*doc.Texte);
         ASSERT_GT(state.gReplaceCount, 0) << c.page;
         ASSERT_TRUE(WriteDocumentFile(path, doc));
-        if (c.replaced)
+        if (c.replaced) {
             EXPECT_EQ(ReadBytes(path).toHex(' ').toStdString(),
                       QByteArray(c.replaced).toHex(' ').toStdString())
                 << c.page;
+        }
         UndoLastChange(doc);
         ASSERT_TRUE(WriteDocumentFile(path, doc));
         EXPECT_EQ(ReadBytes(path).toHex(' ').toStdString(), page.toHex(' ').toStdString())

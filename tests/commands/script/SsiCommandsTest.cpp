@@ -301,8 +301,9 @@ TEST_F(SsiCommands, APickedFileIsReferredFromThePagesFileOrItsProjectFolder)
         ASSERT_TRUE(Run(SsiProcedures(), QStringLiteral("InsertSsiItem374")));
         EXPECT_EQ(Text(), c.inserted);
         EXPECT_EQ(!notes.isEmpty(), c.noted);
-        if (!c.projectOpen)
+        if (!c.projectOpen) {
             EXPECT_EQ(asked, page->Texte) << "the saved file of the page the item goes into";
+        }
     }
     EXPECT_TRUE(notes.last().value(0).toString().startsWith(u"Page not saved"))
         << notes.last().value(0).toString().toStdString();

@@ -3,6 +3,7 @@
 #include "core/AppState.h"
 #include "core/EditorWindow.h"
 #include "core/MenuCaptions.h"
+#include "core/ProgramTools.h"
 #include "documents/DocumentServices.h"
 #include "documents/frmTavDocument.h"
 #include "platform/Clipboard.h"
@@ -277,6 +278,12 @@ CommandStates ComputeDocumentCountStates(const DocumentCountInputs &in, const QL
         if (const quint32 shows = row.shows & DocumentCountNeeds)
             s.show(row.array, row.index, CountNeedsMet(shows, in));
         const quint32 needs = row.needs & DocumentCountNeeds;
+        // a command that opens one of the program's tools waits for the tool
+        if (!row.tool.isEmpty()) {
+            s.enable(row.array, row.index,
+                     CountNeedsMet(needs, in) && in.toolsPresent.contains(row.tool));
+            continue;
+        }
         // some items follow the count only while a project is open
         if (!needs || ((needs & NeedOnlyInProject) && !in.projectOpen))
             continue;
@@ -340,6 +347,7 @@ DocumentCountInputs CurrentDocumentCountInputs()
     in.projectName = app.project.gProjectName;
     in.hasLinksValidator = app.settings.gHasLinksValidator;
     in.hasFilesConverter = app.settings.gHasFilesConverter;
+    in.toolsPresent = ProgramToolsPresent();
     return in;
 }
 

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <array>
@@ -95,6 +96,7 @@ struct DocumentCountInputs
     QString projectName;
     bool hasLinksValidator = false;
     bool hasFilesConverter = false;
+    QStringList toolsPresent; // the program's tools that are there (ProgramTools.h)
 };
 
 // What a command needs to be enabled, one bit per condition; a command is enabled when all of
@@ -156,6 +158,7 @@ struct StateRow
     int index = 0;
     quint32 needs = 0;
     quint32 shows = 0;
+    QString tool; // the program's tool the command opens: disabled while it is not there
 };
 
 // A document can be shown in a viewer: it has a file ("WebPage<n>" names none) whose

@@ -251,13 +251,15 @@ QList<StateRow> CommandTable::StateRows() const
     QList<StateRow> states;
     for (const QList<CommandRow> *list : {&rows, &buttons}) {
         for (const CommandRow &row : *list) {
-            if (row.needs || row.shows)
-                states.append({row.array, row.index, row.needs, row.shows});
+            const bool waits = row.action == CommandAction::Tool;
+            if (row.needs || row.shows || waits)
+                states.append(
+                    {row.array, row.index, row.needs, row.shows, waits ? row.target : QString()});
         }
     }
     for (const TopMenuRow &menu : menus) {
         if (menu.shows)
-            states.append({menu.name, MenuItself, 0, menu.shows});
+            states.append({menu.name, MenuItself, 0, menu.shows, {}});
     }
     return states;
 }

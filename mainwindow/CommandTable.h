@@ -28,8 +28,8 @@ enum class CommandAction {
     Separator, // a separator: nothing
     Run,       // the program's handler of the item runs
     Submenu,   // the item opens the submenu named by target
-    Tool,      // the item waits for the tool named by target, which a later version brings; it
-               // stays disabled until then
+    Tool,      // the item opens the program's tool named by target: it runs its handler while the
+               // tool is there (ProgramTools.h) and stays disabled without it
     None,      // the item never acts (an item that never shows)
 };
 
@@ -78,10 +78,10 @@ struct TopMenuRow
 inline const QStringList &WaitingTools()
 {
     static const QStringList tools = {
-        QStringLiteral("HtmlTags"),   QStringLiteral("HtmlCharacters"),
-        QStringLiteral("UserTags"),   QStringLiteral("Maths"),
-        QStringLiteral("ScriptPad"),  QStringLiteral("Projects"),
-        QStringLiteral("DatabasePages"), QStringLiteral("UrlManager"),
+        QStringLiteral("ImageMapEditor"), QStringLiteral("HtmlCharacters"),
+        QStringLiteral("UserTags"),       QStringLiteral("Maths"),
+        QStringLiteral("ScriptPad"),      QStringLiteral("Projects"),
+        QStringLiteral("DatabasePages"),  QStringLiteral("UrlManager"),
         QStringLiteral("Previews"),
     };
     return tools;

@@ -2,6 +2,7 @@
 
 #include "core/AppState.h"
 #include "core/ApplicationTitle.h"
+#include "core/ProgramTools.h"
 #include "platform/Platform.h"
 #include "platform/TextProvider.h"
 #include "platform/UtilityLibrary.h"
@@ -35,9 +36,18 @@ void ShowToolNotAvailable(UnavailableTool tool)
     Utility().ShowMessage(ApplicationTitle(), ToolNotAvailableText(tool), vbInformation);
 }
 
+// The tool's own opener when the program has it, else the message.
+static void OpenTool(const char16_t *name, UnavailableTool tool)
+{
+    if (const ToolOpener open = ProgramToolOpener(QString::fromUtf16(name)))
+        open();
+    else
+        ShowToolNotAvailable(tool);
+}
+
 void ShowProjectExplorer()
 {
-    ShowToolNotAvailable(UnavailableTool::Projects);
+    OpenTool(ProjectsTool, UnavailableTool::Projects);
 }
 
 void OpenProject()
@@ -62,7 +72,7 @@ void ShowUrlManager()
 
 void ShowImageMapEditor()
 {
-    ShowToolNotAvailable(UnavailableTool::ImageMapEditor);
+    OpenTool(ImageMapEditorTool, UnavailableTool::ImageMapEditor);
 }
 
 void OpenDatabaseForTablePages(bool fromCommandLine)

@@ -7,9 +7,10 @@ class QWidget;
 namespace tav {
 
 // The entry points of the tools that the main window's commands open but that this version of
-// the program does not have yet. Each tells the user in a message box that its tool is not
-// available and changes nothing; the version that brings a tool puts the tool behind its entry
-// point.
+// the program may not have. Without its tool, each tells the user in a message box that the tool
+// is not available and changes nothing. The projects manager and the image map editor open
+// through the opener their library provides (core/ProgramTools.h), which also enables their
+// menu items; the version that brings another tool puts it behind its entry point.
 
 // The tools, each named by its own text in the message.
 enum class UnavailableTool {

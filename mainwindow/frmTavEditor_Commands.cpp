@@ -13,6 +13,7 @@
 #include "core/ApplicationTitle.h"
 #include "core/Global.h"
 #include "core/HourglassPointer.h"
+#include "core/ProgramTools.h"
 #include "core/ShortcutsHelp.h"
 #include "core/frmComAProposDe.h"
 #include "core/frmComSupTech.h"
@@ -472,6 +473,8 @@ const HandlerRow kHandlers[] = {
     {{"mnuFormatsItem", 12}, &Plain<ShowUserTagsWindow>},
     {{"mnuFormatsItem", 9}, &Plain<InsertHtmlCharacters>},
     {{"mnuWizards", 15}, &Plain<OpenScriptPad>},
+    {{"mnuWizards", 16}, &Plain<ShowProjectExplorer>},
+    {{"mnuInsertionItem", 6}, &Plain<ShowImageMapEditor>},
 
     // Wizards, the META wizard, the colour value and the last-updated stamp
     {{"mnuWizards", 0}, &Plain<RunHomePageWizard>},
@@ -537,10 +540,17 @@ CommandKey CommandHandlerKey(int at)
 
 // ---- Dispatch ---------------------------------------------------------------------------------
 
+// The item runs its handler: always, or while the tool it opens is there.
+static bool Runs(const CommandRow &row)
+{
+    return row.action == CommandAction::Run ||
+           (row.action == CommandAction::Tool && ProgramToolOpener(row.target));
+}
+
 bool frmTavEditor::RunCommand(const QString &array, int index)
 {
     const CommandRow *row = Commands().Find(array, index);
-    if (!row || row->action != CommandAction::Run)
+    if (!row || !Runs(*row))
         return false;
     switch (row->refusal) {
     case CommandRefusal::ReadOnlyGuard:
@@ -627,11 +637,14 @@ void frmTavEditor::ConnectCommands()
 {
     InstallCommandStates(Commands().StateRows());
 
-    // every item whose row runs a handler; the others wait for their tool
+    // every item whose row runs a handler; an item that opens one of the program's tools is
+    // connected too, and its state follows the tool (a click without it does nothing)
     const QHash<QString, ControlArray> arrays = ControlArrays();
     for (const QList<CommandRow> *rows : {&Commands().rows, &Commands().buttons}) {
         for (const CommandRow &row : *rows) {
-            if (row.action != CommandAction::Run)
+            const bool opensTool =
+                row.action == CommandAction::Tool && FindCommandHandler(row.array, row.index);
+            if (row.action != CommandAction::Run && !opensTool)
                 continue;
             QAction *action = arrays.value(row.array).value(row.index);
             Q_ASSERT(action);

@@ -134,13 +134,13 @@ TEST(CommandStatesDecision, EachNeedHoldsInItsOwnInputs)
 TEST(CommandStatesDecision, EachPassGovernsTheRowsWithItsOwnBits)
 {
     const QList<StateRow> rows = {
-        {QStringLiteral("A"), 0, NeedDocument | NeedSelection, 0},
-        {QStringLiteral("A"), 1, NeedWritable, 0},
-        {QStringLiteral("A"), 2, NeedTwoDocuments, 0},
-        {QStringLiteral("A"), 3, 0, 0},
-        {QStringLiteral("A"), 4, NeedOnlyInProject | NeedNoProject, 0},
-        {QStringLiteral("Menu"), MenuItself, 0, NeedDocument},
-        {QStringLiteral("A"), 5, 0, NeedViewer(ViewerOther)},
+        {QStringLiteral("A"), 0, NeedDocument | NeedSelection, 0, {}},
+        {QStringLiteral("A"), 1, NeedWritable, 0, {}},
+        {QStringLiteral("A"), 2, NeedTwoDocuments, 0, {}},
+        {QStringLiteral("A"), 3, 0, 0, {}},
+        {QStringLiteral("A"), 4, NeedOnlyInProject | NeedNoProject, 0, {}},
+        {QStringLiteral("Menu"), MenuItself, 0, NeedDocument, {}},
+        {QStringLiteral("A"), 5, 0, NeedViewer(ViewerOther), {}},
     };
     DocumentCountInputs counts;
     counts.docCount = 1;
@@ -266,7 +266,8 @@ TEST_F(CommandStatesOfTheProgram, InstalledPassesRunThroughTheDocumentServices)
     QAction needsDocument, needsWritable;
     editor->arrays = {{QStringLiteral("A"), {&needsDocument, &needsWritable}}};
     InstallCommandStates(
-        {{QStringLiteral("A"), 0, NeedDocument, 0}, {QStringLiteral("A"), 1, NeedWritable, 0}});
+        {{QStringLiteral("A"), 0, NeedDocument, 0, {}},
+         {QStringLiteral("A"), 1, NeedWritable, 0, {}}});
     EXPECT_EQ(Services().UpdateCommandStates, &RunCommandStatesPass);
     EXPECT_EQ(Services().UpdateDocumentCountStates, &RunDocumentCountStatesPass);
 

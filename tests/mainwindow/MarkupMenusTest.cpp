@@ -311,3 +311,26 @@ TEST_F(MarkupMenusOnAPage, TheSnapshotOfAnInsertionIsThePageBeforeIt)
 
 } // namespace
 } // namespace tav::test
+
+namespace tav::test {
+namespace {
+
+// The Input items refuse a read-only page with the beep, so they stay there to be clicked.
+TEST_F(MarkupMenusOnAPage, TheInputItemsStayEnabledOnAReadOnlyPageAndBeepThere)
+{
+    frmTavDocument &page = Page(QStringLiteral("locked"));
+    Lock(page);
+    for (const char *array : {"mnuFormInput", "mnuFormInputPopup"}) {
+        for (int index = 0; index <= 8; ++index) {
+            SCOPED_TRACE(std::string(array) + " " + std::to_string(index));
+            EXPECT_TRUE(EnabledOf(array, index));
+            utility->beeps = 0;
+            editor->ControlArrays().value(QLatin1String(array)).value(index)->trigger();
+            EXPECT_EQ(utility->beeps, 1);
+            EXPECT_EQ(page.Texte->Text(), u"locked");
+        }
+    }
+}
+
+} // namespace
+} // namespace tav::test

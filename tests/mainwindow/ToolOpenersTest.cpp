@@ -4,6 +4,9 @@
 #include "commands/markup/frmTavUserTags.h"
 #include "core/AppState.h"
 #include "core/CommandLine.h"
+#include "core/ProgramTools.h"
+#include "documents/CommandStates.h"
+#include "documents/DocumentServices.h"
 #include "documents/DocumentCommands.h"
 #include "documents/UndoRecord.h"
 #include "documents/frmTavDocument.h"
@@ -11,6 +14,7 @@
 #include "tests/support/ModalDriver.h"
 #include "tests/support/TextPrinter.h"
 
+#include <QAction>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -164,6 +168,73 @@ TEST_F(ToolOpeners, TheUserTagsWindowOpensAtStartAndClosesWithTheLastPage)
     App().settings.gShowUserTags = false;
     editor->CommandLineActionsOfEditor().ShowUserTagsAtStart();
     EXPECT_EQ(UserTagsWindow(), nullptr);
+}
+
+} // namespace
+} // namespace tav::test
+
+namespace tav::test {
+namespace {
+
+// The image map editor and the projects manager come in libraries of their own: their items
+// follow their rules while the tool is there, and stay disabled without it.
+TEST_F(ToolOpeners, TheToolItemsFollowTheirRuleWhileTheirToolIsThere)
+{
+    struct Case
+    {
+        const char *array;
+        int index;
+        const char16_t *tool;
+        bool withoutDocument; // the rule enables it with no document open
+    };
+    const Case cases[] = {
+        {"mnuInsertionItem", 6, ImageMapEditorTool, false},
+        {"mnuWizards", 16, ProjectsTool, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.array) + " " + std::to_string(c.index));
+        const QString tool = QString::fromUtf16(c.tool);
+        QAction *item = editor->ControlArrays().value(QLatin1String(c.array)).value(c.index);
+        ASSERT_NE(item, nullptr);
+        int opened = 0;
+        auto run = [&] { return editor->RunCommand(QLatin1String(c.array), c.index); };
+
+        // without the tool: disabled, and a click does nothing, not even a message
+        WithdrawProgramTool(tool);
+        frmTavDocument *page = Page(QStringLiteral("<p>x</p>"), 0, 0);
+        UpdateDocumentCountStates();
+        UpdateCommandStates();
+        EXPECT_FALSE(item->isEnabled());
+        EXPECT_FALSE(run());
+        EXPECT_TRUE(utility->messages.isEmpty());
+
+        // with it: enabled, and a click opens it
+        ProvideProgramTool(tool, [&opened] { ++opened; });
+        UpdateDocumentCountStates();
+        UpdateCommandStates();
+        EXPECT_TRUE(item->isEnabled());
+        item->trigger();
+        EXPECT_EQ(opened, 1);
+
+        // a read-only page refuses it without a word
+        page->Texte->setLocked(true);
+        UpdateCommandStates();
+        EXPECT_FALSE(run());
+        EXPECT_EQ(opened, 1);
+        EXPECT_EQ(utility->beeps, 0);
+
+        // with no document open
+        page->Changed = false;
+        ASSERT_TRUE(CloseDocument(*page));
+        QCoreApplication::processEvents();
+        UpdateDocumentCountStates();
+        EXPECT_EQ(item->isEnabled(), c.withoutDocument);
+        if (c.withoutDocument) {
+            EXPECT_TRUE(run());
+            EXPECT_EQ(opened, 2);
+        }
+        WithdrawProgramTool(tool);
+    }
 }
 
 } // namespace

@@ -35,11 +35,13 @@ void ExpectEnabled(const CommandStates &states, std::initializer_list<Expect> ex
     }
 }
 
+// The rules with every tool of the program there.
 DocumentCountInputs Counts(int docCount, bool projectOpen)
 {
     DocumentCountInputs in;
     in.docCount = docCount;
     in.projectOpen = projectOpen;
+    in.toolsPresent = WaitingTools();
     return in;
 }
 
@@ -321,6 +323,37 @@ TEST(CommandStatesDecision, DocumentCountRules)
         EXPECT_FALSE(none.Enabled(array, index).has_value())
             << QString::fromUtf16(array).toStdString() << index;
     }
+}
+
+// An item that opens one of the program's tools follows its rule while the tool is there, and
+// stays disabled without it.
+TEST(CommandStatesDecision, AToolsItemsWaitForTheTool)
+{
+    struct Case
+    {
+        const char *array;
+        int index;
+        const char *tool;
+        int docCount; // the item's rule holds with this many documents
+    };
+    const Case cases[] = {
+        {"mnuInsertionItem", 6, "ImageMapEditor", 1}, // Html > ... > ImageMap Maker
+        {"mnuWizards", 16, "Projects", 0},            // the projects manager, with or without
+        {"mnuWizards", 16, "Projects", 1},            // a document
+        {"mnuDatabase", 10, "DatabasePages", 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.array) + " " + std::to_string(c.index));
+        DocumentCountInputs in = Counts(c.docCount, false);
+        EXPECT_EQ(ComputeDocumentCountStates(in, Rows()).Enabled(QString::fromLatin1(c.array), c.index),
+                  true);
+        in.toolsPresent.removeAll(QLatin1String(c.tool));
+        EXPECT_EQ(ComputeDocumentCountStates(in, Rows()).Enabled(QString::fromLatin1(c.array), c.index),
+                  false);
+    }
+    // the image map item needs a document all the same
+    EXPECT_EQ(ComputeDocumentCountStates(Counts(0, false), Rows()).Enabled(u"mnuInsertionItem", 6),
+              false);
 }
 
 TEST(CommandStatesDecision, MenusShownByDocumentsAndSettings)

@@ -302,8 +302,9 @@ TEST(CommandTable, EveryRowHasAHandlerOrSaysWhyNot)
         arrays.insert(array.toStdString());
     for (const CommandRow *row : AllRows()) {
         SCOPED_TRACE(Name(*row));
+        const bool runs = row->action == CommandAction::Run || row->action == CommandAction::Tool;
         const CommandHandler handler =
-            row->action == CommandAction::Run || exact.count({row->array.toStdString(), row->index})
+            runs || exact.count({row->array.toStdString(), row->index})
                 ? FindCommandHandler(row->array, row->index)
                 : nullptr;
         switch (row->action) {
@@ -316,9 +317,15 @@ TEST(CommandTable, EveryRowHasAHandlerOrSaysWhyNot)
                 << "opens " << row->target.toStdString();
             break;
         case CommandAction::Tool:
-            EXPECT_EQ(handler, nullptr);
+            // the items that open one of the program's own tools run their entry point
+            if (row->target == u"Projects" || row->target == u"ImageMapEditor")
+                EXPECT_NE(handler, nullptr);
+            else
+                EXPECT_EQ(handler, nullptr);
             EXPECT_TRUE(WaitingTools().contains(row->target))
                 << "waits for " << row->target.toStdString();
+            // the tool is a rule of the count pass only
+            EXPECT_EQ(row->needs & ActiveDocumentNeeds, 0u);
             break;
         case CommandAction::Separator:
         case CommandAction::None:
@@ -326,7 +333,7 @@ TEST(CommandTable, EveryRowHasAHandlerOrSaysWhyNot)
             break;
         }
         // only a click that reaches a handler can be refused
-        if (row->action != CommandAction::Run) {
+        if (!runs) {
             EXPECT_EQ(row->refusal, CommandRefusal::None);
         }
     }
@@ -338,7 +345,7 @@ TEST(CommandTable, EveryRowHasAHandlerOrSaysWhyNot)
         bool served = false;
         for (const CommandRow *row : Commands().RowsOf(QLatin1String(key.array))) {
             if ((key.index == AnyIndex || row->index == key.index) &&
-                row->action == CommandAction::Run)
+                (row->action == CommandAction::Run || row->action == CommandAction::Tool))
                 served = true;
         }
         EXPECT_TRUE(served) << key.array << " " << key.index;
@@ -444,15 +451,18 @@ TEST(CommandTable, EveryDatabaseToolOffersTheSameKindsFromOneList)
 // A button that shows enabled never beeps: what its click tests is part of what its state
 // needs (beyond the lone empty page, which only the click reads). Undo and Repeat take their
 // state from the document's undo record instead of the passes. The strip-tags button is enabled
-// on every page that can change, like the other tag buttons, and beeps on an empty one.
+// on every page that can change, like the other tag buttons, and beeps on an empty one. The Input
+// items of the Html menu and of its pop-up show on a read-only page too and beep there.
 TEST(CommandTable, AButtonsRefusalIsPartOfItsState)
 {
     for (const CommandRow *row : AllRows()) {
         if (row->refusal != CommandRefusal::Beep || (row->clickNeeds & (NeedUndo | NeedRepeat)))
             continue;
         SCOPED_TRACE(Name(*row));
-        const quint32 allowed =
-            row->objectName() == u"HtmlTagsToolbar2(21)" ? quint32(NeedText) : 0u;
+        const bool input = row->array == u"mnuFormInput" || row->array == u"mnuFormInputPopup";
+        const quint32 allowed = row->objectName() == u"HtmlTagsToolbar2(21)" ? quint32(NeedText)
+                                : input                                 ? quint32(NeedWritable)
+                                                                        : 0u;
         EXPECT_EQ(row->clickNeeds & ~ClickOnlyNeeds & ~row->needs & ~allowed, 0u)
             << NeedsText(row->clickNeeds & ~row->needs).toStdString();
         EXPECT_EQ(row->needs & ClickOnlyNeeds, 0u) << "the passes never read these";

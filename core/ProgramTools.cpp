@@ -1,0 +1,38 @@
+#include "core/ProgramTools.h"
+
+#include <QHash>
+
+namespace tav {
+
+static QHash<QString, ToolOpener> &Openers()
+{
+    static QHash<QString, ToolOpener> openers;
+    return openers;
+}
+
+void ProvideProgramTool(const QString &name, ToolOpener open)
+{
+    if (open)
+        Openers().insert(name, std::move(open));
+    else
+        Openers().remove(name);
+}
+
+void WithdrawProgramTool(const QString &name)
+{
+    Openers().remove(name);
+}
+
+ToolOpener ProgramToolOpener(const QString &name)
+{
+    return Openers().value(name);
+}
+
+QStringList ProgramToolsPresent()
+{
+    QStringList names = Openers().keys();
+    names.sort();
+    return names;
+}
+
+} // namespace tav

@@ -74,9 +74,11 @@ public:
     void PictureMouseMove(int buttons, float x, float y);
     void PictureMouseUp(int button, float x, float y);
 
+    // Escape: the close box.
+    void reject() override;
+
 protected:
     void closeEvent(QCloseEvent *event) override;
-    void reject() override;
 
 private:
     void BuildMenus(QMenuBar &bar);

@@ -33,8 +33,8 @@ TEST_F(ImageMapSettings, TheSyntaxIsReadAndWrittenBack)
         int checked;
         const char16_t *written;
     } cases[] = {
-        {nullptr, false, 0, u"Cern"},  {u"ncsa", false, 1, u"ncsa"}, {u"Html", true, 2, u"Html"},
-        {u"Html", false, 0, u"Cern"},  {u"", false, 0, u"CERN"},    {u"dummy", true, 0, u"CERN"},
+        {nullptr, false, 0, u"Cern"}, {u"ncsa", false, 1, u"ncsa"}, {u"Html", true, 2, u"Html"},
+        {u"Html", false, 0, u"Cern"}, {u"", false, 0, u"CERN"},     {u"dummy", true, 0, u"CERN"},
     };
     for (const auto &c : cases) {
         const QString label = c.stored ? QString::fromUtf16(c.stored) : QStringLiteral("none");
@@ -117,7 +117,8 @@ protected:
         for (int i = 5; i <= 8; ++i) {
             if (editor->mnuFichierItem[i]->isVisible())
                 shown << editor->mnuFichierItem[i]->text() + u'=' +
-                             Utility().NameWithoutPath(editor->mnuFichierItem[i]->data().toString());
+                             Utility().NameWithoutPath(
+                                 editor->mnuFichierItem[i]->data().toString());
         }
         return shown;
     }

@@ -5,6 +5,7 @@
 #include "core/ProgramTools.h"
 #include "core/ProgramImages.h"
 #include "documents/DocumentServices.h"
+#include "imagemap/ImageMapEditor.h"
 #include "mainwindow/ToolbarPictures.h"
 #include "mainwindow/frmTavEditor.h"
 #include "platform/impl/InstallQtPlatform.h"
@@ -25,6 +26,7 @@ int main(int argc, char **argv)
     // The editor ends through its own orderly exit, not when a last window closes.
     QApplication::setQuitOnLastWindowClosed(false);
     tav::InstallQtPlatform();
+    tav::ProvideImageMapEditor();
     tav::SetProgramArguments(QApplication::arguments().mid(1));
     tav::SetExitProcedures({.UpdateDocumentCountStates = [] { tav::UpdateDocumentCountStates(); },
                             .ReleaseProjects = [] { tav::ReleaseProjects(); }});

@@ -1,0 +1,11 @@
+#include "imagemap/ImageMapValues.h"
+
+namespace tav {
+
+ImageMapValues &MapValues()
+{
+    static ImageMapValues values;
+    return values;
+}
+
+} // namespace tav

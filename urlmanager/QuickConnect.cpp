@@ -10,6 +10,8 @@
 
 #include <QTreeWidget>
 
+#include <algorithm>
+
 namespace tav {
 
 namespace {
@@ -92,13 +94,27 @@ void QuickConnectBuilder::AddBookmark(int number, const BookmarkEntry &entry)
     siteNode->addChild(Node(QString(), url, QStringLiteral("Link")));
 }
 
+// Children in the order of their texts, without regard to case, as the tree has always
+// sorted them; equal texts keep the order they were added in.
+static void SortChildren(QTreeWidgetItem &node)
+{
+    QList<QTreeWidgetItem *> children = node.takeChildren();
+    std::stable_sort(children.begin(), children.end(),
+                     [](const QTreeWidgetItem *a, const QTreeWidgetItem *b) {
+                         return a->text(0).compare(b->text(0), Qt::CaseInsensitive) < 0;
+                     });
+    node.addChildren(children);
+}
+
 void QuickConnectBuilder::Finish()
 {
     if (!m_root)
         return;
-    m_root->sortChildren(0, Qt::AscendingOrder);
+    const bool expanded = m_root->isExpanded();
+    SortChildren(*m_root);
     for (QTreeWidgetItem *node : std::as_const(m_keywords))
-        node->sortChildren(0, Qt::AscendingOrder);
+        SortChildren(*node);
+    m_root->setExpanded(expanded);
 }
 
 void LoadQuickConnectTree(QTreeWidget &tree)

@@ -55,11 +55,6 @@ void SaveDocumentToFtp(const QString &)
     ShowToolNotAvailable(UnavailableTool::Ftp);
 }
 
-void ShowUrlManager()
-{
-    ShowToolNotAvailable(UnavailableTool::UrlManager);
-}
-
 void ShowImageMapEditor()
 {
     ShowToolNotAvailable(UnavailableTool::ImageMapEditor);

@@ -30,7 +30,7 @@ void OpenProject();
 void OpenFileFromFtpServer();
 void SaveDocumentToFtp(const QString &completePath);
 
-// URL manager and image maps.
+// URL manager (built in urlmanager/) and image maps.
 void ShowUrlManager();
 void ShowImageMapEditor();
 

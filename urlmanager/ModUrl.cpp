@@ -77,8 +77,10 @@ QList<BookmarkEntry> ReadEntries(const IniFile &urls, const IniFile &hosts, cons
 void AddEntries(IniFile &urls, IniFile &hosts, IniFile &keys, const QList<BookmarkEntry> &entries)
 {
     int i = 0;
+    ProgressSteps progress(entries.size());
     for (const BookmarkEntry &entry : entries) {
         ++i;
+        progress.step(i);
         urls.setValue(kUrl, Numbered(u"Url", i), OneLine(entry.Url));
         if (!entry.Host.isEmpty())
             hosts.setValue(kHosts, Numbered(u"Host", i), OneLine(entry.Host));

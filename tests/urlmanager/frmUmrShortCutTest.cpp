@@ -140,6 +140,39 @@ TEST_F(UrlManagerWindowTest, SelectionStatesAndThePopup)
     EXPECT_FALSE(window.WantsEnabled(*window.CSelected));
 }
 
+TEST_F(UrlManagerWindowTest, TheBinAndTheKeywordsFollowTheirSelection)
+{
+    ThreeBookmarksAndABin();
+    frmUmrShortCut window;
+    window.RecycleBinList->setCurrentItem(window.RecycleBinList->topLevelItem(0));
+    EXPECT_TRUE(window.WantsEnabled(*window.cmdUndeleteBin));
+    EXPECT_TRUE(window.WantsEnabled(*window.cmdDeleteBin));
+    window.RecycleBinList->clearSelection();
+    EXPECT_FALSE(window.WantsEnabled(*window.cmdDeleteBin));
+
+    EXPECT_FALSE(window.CKey->isEnabled());
+    window.KeywordList->setCurrentItem(window.KeywordList->topLevelItem(1));
+    EXPECT_TRUE(window.CKey->isEnabled());
+    EXPECT_EQ(window.CKey->text(), u"News");
+    window.KeywordList->clearSelection();
+    EXPECT_FALSE(window.CKey->isEnabled());
+    EXPECT_TRUE(window.CKey->text().isEmpty());
+}
+
+TEST_F(UrlManagerWindowTest, TheAddDialogsKeywordBoxStartsWithABlankLine)
+{
+    QComboBox box;
+    FillKeywordBox(box);
+    ASSERT_EQ(box.count(), 1);
+    EXPECT_EQ(box.itemText(0), u" ");
+    ThreeBookmarksAndABin();
+    FillKeywordBox(box);
+    ASSERT_EQ(box.count(), 3);
+    EXPECT_EQ(box.itemText(0), u" ");
+    EXPECT_EQ(box.itemText(1), u"News");
+    EXPECT_EQ(box.itemText(2), u"Web");
+}
+
 TEST_F(UrlManagerWindowTest, AFullListHasNoAddAndNoDefaultItem)
 {
     QList<BookmarkEntry> entries(MaxUrlManagerRows, {QStringLiteral("http://a/"), {}, {}});

@@ -6,6 +6,7 @@
 #include "core/Global.h"
 #include "core/HourglassPointer.h"
 #include "platform/Platform.h"
+#include "platform/UZUrlBdr.h"
 #include "platform/UtilityLibrary.h"
 #include "urlmanager/UrlSchemes.h"
 
@@ -102,6 +103,7 @@ frmUmrShortCut::frmUmrShortCut(QWidget *parent)
       CFolder(Named(new QLineEdit(PicDocuments), "CFolder")),
       cmdChangeFolder(Named(new QPushButton(PicDocuments), "cmdChangeFolder")),
       cmdMultipleDoc(Named(new QPushButton(Frame5), "cmdMultipleDoc")),
+      UZUrlBdr1(Named(new UZUrlBdr(this), "UZUrlBdr1")),
       mnuCreate(Named(new QMenu(this), "mnuCreate")), mnuSelect(Named(new QMenu(this), "mnuSelect"))
 {
     for (int i = 0; i < 2; ++i)
@@ -162,6 +164,10 @@ frmUmrShortCut::frmUmrShortCut(QWidget *parent)
     SetWanted(*cmdChangeFolder, noProject);
     SelectTab(1);
 
+    connect(UZUrlBdr1, &UZUrlBdr::FileSaved, this, [this](const QString &path) {
+        if (UZUrlBdr1->Tag == u"Single")
+            urlBookmarkFile = path;
+    });
     connect(TabStrip1, &QTabBar::currentChanged, this, [this](int i) { SelectTab(i + 1); });
     connect(cmdClose, &QPushButton::clicked, this, [this] { reject(); });
     connect(ShortCutList, &QTreeWidget::itemSelectionChanged, this,

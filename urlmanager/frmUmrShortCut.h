@@ -25,6 +25,8 @@ class QTreeWidget;
 
 namespace tav {
 
+class UZUrlBdr;
+
 // The URL manager: the bookmarks, the recycled bin, the keywords, a folder of Internet
 // shortcuts and the bookmark pages to build, in five tabs. It loads the lists when it is made
 // and writes back those that changed when it closes.
@@ -83,6 +85,7 @@ public:
     QPushButton *const cmdChangeFolder;
     QList<QPushButton *> cmdSingleDoc;
     QPushButton *const cmdMultipleDoc;
+    UZUrlBdr *const UZUrlBdr1; // asks where the single bookmark page goes
     QMenu *const mnuCreate;
     QList<QAction *> mnuCreateItem;
     QMenu *const mnuSelect;

@@ -1,6 +1,7 @@
 #include "core/Settings.h"
 #include "core/SettingsStore.h"
 #include "tests/urlmanager/UrlManagerFixture.h"
+#include "platform/UZUrlBdr.h"
 #include "urlmanager/ModUrl.h"
 #include "urlmanager/frmUmrShortCut.h"
 
@@ -267,6 +268,16 @@ TEST_F(UrlManagerWindowTest, ClosingWritesOnlyTheListsThatChanged)
     EXPECT_TRUE(DataExists(QStringLiteral("Url.Bak")));
     EXPECT_EQ(ReadData(QStringLiteral("Url.Tmn")),
               QByteArray("[Url]\r\nUrl1=http://b.example/\r\nUrl2=news://a.example/\r\n"));
+}
+
+TEST_F(UrlManagerWindowTest, TheUrlBuildersSavedFileIsKeptOnlyForTheSinglePage)
+{
+    frmUmrShortCut window;
+    emit window.UZUrlBdr1->FileSaved(QStringLiteral("/tmp/other.htm"));
+    EXPECT_TRUE(window.urlBookmarkFile.isEmpty());
+    window.UZUrlBdr1->Tag = QStringLiteral("Single");
+    emit window.UZUrlBdr1->FileSaved(QStringLiteral("/tmp/single.htm"));
+    EXPECT_EQ(window.urlBookmarkFile, u"/tmp/single.htm");
 }
 
 TEST_F(UrlManagerWindowTest, TheCommandLinesImportIsConsumedAtTheFirstActivation)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QIcon>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -12,6 +13,7 @@ class QAction;
 class QMainWindow;
 class QPoint;
 class QProgressBar;
+class QTreeWidget;
 class QWidget;
 
 namespace tav {
@@ -61,7 +63,9 @@ public:
     // State 2 maximises (keeping the normal geometry); any other state shows the frame normal
     // at left, top, width, height (twips).
     virtual void ApplyPlacement(int /*state*/, int /*left*/, int /*top*/, int /*width*/,
-                                int /*height*/) {}
+                                int /*height*/)
+    {
+    }
     virtual void SetListWidth(int /*twips*/) {}
     // Shows or hides the toolbars and the Wizards and Mathematics menus as gShowMainToolbar,
     // gShowHtmlTagsToolbar, gShowViewersToolbar, gShowWizardsMenu and gShowMathMenu say.
@@ -90,9 +94,13 @@ public:
     // Edit menu item 0 (Undo) with standard toolbar button 16, and item 1 (Repeat) with button
     // 17: the menu item's caption, the button's tooltip, and whether both are enabled.
     virtual void ShowUndoCommand(const QString & /*caption*/, const QString & /*toolTip*/,
-                                 bool /*enabled*/) {}
+                                 bool /*enabled*/)
+    {
+    }
     virtual void ShowRepeatCommand(const QString & /*caption*/, const QString & /*toolTip*/,
-                                   bool /*enabled*/) {}
+                                   bool /*enabled*/)
+    {
+    }
     // The row of ListOpenDoc whose path sub-item is completePath (whole match): selected and
     // scrolled into view, ghosted or not (the modified mark), removed; each redraws the list at
     // once. No such row: nothing happens.
@@ -103,7 +111,9 @@ public:
     // of a document's row after its path changed, which also gives the window its caption again.
     virtual void vbAddFileItem(const QString & /*sFileName*/, const QString & /*sLong*/) {}
     virtual void vbChangeFileItem(const QString & /*OldName*/, const QString & /*NewName*/,
-                                  QWidget & /*iDocOwner*/) {}
+                                  QWidget & /*iDocOwner*/)
+    {
+    }
     // A document's context menus at a global position: the Edit menu (mnuEdition), or the
     // physical-styles menu (mnuStylesPhPopup) with its items 0 to 3 made visible.
     virtual void ShowEditContextMenu(const QPoint & /*globalPos*/) {}
@@ -126,6 +136,10 @@ public:
     // The shared progress bar (ProgressBar), the HTML-data control (UZRfc1), the common dialog
     // (CmDialog1) and the field names of the current database table (iList).
     virtual QProgressBar *ProgressBarControl() { return nullptr; }
+    // The quick-connect tree of the Urls tab (UrlList), and a picture of GlobalImages by key
+    // (an empty one for a key it lacks).
+    virtual QTreeWidget *UrlListControl() { return nullptr; }
+    virtual QIcon GlobalImage(const QString & /*key*/) const { return {}; }
     virtual UZRfc *RfcControl() { return nullptr; }
     // The HTML engine (HtmlCtl); null while it does not exist.
     virtual HtmlEngine *HtmlEngineControl() { return nullptr; }

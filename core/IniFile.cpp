@@ -333,8 +333,14 @@ bool IniFile::setValue(const QString &section, const QString &key, const QString
         while (at > 0 && s->lines[at - 1].text.trimmed().isEmpty())
             --at;
     }
+    const bool atEnd = at == int(s->lines.size());
     s->lines.insert(s->lines.begin() + at, std::move(line));
-    s->reindex();
+    // Appending moves no line, so only the new key needs an index entry: files written a key
+    // at a time (the bookmark files) stay linear in their size.
+    if (atEnd)
+        s->keyIndex.insert(Folded(keyName), at);
+    else
+        s->reindex();
     return true;
 }
 
@@ -424,7 +430,9 @@ bool IniFile::save()
     if (!file.open(QIODevice::WriteOnly))
         return false;
     const QByteArray bytes = toBytes();
-    if (file.write(bytes) != bytes.size()) {
+    // On a full disk the last write can stop short and still count as done: the file's own
+    // size says whether all of it is there.
+    if (file.write(bytes) != bytes.size() || !file.flush() || file.size() != bytes.size()) {
         file.cancelWriting();
         return false;
     }

@@ -60,11 +60,6 @@ void SaveDocumentToFtp(const QString &)
     ShowToolNotAvailable(UnavailableTool::Ftp);
 }
 
-void ShowUrlManager()
-{
-    ShowToolNotAvailable(UnavailableTool::UrlManager);
-}
-
 void ShowImageMapEditor()
 {
     OpenTool(ImageMapEditorTool, UnavailableTool::ImageMapEditor);

@@ -33,7 +33,7 @@ void OpenProjectsTool();
 void OpenFileFromFtpServer();
 void SaveDocumentToFtp(const QString &completePath);
 
-// URL manager and image maps.
+// URL manager (built in urlmanager/) and image maps.
 void ShowUrlManager();
 void ShowImageMapEditor();
 

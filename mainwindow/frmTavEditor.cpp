@@ -34,6 +34,7 @@
 #include "platform/UZRfc.h"
 #include "platform/UZUrlBdr.h"
 #include "platform/UtilityLibrary.h"
+#include "urlmanager/QuickConnect.h"
 #include "platform/VbScriptEngine.h"
 #include "platform/WizardEngine.h"
 
@@ -165,8 +166,7 @@ void frmTavEditor::Load()
     steps.Run("BindEnginesToActiveDocument", [this] { BindEnginesToActiveDocument(); });
     steps.Run("UnloadPresentation", [] { UnloadPresentation(); });
     steps.Run("Show", [this] { show(); });
-    // the bookmark tree is not part of the program yet
-    steps.Run("LoadQuickConnectTree", [] { return false; });
+    steps.Run("LoadQuickConnectTree", [this] { LoadQuickConnectTree(*UrlList); });
     steps.Run("GetCmdLine",
               [this] { GetCmdLine(ProgramArguments(), CommandLineActionsOfEditor()); });
 }

@@ -332,6 +332,8 @@ public:
     void StartClipboardTimer() override;
     void UnloadUserTags() override;
     QProgressBar *ProgressBarControl() override { return ProgressBar; }
+    QTreeWidget *UrlListControl() override { return UrlList; }
+    QIcon GlobalImage(const QString &key) const override { return GlobalImages.value(key); }
     UZRfc *RfcControl() override { return UZRfc1; }
     HtmlEngine *HtmlEngineControl() override { return HtmlCtl.data(); }
     AttributeEngine *AttributeEngineControl() override { return AttrsCtl.data(); }

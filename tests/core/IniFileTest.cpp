@@ -1,6 +1,7 @@
 #include "core/IniFile.h"
 #include "core/SettingsStore.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/PlatformFixture.h"
 
 #include <gtest/gtest.h>
@@ -433,3 +434,22 @@ TEST_F(IniFileTest, AWriterKilledMidWayLosesNothing)
 
 } // namespace
 } // namespace tav
+
+namespace tav::test {
+namespace {
+
+using IniFileFullDiskTest = PlatformFixture;
+
+TEST_F(IniFileFullDiskTest, AWriteThatStopsShortFailsAndKeepsThePreviousFile)
+{
+    const QString path = WriteFile(QStringLiteral("full.ini"), "[A]\nkey=old\n");
+    IniFile ini = IniFile::load(path);
+    ASSERT_TRUE(ini.setValue(QStringLiteral("A"), QStringLiteral("key"), QString(4000, u'x')));
+    bool saved = true;
+    ASSERT_TRUE(WithFileSizeLimit(100, [&] { saved = ini.save(); }));
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(IniFile::load(path).value(QStringLiteral("A"), QStringLiteral("key")), u"old");
+}
+
+} // namespace
+} // namespace tav::test

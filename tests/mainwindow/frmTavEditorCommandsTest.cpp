@@ -8,6 +8,7 @@
 #include "platform/TextProvider.h"
 #include "search/frmTavReplace.h"
 #include "tests/support/ModalDriver.h"
+#include "urlmanager/frmUmrShortCut.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -208,12 +209,12 @@ TEST_F(MainWindowCommands, ToolsOfLaterVersionsSayTheyAreNotAvailableInBothLangu
 {
     const QString french = [] {
         Texts().setLanguage(1);
-        return ToolNotAvailableText(UnavailableTool::UrlManager);
+        return ToolNotAvailableText(UnavailableTool::ImageMapEditor);
     }();
     Texts().setLanguage(2);
-    const QString english = ToolNotAvailableText(UnavailableTool::UrlManager);
-    EXPECT_TRUE(french.contains(QStringLiteral("Gestionnaire d'Url")));
-    EXPECT_TRUE(english.contains(QStringLiteral("Url Manager")));
+    const QString english = ToolNotAvailableText(UnavailableTool::ImageMapEditor);
+    EXPECT_TRUE(french.contains(QStringLiteral("Editeur d'Images Cliquables")));
+    EXPECT_TRUE(english.contains(QStringLiteral("Image Map Editor")));
     EXPECT_NE(french, english);
 
     struct Case
@@ -222,7 +223,6 @@ TEST_F(MainWindowCommands, ToolsOfLaterVersionsSayTheyAreNotAvailableInBothLangu
         UnavailableTool tool;
     };
     const Case cases[] = {
-        {[this] { editor->mnuToolsItemClick(6); }, UnavailableTool::UrlManager},
         {[this] { editor->mnuOpenClick(5); }, UnavailableTool::Ftp},
         {[this] { editor->HtmlTagsToolbar2ButtonClick(24); }, UnavailableTool::ImageMapEditor},
     };
@@ -247,6 +247,23 @@ TEST_F(MainWindowCommands, ToolsOfLaterVersionsSayTheyAreNotAvailableInBothLangu
     ASSERT_EQ(utility->messages.size(), 1);
     EXPECT_EQ(utility->messages[0].icon(), vbExclamation);
     CloseProjectExplorer();
+}
+
+TEST_F(MainWindowCommands, ToolsAndTheToolbarOpenTheUrlManagerOverTheMainWindow)
+{
+    for (const std::function<void()> &click :
+         {std::function<void()>([this] { editor->mnuToolsItemClick(6); }),
+          std::function<void()>([this] { editor->HtmlTagsToolbar2ButtonClick(23); })}) {
+        bool shown = false;
+        OnNextModal<frmUmrShortCut>([&](frmUmrShortCut &window) {
+            shown = window.parentWidget() == editor &&
+                    window.windowTitle() == u"Uvo.Z Pax.Url Manager (0) (0)";
+            window.cmdClose->click();
+        });
+        click();
+        EXPECT_TRUE(shown);
+    }
+    EXPECT_TRUE(utility->messages.isEmpty());
 }
 
 TEST_F(MainWindowCommands, ViewItemsBeepWithoutAViewerAndNeverAfterTheBuiltInOne)

@@ -21,7 +21,7 @@ namespace {
 
 using MainWindowLoad = EditorFixture;
 
-TEST_F(MainWindowLoad, RunsEveryStepInOrderAndSkipsWhatIsNotThereYet)
+TEST_F(MainWindowLoad, RunsEveryStepInOrder)
 {
     editor->Load();
     const QStringList expected = {
@@ -48,8 +48,10 @@ TEST_F(MainWindowLoad, RunsEveryStepInOrderAndSkipsWhatIsNotThereYet)
         QStringLiteral("GetCmdLine"),
     };
     EXPECT_EQ(editor->LoadSteps(), expected);
-    // a skipped step does not stop the ones after it
-    EXPECT_EQ(editor->SkippedLoadSteps(), QStringList{QStringLiteral("LoadQuickConnectTree")});
+    EXPECT_TRUE(editor->SkippedLoadSteps().isEmpty());
+    // the quick-connect tree of an empty store: its root alone
+    ASSERT_EQ(editor->UrlList->topLevelItemCount(), 1);
+    EXPECT_EQ(editor->UrlList->topLevelItem(0)->text(0), u"Pax.Quick Connect");
 
     EXPECT_FALSE(editor->CanUnload);
     EXPECT_TRUE(editor->isVisible());

@@ -1,0 +1,399 @@
+#include "urlmanager/ModUrl.h"
+
+#include "core/AppState.h"
+#include "core/ApplicationTitle.h"
+#include "core/HourglassPointer.h"
+#include "core/IniFile.h"
+#include "core/Settings.h"
+#include "core/SettingsStore.h"
+#include "documents/FileProgress.h"
+#include "platform/Platform.h"
+#include "platform/TextProvider.h"
+#include "platform/UtilityLibrary.h"
+#include "urlmanager/QuickConnect.h"
+#include "urlmanager/UrlSchemes.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QIcon>
+#include <QTreeWidget>
+
+#include <array>
+
+namespace tav {
+
+namespace {
+
+const QString kSection = QStringLiteral("UrlManager");
+const QString kUrlCount = QStringLiteral("UrlCount");
+const QString kKeyCount = QStringLiteral("KeyCount");
+const QString kBinCount = QStringLiteral("RecycledBinCount");
+
+// The sections, which are also the key prefixes' plural.
+const QString kUrl = QStringLiteral("Url");
+const QString kHosts = QStringLiteral("Hosts");
+const QString kKeys = QStringLiteral("Keys");
+
+QString Numbered(const char16_t *prefix, int i)
+{
+    return QString::fromUtf16(prefix) + QString::number(i);
+}
+
+// A fresh file written with CR LF line ends, starting with its first section.
+IniFile FreshFile(UrlManagerFile file, const QString &firstSection)
+{
+    return IniFile::fromBytes(u'[' + firstSection.toUtf8() + "]\r\n", UrlManagerFilePath(file));
+}
+
+// A line break in a value would end its line and could start a key or a section of its own.
+QString OneLine(const QString &value)
+{
+    QString line = value;
+    for (QChar &c : line) {
+        if (c == u'\r' || c == u'\n')
+            c = u' ';
+    }
+    // the blanks around a value do not count when it is read
+    return line.trimmed();
+}
+
+QList<BookmarkEntry> ReadEntries(const IniFile &urls, const IniFile &hosts, const IniFile &keys,
+                                 int count, qint64 progressMaximum = 0)
+{
+    QList<BookmarkEntry> entries;
+    ProgressSteps progress(progressMaximum);
+    for (int i = 1; i <= count; ++i) {
+        if (progressMaximum > 0)
+            progress.step(i);
+        const QString url = urls.value(kUrl, Numbered(u"Url", i)).trimmed();
+        if (url.isEmpty())
+            continue;
+        entries.push_back({url, hosts.value(kHosts, Numbered(u"Host", i)),
+                           keys.value(kKeys, Numbered(u"Key", i))});
+    }
+    return entries;
+}
+
+void AddEntries(IniFile &urls, IniFile &hosts, IniFile &keys, const QList<BookmarkEntry> &entries)
+{
+    int i = 0;
+    ProgressSteps progress(entries.size());
+    for (const BookmarkEntry &entry : entries) {
+        ++i;
+        progress.step(i);
+        urls.setValue(kUrl, Numbered(u"Url", i), OneLine(entry.Url));
+        if (!entry.Host.isEmpty())
+            hosts.setValue(kHosts, Numbered(u"Host", i), OneLine(entry.Host));
+        if (!entry.Key.isEmpty())
+            keys.setValue(kKeys, Numbered(u"Key", i), OneLine(entry.Key));
+    }
+}
+
+// The backup step of a save: each file of the set that exists becomes its backup, after every
+// backup of the set is deleted (when no file of the set exists, the backups stay). Undo puts
+// the renamed files back, for a save that failed.
+class BackupSet
+{
+public:
+    explicit BackupSet(std::initializer_list<UrlManagerFile> files) : m_files(files)
+    {
+        bool any = false;
+        for (UrlManagerFile file : m_files)
+            any = any || QFile::exists(UrlManagerFilePath(file));
+        if (!any)
+            return;
+        for (UrlManagerFile file : m_files) {
+            if (QFile::exists(UrlManagerBackupPath(file)))
+                QFile::remove(UrlManagerBackupPath(file));
+        }
+        for (UrlManagerFile file : m_files) {
+            if (QFile::exists(UrlManagerFilePath(file)) &&
+                QFile::rename(UrlManagerFilePath(file), UrlManagerBackupPath(file)))
+                m_renamed.push_back(file);
+        }
+    }
+    void Undo() const
+    {
+        for (UrlManagerFile file : m_files)
+            QFile::remove(UrlManagerFilePath(file));
+        for (UrlManagerFile file : m_renamed)
+            QFile::rename(UrlManagerBackupPath(file), UrlManagerFilePath(file));
+    }
+
+private:
+    QList<UrlManagerFile> m_files;
+    QList<UrlManagerFile> m_renamed;
+};
+
+// Saves every file; on a failure the set goes back to what it was before the backup step.
+bool SaveAll(const BackupSet &backup, std::initializer_list<IniFile *> files)
+{
+    for (IniFile *file : files) {
+        if (!file->save()) {
+            backup.Undo();
+            return false;
+        }
+    }
+    return true;
+}
+
+void ReportSaveFailure(UrlManagerFile file)
+{
+    Utility().ShowMessage(ApplicationTitle(),
+                          Texts().Text(u"UrlManagerSaveFailed", {UrlManagerFilePath(file)}),
+                          vbExclamation);
+}
+
+} // namespace
+
+QString UrlManagerFileName(UrlManagerFile file)
+{
+    switch (file) {
+    case UrlManagerFile::Url:
+        return QStringLiteral("Url.Tmn");
+    case UrlManagerFile::Hosts:
+        return QStringLiteral("Hosts.Tmn");
+    case UrlManagerFile::Keys:
+        return QStringLiteral("Keys.Tmn");
+    case UrlManagerFile::RecycledBin:
+        return QStringLiteral("Recycled Bin.Tmn");
+    case UrlManagerFile::Keywords:
+        return QStringLiteral("Keywords.Tmn");
+    }
+    return {};
+}
+
+QString UrlManagerBackupName(UrlManagerFile file)
+{
+    QString name = UrlManagerFileName(file);
+    name.chop(4);
+    return name + QStringLiteral(".Bak");
+}
+
+QString UrlManagerFilePath(UrlManagerFile file)
+{
+    return App().settings.gDataFiles + UrlManagerFileName(file);
+}
+
+QString UrlManagerBackupPath(UrlManagerFile file)
+{
+    return App().settings.gDataFiles + UrlManagerBackupName(file);
+}
+
+int UrlManagerCountOf(const QString &text)
+{
+    return int(std::max<qint64>(0, ParseSettingWhole(text, -32768, 32767).value_or(0)));
+}
+
+int ReadUrlManagerCount(const QString &key)
+{
+    return UrlManagerCountOf(ReadSetting(key, QStringLiteral("0"), kSection));
+}
+
+QString ReadUrlManagerEntry(const QString &key, const QString &defaultValue, const QString &section,
+                            int fileNumber)
+{
+    if (fileNumber < 1 || fileNumber > 4)
+        return defaultValue;
+    return IniFile::load(UrlManagerFilePath(UrlManagerFile(fileNumber)))
+        .value(section, key, defaultValue);
+}
+
+QString ReadKeywordEntry(const QString &key, const QString &defaultValue, const QString &section)
+{
+    return IniFile::load(UrlManagerFilePath(UrlManagerFile::Keywords))
+        .value(section, key, defaultValue);
+}
+
+QString ReadProfileString(const QString &key, const QString &section, const QString &filePath)
+{
+    return IniFile::load(filePath).value(section, key);
+}
+
+QList<BookmarkEntry> ReadBookmarkEntries(int count)
+{
+    if (count < 1)
+        return {};
+    return ReadEntries(IniFile::load(UrlManagerFilePath(UrlManagerFile::Url)),
+                       IniFile::load(UrlManagerFilePath(UrlManagerFile::Hosts)),
+                       IniFile::load(UrlManagerFilePath(UrlManagerFile::Keys)), count);
+}
+
+QList<BookmarkEntry> ReadRecycledEntries(int count)
+{
+    if (count < 1)
+        return {};
+    const IniFile bin = IniFile::load(UrlManagerFilePath(UrlManagerFile::RecycledBin));
+    return ReadEntries(bin, bin, bin, count);
+}
+
+QStringList ReadKeywords()
+{
+    const int count = ReadUrlManagerCount(kKeyCount);
+    QStringList keywords;
+    if (count < 1)
+        return keywords;
+    const IniFile file = IniFile::load(UrlManagerFilePath(UrlManagerFile::Keywords));
+    const QString section = QStringLiteral("Keywords");
+    for (int i = 1; i <= count; ++i) {
+        const QString keyword = file.value(section, Numbered(u"Keyword", i));
+        if (!keyword.isEmpty())
+            keywords.push_back(keyword);
+    }
+    return keywords;
+}
+
+bool WriteBookmarkEntries(const QList<BookmarkEntry> &entries)
+{
+    const BackupSet backup{UrlManagerFile::Url, UrlManagerFile::Hosts, UrlManagerFile::Keys};
+    if (entries.isEmpty())
+        return WriteSetting(kSection, kUrlCount, QStringLiteral("0"));
+    IniFile urls = FreshFile(UrlManagerFile::Url, kUrl);
+    IniFile hosts = FreshFile(UrlManagerFile::Hosts, kHosts);
+    IniFile keys = FreshFile(UrlManagerFile::Keys, kKeys);
+    AddEntries(urls, hosts, keys, entries);
+    if (!SaveAll(backup, {&urls, &hosts, &keys}))
+        return false;
+    return WriteSetting(kSection, kUrlCount, QString::number(entries.size()));
+}
+
+bool WriteRecycledEntries(const QList<BookmarkEntry> &entries)
+{
+    const BackupSet backup{UrlManagerFile::RecycledBin};
+    // past 16 bits the count would read back as nothing at all
+    const QList<BookmarkEntry> kept = entries.mid(0, MaxUrlManagerRows);
+    if (kept.isEmpty())
+        return WriteSetting(kSection, kBinCount, QStringLiteral("0"));
+    IniFile bin = FreshFile(UrlManagerFile::RecycledBin, kUrl);
+    AddEntries(bin, bin, bin, kept);
+    if (!SaveAll(backup, {&bin}))
+        return false;
+    return WriteSetting(kSection, kBinCount, QString::number(kept.size()));
+}
+
+bool WriteKeywords(const QStringList &keywords)
+{
+    const BackupSet backup{UrlManagerFile::Keywords};
+    if (keywords.isEmpty())
+        return WriteSetting(kSection, kKeyCount, QStringLiteral("0"));
+    const QString section = QStringLiteral("Keywords");
+    IniFile file = FreshFile(UrlManagerFile::Keywords, section);
+    for (int i = 0; i < keywords.size(); ++i)
+        file.setValue(section, Numbered(u"Keyword", i + 1), OneLine(keywords[i]));
+    if (!SaveAll(backup, {&file}))
+        return false;
+    return WriteSetting(kSection, kKeyCount, QString::number(keywords.size()));
+}
+
+QList<BookmarkEntry> BookmarkRows(const QTreeWidget &list)
+{
+    QList<BookmarkEntry> rows;
+    rows.reserve(list.topLevelItemCount());
+    for (int i = 0; i < list.topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *row = list.topLevelItem(i);
+        rows.push_back({row->text(0), row->text(1), row->text(2)});
+    }
+    return rows;
+}
+
+static void AddRows(QTreeWidget &list, const QList<BookmarkEntry> &entries)
+{
+    list.setUpdatesEnabled(false);
+    for (const BookmarkEntry &entry : entries)
+        AddUrlListItem(entry.Url, list, entry.Host, entry.Key);
+    list.setUpdatesEnabled(true);
+}
+
+void LoadUrlList(QTreeWidget &ShortCutList, QTreeWidget &RecycleBinList,
+                 QList<BookmarkEntry> &binBeyondShown)
+{
+    const int count = ReadUrlManagerCount(kUrlCount);
+    if (count >= 1) {
+        SetProgressCaption(Texts().Text(u"UrlManagerLoadingBookmarks"));
+        const QList<BookmarkEntry> entries =
+            ReadEntries(IniFile::load(UrlManagerFilePath(UrlManagerFile::Url)),
+                        IniFile::load(UrlManagerFilePath(UrlManagerFile::Hosts)),
+                        IniFile::load(UrlManagerFilePath(UrlManagerFile::Keys)), count, count);
+        ShortCutList.clear();
+        AddRows(ShortCutList, entries);
+    }
+    LoadRecycleBin(RecycleBinList, binBeyondShown);
+    ResetProgress();
+}
+
+void LoadRecycleBin(QTreeWidget &RecycleBinList, QList<BookmarkEntry> &binBeyondShown)
+{
+    binBeyondShown.clear();
+    const int count = ReadUrlManagerCount(kBinCount);
+    if (count > 0) {
+        SetProgressCaption(Texts().Text(u"UrlManagerLoadingRecycleBin"));
+        const IniFile bin = IniFile::load(UrlManagerFilePath(UrlManagerFile::RecycledBin));
+        const int shown = std::min(count, ShownRecycledEntries);
+        RecycleBinList.clear();
+        AddRows(RecycleBinList, ReadEntries(bin, bin, bin, shown, shown));
+        // the entries past the shown ones, read from their own numbers on
+        for (int i = shown + 1; i <= count; ++i) {
+            const QString url = bin.value(kUrl, Numbered(u"Url", i)).trimmed();
+            if (!url.isEmpty())
+                binBeyondShown.push_back({url, bin.value(kHosts, Numbered(u"Host", i)),
+                                          bin.value(kKeys, Numbered(u"Key", i))});
+        }
+    }
+    ResetProgress();
+}
+
+bool SaveUrlList(const QTreeWidget &ShortCutList)
+{
+    const QList<BookmarkEntry> rows = BookmarkRows(ShortCutList);
+    bool written = false;
+    {
+        SetProgressCaption(Texts().Text(u"UrlManagerSavingBookmarks"));
+        written = WriteBookmarkEntries(rows);
+        ResetProgress();
+    }
+    RebuildQuickConnectTree(rows);
+    if (!written)
+        ReportSaveFailure(UrlManagerFile::Url);
+    return written;
+}
+
+bool SaveRecycleBin(const QTreeWidget &RecycleBinList, const QList<BookmarkEntry> &binBeyondShown)
+{
+    const bool written = WriteRecycledEntries(BookmarkRows(RecycleBinList) + binBeyondShown);
+    if (!written)
+        ReportSaveFailure(UrlManagerFile::RecycledBin);
+    return written;
+}
+
+bool SaveKeywordList(const QTreeWidget &KeywordList)
+{
+    QStringList keywords;
+    for (int i = 0; i < KeywordList.topLevelItemCount(); ++i)
+        keywords.push_back(KeywordList.topLevelItem(i)->text(0));
+    const bool written = WriteKeywords(keywords);
+    if (!written)
+        ReportSaveFailure(UrlManagerFile::Keywords);
+    return written;
+}
+
+void FillKeywordRows(QTreeWidget &KeywordList, const QIcon &icon)
+{
+    KeywordList.clear();
+    for (const QString &keyword : ReadKeywords()) {
+        auto *row = new QTreeWidgetItem(&KeywordList);
+        row->setText(0, keyword);
+        row->setData(0, UrlRowTagRole, keyword);
+        row->setIcon(0, icon);
+    }
+}
+
+void FillKeywordBox(QComboBox &CKey)
+{
+    CKey.clear();
+    CKey.addItem(QStringLiteral(" "));
+    QStringList keywords = ReadKeywords();
+    keywords.sort(Qt::CaseInsensitive); // the box is a sorted list
+    CKey.addItems(keywords);
+}
+
+} // namespace tav

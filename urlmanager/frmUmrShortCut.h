@@ -1,0 +1,149 @@
+#pragma once
+
+#include "urlmanager/ModUrl.h"
+
+#include <QDialog>
+#include <QHash>
+#include <QList>
+#include <QStringList>
+
+#include <memory>
+
+class QAbstractButton;
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPushButton;
+class QTabBar;
+class QToolButton;
+class QTreeWidget;
+
+namespace tav {
+
+class UZUrlBdr;
+
+// The URL manager: the bookmarks, the recycled bin, the keywords, a folder of Internet
+// shortcuts and the bookmark pages to build, in five tabs. It loads the lists when it is made
+// and writes back those that changed when it closes.
+class frmUmrShortCut final : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit frmUmrShortCut(QWidget *parent = nullptr);
+    ~frmUmrShortCut() override;
+
+    QTabBar *const TabStrip1;
+    QWidget *const PicBookmark;
+    QWidget *const PicRecycled;
+    QWidget *const PicKeywords;
+    QWidget *const PicImport;
+    QWidget *const PicDocuments;
+    QTreeWidget *const ShortCutList;
+    QTreeWidget *const RecycleBinList;
+    QTreeWidget *const KeywordList;
+    QGroupBox *const Frame6;
+    QGroupBox *const Frame7;
+    QTreeWidget *const FileList;
+    QTreeWidget *const UrlList;
+    QTreeWidget *const DocumentList;
+    QGroupBox *const Frame2;
+    QGroupBox *const Frame3;
+    QGroupBox *const Frame5;
+    QCheckBox *const CSelected;
+    QPushButton *const cmdAddNew;
+    QPushButton *const cmdEdit;
+    QPushButton *const cmdDelete;
+    QPushButton *const cmdGo;
+    QPushButton *const cmdSelect;
+    QPushButton *const cmdFindUrl;
+    QPushButton *const CCreate;
+    QPushButton *const cmdClose;
+    QPushButton *const CActiveDoc;
+    QPushButton *const CAllDoc;
+    QPushButton *const cmdUndeleteBin;
+    QPushButton *const cmdUndeleteAllBin;
+    QPushButton *const cmdDeleteBin;
+    QPushButton *const cmdDeleteAllBin;
+    QLineEdit *const CKey;
+    QPushButton *const cmdChange;
+    QPushButton *const cmdRemove;
+    QLineEdit *const CKeyAdd;
+    QPushButton *const cmdAddNewKey;
+    QComboBox *const Drive1;
+    QListWidget *const Dir1;
+    QToolButton *const cmdIn;
+    QToolButton *const cmdOut;
+    QPushButton *const cmdImport;
+    QPushButton *const cmdSet;
+    QLabel *const Label1;
+    QLineEdit *const CFolder;
+    QPushButton *const cmdChangeFolder;
+    QList<QPushButton *> cmdSingleDoc;
+    QPushButton *const cmdMultipleDoc;
+    UZUrlBdr *const UZUrlBdr1; // asks where the single bookmark page goes
+    QMenu *const mnuCreate;
+    QList<QAction *> mnuCreateItem;
+    QMenu *const mnuSelect;
+    QList<QAction *> mnuSelectItem;
+
+    // Shared with the commands of the tabs.
+    bool myItemChanged = false;
+    bool myRecycledChanged = false;
+    QString urlBookmarkPath;
+    QString urlBookmarkFile;
+    qint16 ItmNumber = 0;
+    QStringList iSingleList;
+    QString SingleDocTitle, SingleDocBkGround, SingleDocText, SingleDocLink, SingleDocALink,
+        SingleDocVLink, SingleDocImage;
+    bool SingleCanCreate = false;
+    // The bin's entries past the ones it shows, written back behind them.
+    QList<BookmarkEntry> RecycledBeyondShown;
+    // The shortcut files (*.url) of Dir1's folder, by name.
+    QStringList File1;
+    QString ShortcutFolder;
+
+    void FreeSingleListCollection() { iSingleList.clear(); }
+    static bool HasSelectedItem(const QTreeWidget &list);
+    // "Uvo.Z Pax.Url Manager (n) (m)" with the rows of the bookmarks and of the bin.
+    void RefreshCountsCaption();
+    // The states that follow the bookmarks' selection and marks.
+    void ShortCutListClick();
+    // Selects tab index (1 to 5) and shows its frame.
+    void SelectTab(int index);
+    // The popup's items, captions and default item for the present selection.
+    void PrepareCreateMenu();
+    // The state a command button would have: it is enabled only once its command is there.
+    bool WantsEnabled(const QWidget &control) const;
+    int HelpTopic() const { return m_helpTopic; }
+    // Dir1 and File1 on a folder, as a change of folder in the lists does.
+    void ShowShortcutFolderForTest(const QString &folder) { ShowShortcutFolder(folder); }
+
+protected:
+    void done(int result) override;
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void LayOut();
+    void ApplyCaptions();
+    void SetWanted(QWidget &control, bool enabled);
+    void SetWanted(QAction &item, bool enabled);
+    void SortByColumn(QTreeWidget &list, int column, bool &ascending);
+    void ShowShortcutFolder(const QString &folder);
+
+    QHash<const QObject *, bool> m_wanted;
+    bool m_urlSortAscending = false;
+    bool m_binSortAscending = false;
+    bool m_closed = false;
+    int m_helpTopic = 148;
+};
+
+// Shows the URL manager modally over the main window, under the hourglass until it shows.
+void ShowUrlManager();
+
+} // namespace tav

@@ -404,8 +404,9 @@ static PageBytes EncodePage(const QString &path, frmTavDocument &doc, int format
     PageBytes out;
     FileText page = DocumentFileText(doc);
     const std::optional<CharsetDeclaration> declaration = FindCharsetDeclaration(page.text);
-    const std::optional<TextEncoding> declared =
-        declaration ? EncodingOfCharset(declaration->name) : std::nullopt;
+    std::optional<TextEncoding> declared;
+    if (declaration)
+        declared = EncodingOfCharset(declaration->name);
     out.encoding = page.encoding;
     if (!doc.FileInto || !EncodingDecided(doc))
         out.encoding =

@@ -419,8 +419,9 @@ TEST_F(DocumentFiles, TheDeclaredCharsetDecidesTheBytesOrIsOfferedUtf8Table)
             EXPECT_EQ(utility->messages[0].style, vbYesNo | vbQuestion) << c.what;
             EXPECT_TRUE(utility->messages[0].text.startsWith(path + QStringLiteral(".\n")));
         }
-        if (c.message)
+        if (c.message) {
             EXPECT_EQ(utility->messages[asked].icon(), c.message) << c.what;
+        }
         if (done) { // a second save asks nothing and writes the same
             utility->messages.clear();
             ASSERT_TRUE(WriteDocumentFile(path, *doc)) << c.what;

@@ -1,0 +1,56 @@
+#include "database/DatabaseEngine.h"
+
+#include "database/DatabaseKinds.h"
+#include "database/OdbcDatabase.h"
+
+#include <QFileInfo>
+
+namespace tav::db {
+
+OdbcFailure DatabaseError::Odbc() const
+{
+    if (m_sqlState.isEmpty())
+        return OdbcFailure::None;
+    if (m_sqlState == u"IM002")
+        return OdbcFailure::SourceNotRegistered;
+    if (m_sqlState == u"28000" || m_sqlState == u"08004" || m_sqlState == u"08001")
+        return OdbcFailure::LoginRefused;
+    if (m_sqlState == u"HYC00" || m_sqlState == u"01S02")
+        return OdbcFailure::QueryTimeoutRefused;
+    return OdbcFailure::Other;
+}
+
+QString QuotedIdentifier(const QString &name, QChar q)
+{
+    QString doubled = name;
+    doubled.replace(q, QString(2, q));
+    return q + doubled + q;
+}
+
+std::unique_ptr<Database> OpenDatabase(const QString &name, bool, bool, const QString &connect)
+{
+    if (connect.startsWith(QStringLiteral("ODBC;")) || connect == u"ODBC")
+        return OpenOdbcSource(name, connect);
+    const DatabaseKind *kind = connect.isEmpty() ? &KindOf(KindId::Access) : FindKind(connect);
+    if (!kind)
+        throw DatabaseError(err::KindNotAvailable, connect);
+    if (name.isEmpty())
+        throw DatabaseError(err::InvalidName, name);
+    const QFileInfo info(name);
+    if (!info.exists())
+        throw DatabaseError(err::FileNotFound, name);
+    switch (kind->id) {
+    case KindId::Access:
+        try {
+            return OpenOdbcFile(QStringLiteral("MDBTools"), QStringLiteral("DBQ"), name);
+        } catch (const DatabaseError &e) {
+            if (e.Number() == err::InvalidName)
+                throw;
+            throw DatabaseError(err::NotADatabase, e.Description());
+        }
+    default:
+        throw DatabaseError(err::KindNotAvailable, name);
+    }
+}
+
+} // namespace tav::db

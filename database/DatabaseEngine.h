@@ -61,12 +61,13 @@ public:
     const QString &Description() const { return m_description; }
     const QString &SqlState() const { return m_sqlState; }
     OdbcFailure Odbc() const;
-    const char *what() const noexcept override { return "database error"; }
+    const char *what() const noexcept override { return m_what.constData(); }
 
 private:
     int m_number;
     QString m_description;
     QString m_sqlState;
+    QByteArray m_what;
 };
 
 struct Field
@@ -84,8 +85,8 @@ struct Field
 struct TableDef
 {
     QString Name;
-    int Attributes = 0; // 0 = a plain user table
-    qint64 RecordCount = 0;
+    int Attributes = 0;     // 0 = a plain user table
+    qint64 RecordCount = 0; // -1 when the table could not be counted
 };
 
 struct RelationField

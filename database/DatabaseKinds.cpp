@@ -1,5 +1,7 @@
 #include "database/DatabaseKinds.h"
 
+#include "core/Global.h"
+
 namespace tav::db {
 
 namespace {
@@ -61,6 +63,11 @@ const DatabaseKind *FindKind(const QString &text)
 QString ConnectText(KindId id)
 {
     return QString::fromUtf16(KindOf(id).connect);
+}
+
+QString NameToOpen(const DatabaseKind &kind, const QString &chosenFile)
+{
+    return kind.opensFolder ? ParentFolderOf(chosenFile) : chosenFile;
 }
 
 std::span<const KindId> FamilyKinds(KindFamily family)

@@ -53,6 +53,10 @@ const DatabaseKind &KindOf(KindId id);
 const DatabaseKind *FindKind(const QString &text);
 QString ConnectText(KindId id);
 
+// What the engine opens for a file chosen in the open dialog: the file's folder for the kinds
+// that read a folder of table files, else the file.
+QString NameToOpen(const DatabaseKind &kind, const QString &chosenFile);
+
 // The kinds a family's version submenu offers, in its order.
 enum class KindFamily { dBase, Excel, FoxPro, Lotus, Paradox };
 std::span<const KindId> FamilyKinds(KindFamily family);

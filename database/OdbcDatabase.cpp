@@ -240,8 +240,14 @@ public:
                 tables << t;
             }
         }
-        for (TableDef &t : tables)
-            t.RecordCount = OdbcRecordset::CountRecords(c, t.Name);
+        // a table that cannot be counted (locked, gone) stays listed, without a count
+        for (TableDef &t : tables) {
+            try {
+                t.RecordCount = OdbcRecordset::CountRecords(c, t.Name);
+            } catch (const DatabaseError &) {
+                t.RecordCount = -1;
+            }
+        }
         return tables;
     }
 

@@ -146,7 +146,7 @@ TEST_F(OdbcEngineTest, PassesNoDriverKeyOfTheConnectText)
     // the DRIVER and DSN pieces of a text are dropped: the source's own database opens
     std::unique_ptr<Database> db =
         OpenDatabase(QStringLiteral("Shop"), false, false,
-                     QStringLiteral("ODBC;DRIVER=/tmp/evil.so;DSN=Other;Database=") + other);
+                     QStringLiteral("ODBC;DRIVER=/tmp/evil.so;DSN=Second;Database=") + other);
     EXPECT_EQ(db->TableDefs().size(), 4);
     // a source name that would add pieces is refused
     try {

@@ -6,58 +6,68 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QTemporaryDir>
 
 namespace tav::test {
 
-// SQLite databases made by the test and reached as data sources of a temporary "odbc.ini"
-// (named by ODBCINI). Tests skip, saying why, when the SQLite tools or driver are missing.
+// SQLite databases made by the test and reached as the data sources "Shop" and "Second" of a
+// temporary "odbc.ini" (named by ODBCINI). The driver manager keeps what it read of that file
+// for the whole process, so the file and the databases' paths are the same for every test of
+// the executable; each test makes its databases afresh. Tests skip, saying why, when the SQLite
+// tools or driver are missing.
 class OdbcFixture : public PlatformFixture
 {
 protected:
     void SetUp() override
     {
         PlatformFixture::SetUp();
-        m_oldIni = qgetenv("ODBCINI");
         if (QStandardPaths::findExecutable(QStringLiteral("sqlite3")).isEmpty() ||
             !QFile::exists(QStringLiteral("/usr/lib/x86_64-linux-gnu/odbc/libsqlite3odbc.so")))
             GTEST_SKIP() << "needs the packages sqlite3 and libsqliteodbc";
-        m_ini = HomePath(QStringLiteral("odbc.ini"));
-        qputenv("ODBCINI", m_ini.toLocal8Bit());
-    }
-    void TearDown() override
-    {
-        if (m_oldIni.isNull())
-            qunsetenv("ODBCINI");
-        else
-            qputenv("ODBCINI", m_oldIni);
-        PlatformFixture::TearDown();
+        m_ini = World().ini;
     }
 
-    // Makes a SQLite database from the statements and enters it as the data source.
+    // Makes the source's SQLite database afresh from the statements.
     QString MakeSqliteSource(const QString &source, const QString &sql)
     {
-        const QString file = HomePath(source + QStringLiteral(".db"));
+        const QString file = World().dir.filePath(source + QStringLiteral(".db"));
+        QFile::remove(file);
         QProcess p;
         p.start(QStringLiteral("sqlite3"), {file});
         p.write(sql.toUtf8());
         p.closeWriteChannel();
         p.waitForFinished(20000);
         EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().constData();
-        AddSource(source, {QStringLiteral("Driver=SQLite3"), QStringLiteral("Database=") + file});
         return file;
-    }
-
-    void AddSource(const QString &source, const QStringList &lines)
-    {
-        QFile ini(m_ini);
-        ASSERT_TRUE(ini.open(QIODevice::Append));
-        ini.write((u'[' + source + QStringLiteral("]\n") + lines.join(u'\n') + u'\n').toUtf8());
     }
 
     QString m_ini;
 
 private:
-    QByteArray m_oldIni;
+    struct OdbcWorld
+    {
+        QTemporaryDir dir;
+        QString ini;
+        OdbcWorld()
+        {
+            ini = dir.filePath(QStringLiteral("odbc.ini"));
+            QFile file(ini);
+            if (file.open(QIODevice::WriteOnly)) {
+                for (const char *source : {"Shop", "Second"}) {
+                    file.write(QStringLiteral("[%1]\nDriver=SQLite3\nDatabase=%2\n")
+                                   .arg(QLatin1String(source),
+                                        dir.filePath(QLatin1String(source) + QStringLiteral(".db")))
+                                   .toUtf8());
+                }
+            }
+            qputenv("ODBCINI", ini.toLocal8Bit());
+        }
+    };
+    static OdbcWorld &World()
+    {
+        static OdbcWorld world;
+        return world;
+    }
 };
 
 // The shop database of several tests: a key with an index, a relation, a counter.

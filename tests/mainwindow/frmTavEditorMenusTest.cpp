@@ -380,16 +380,21 @@ TEST_F(MainWindowMenus, CommandsStayOffUntilTheirHandlerIsThere)
     // submenus open whatever their items can do
     EXPECT_TRUE(editor->mnuFichierItem[1]->isEnabled());
 
-    QList<int> clicked;
-    // the database pages wait for their tool
-    EXPECT_FALSE(editor->mnuDatabase[0]->isEnabled());
-    editor->ConnectMenuArray(editor->mnuDatabase, [&clicked](int index) { clicked << index; });
+    // the database tools' items run their handlers
     EXPECT_TRUE(editor->mnuDatabase[0]->isEnabled());
-    EXPECT_TRUE(editor->mnuDatabase[8]->isEnabled());
+    EXPECT_TRUE(editor->mnuDataForm[8]->isEnabled());
     EXPECT_FALSE(editor->mnuNodeItem[0]->isEnabled()) << "off at design";
-    editor->mnuDatabase[8]->trigger();
-    editor->mnuDatabase[0]->trigger();
-    EXPECT_EQ(clicked, (QList<int>{8, 0}));
+
+    // an item that waits for its tool comes on when its handler is connected
+    QList<int> clicked;
+    QAction waiting(nullptr);
+    waiting.setEnabled(false);
+    waiting.setProperty(NoCommandProperty, true);
+    ControlArray array{nullptr, &waiting};
+    editor->ConnectMenuArray(array, [&clicked](int index) { clicked << index; });
+    EXPECT_TRUE(waiting.isEnabled());
+    waiting.trigger();
+    EXPECT_EQ(clicked, (QList<int>{1}));
 }
 
 TEST_F(MainWindowMenus, ToolbarsStackInTheirOrderWithEveryButton)

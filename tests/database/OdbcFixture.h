@@ -8,6 +8,11 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace tav::test {
 
 // SQLite databases made by the test and reached as the data sources "Shop" and "Second" of a
@@ -44,12 +49,20 @@ protected:
     QString m_ini;
 
 private:
+public:
+    // The loopback port of the "Pg" source, chosen free when the file is written.
+    static quint16 PgPort() { return World().pgPort; }
+    static QString World_Dir() { return World().dir.path(); }
+
+private:
     struct OdbcWorld
     {
         QTemporaryDir dir;
         QString ini;
+        quint16 pgPort = 0;
         OdbcWorld()
         {
+            pgPort = FreeLoopbackPort();
             ini = dir.filePath(QStringLiteral("odbc.ini"));
             QFile file(ini);
             if (file.open(QIODevice::WriteOnly)) {
@@ -59,10 +72,29 @@ private:
                                         dir.filePath(QLatin1String(source) + QStringLiteral(".db")))
                                    .toUtf8());
                 }
+                file.write(QStringLiteral("[Pg]\nDriver=PostgreSQL Unicode\nServername=127.0.0.1\n"
+                                          "Port=%1\nDatabase=postgres\n")
+                               .arg(pgPort)
+                               .toUtf8());
             }
             qputenv("ODBCINI", ini.toLocal8Bit());
         }
     };
+    // A port nothing listens on: the kernel's choice for port 0, released again.
+    static quint16 FreeLoopbackPort()
+    {
+        const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof a;
+        quint16 port = 0;
+        if (::bind(s, reinterpret_cast<sockaddr *>(&a), sizeof a) == 0 &&
+            ::getsockname(s, reinterpret_cast<sockaddr *>(&a), &length) == 0)
+            port = ntohs(a.sin_port);
+        ::close(s);
+        return port;
+    }
     static OdbcWorld &World()
     {
         static OdbcWorld world;

@@ -202,13 +202,7 @@ bool Open(DatabaseTool tool, OpenerCall call)
 
     // 7. a page rebuilt from a definition: its generator comes with the table-page tool
     if (definition) {
-        line.gDefinitionFile.clear();
-        line.gDefinitionMode = false;
-        c.Close();
-        Utility().ShowMessage(
-            ApplicationTitle(),
-            Texts().Text(u"ToolNotAvailableText", {Texts().Text(u"DbDefinitionBuildName")}),
-            vbInformation);
+        EndDefinitionBuild();
         return true;
     }
 
@@ -223,6 +217,17 @@ bool Open(DatabaseTool tool, OpenerCall call)
 }
 
 } // namespace
+
+void EndDefinitionBuild()
+{
+    App().commandLine.gDefinitionFile.clear();
+    App().commandLine.gDefinitionMode = false;
+    Connection().Close();
+    Utility().ShowMessage(
+        ApplicationTitle(),
+        Texts().Text(u"ToolNotAvailableText", {Texts().Text(u"DbDefinitionBuildName")}),
+        vbInformation);
+}
 
 void HandleOpenFailure(DatabaseTool tool, int number, const QString &description)
 {

@@ -28,6 +28,10 @@ bool OpenDatabaseForTool(DatabaseTool tool, OpenerCall call = {});
 // number 32755 is a cancelled dialog: no message.
 void HandleOpenFailure(DatabaseTool tool, int number, const QString &description);
 
+// The end of a build from a definition once its database is open: the definition is consumed,
+// the connection closed, and the user told that pages are not rebuilt from definitions yet.
+void EndDefinitionBuild();
+
 // The number of a cancelled file dialog and of a refused file name.
 constexpr int kDialogCancelled = 32755;
 constexpr int kInvalidFileName = 20477;

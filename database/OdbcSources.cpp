@@ -2,6 +2,7 @@
 
 #include "database/DatabaseConnection.h"
 #include "database/DatabaseKinds.h"
+#include "database/DatabaseOpeners.h"
 #include "database/OdbcConnectString.h"
 #include "database/OdbcHandles.h"
 
@@ -185,14 +186,7 @@ bool OpenOdbcSourceFromDefinition()
     c.gDatabase = std::move(opened);
     RecordOdbcConnection();
 
-    // the page itself comes with the table-page tool
-    line.gDefinitionFile.clear();
-    end();
-    c.Close();
-    Utility().ShowMessage(
-        ApplicationTitle(),
-        Texts().Text(u"ToolNotAvailableText", {Texts().Text(u"DbDefinitionBuildName")}),
-        vbInformation);
+    EndDefinitionBuild();
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "database/DatabaseKinds.h"
 #include "database/OdbcDatabase.h"
+#include "database/TextDatabase.h"
 
 #include <QFileInfo>
 
@@ -48,6 +49,8 @@ std::unique_ptr<Database> OpenDatabase(const QString &name, bool, bool, const QS
                 throw;
             throw DatabaseError(err::NotADatabase, e.Description());
         }
+    case KindId::Text:
+        return OpenTextFolder(name);
     default:
         throw DatabaseError(err::KindNotAvailable, name);
     }

@@ -36,7 +36,8 @@ QRect Twips(int x, int y, int w, int h)
 } // namespace
 
 frmDbcDatabaseODBC::frmDbcDatabaseODBC(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
       Frame1(new QGroupBox(this)), lblLabels{new QLabel(Frame1), new QLabel(Frame1),
                                              new QLabel(Frame1), new QLabel(Frame1),
                                              new QLabel(Frame1)},

@@ -1,6 +1,7 @@
 #include "database/DatabaseEngine.h"
 
 #include "database/DatabaseKinds.h"
+#include "database/DbfDatabase.h"
 #include "database/OdbcDatabase.h"
 #include "database/TextDatabase.h"
 
@@ -51,6 +52,14 @@ std::unique_ptr<Database> OpenDatabase(const QString &name, bool, bool, const QS
         }
     case KindId::Text:
         return OpenTextFolder(name);
+    case KindId::dBase50:
+    case KindId::dBaseIV:
+    case KindId::dBaseIII:
+    case KindId::FoxPro30:
+    case KindId::FoxPro26:
+    case KindId::FoxPro25:
+    case KindId::FoxPro20:
+        return OpenDbfFolder(name);
     default:
         throw DatabaseError(err::KindNotAvailable, name);
     }

@@ -1,5 +1,7 @@
 #include "database/DbfDatabase.h"
 
+#include "database/MemoryRecordset.h"
+
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -24,7 +26,7 @@ struct DbfField
 struct DbfTable
 {
     QList<DbfField> fields;
-    QList<QList<QVariant>> records;
+    Records records;
 };
 
 int TypeCode(char type, int decimals, int length)
@@ -144,56 +146,6 @@ QList<Field> FieldsOf(const DbfTable &table)
     return fields;
 }
 
-class DbfRecordset final : public Recordset
-{
-public:
-    explicit DbfRecordset(DbfTable table) : m_table(std::move(table)) { MoveFirst(); }
-    QList<Field> Fields() const override { return FieldsOf(m_table); }
-    qint64 RecordCount() override { return m_table.records.size(); }
-    void SetIndex(const QString &name) override { m_index = name; }
-    QString Index() const override { return m_index; }
-    void MoveFirst() override
-    {
-        m_order.clear();
-        for (int i = 0; i < m_table.records.size(); ++i)
-            m_order << i;
-        for (int c = 0; c < m_table.fields.size(); ++c) {
-            if (m_index.isEmpty() || m_table.fields[c].field.Name != m_index)
-                continue;
-            const auto &rows = m_table.records;
-            std::stable_sort(m_order.begin(), m_order.end(), [&](int a, int b) {
-                return QVariant::compare(rows[a][c], rows[b][c]) == QPartialOrdering::Less;
-            });
-            break;
-        }
-        m_at = 0;
-    }
-    void MoveNext() override
-    {
-        if (m_at < m_order.size())
-            ++m_at;
-    }
-    bool Eof() const override { return m_at >= m_order.size(); }
-    QVariant Value(int field) const override
-    {
-        if (Eof() || field < 0 || field >= m_table.fields.size())
-            return {};
-        return m_table.records[m_order[m_at]][field];
-    }
-    void Close() override
-    {
-        m_table = {};
-        m_order.clear();
-        m_at = 0;
-    }
-
-private:
-    DbfTable m_table;
-    QList<int> m_order;
-    QString m_index;
-    qsizetype m_at = 0;
-};
-
 class DbfDatabase final : public Database
 {
 public:
@@ -223,7 +175,8 @@ public:
     QList<Relation> Relations() override { return {}; }
     std::unique_ptr<Recordset> OpenRecordset(const QString &table) override
     {
-        return std::make_unique<DbfRecordset>(ReadTable(Path(table), true));
+        DbfTable read = ReadTable(Path(table), true);
+        return std::make_unique<MemoryRecordset>(FieldsOf(read), std::move(read.records));
     }
     void Close() override {}
 

@@ -1,5 +1,7 @@
 #include "database/TextDatabase.h"
 
+#include "database/MemoryRecordset.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -48,60 +50,6 @@ Rows ReadRows(const QString &path)
     return reader.rows;
 }
 
-class TextRecordset final : public Recordset
-{
-public:
-    TextRecordset(QList<Field> fields, Rows records)
-        : m_fields(std::move(fields)), m_records(std::move(records))
-    {
-        MoveFirst();
-    }
-    QList<Field> Fields() const override { return m_fields; }
-    qint64 RecordCount() override { return m_records.size(); }
-    void SetIndex(const QString &name) override { m_index = name; }
-    QString Index() const override { return m_index; }
-    void MoveFirst() override
-    {
-        m_order.clear();
-        for (int i = 0; i < m_records.size(); ++i)
-            m_order << i;
-        const auto column = std::find_if(m_fields.cbegin(), m_fields.cend(),
-                                         [&](const Field &f) { return f.Name == m_index; });
-        if (!m_index.isEmpty() && column != m_fields.cend()) {
-            const int c = int(column - m_fields.cbegin());
-            std::stable_sort(m_order.begin(), m_order.end(), [&](int a, int b) {
-                return m_records[a].value(c) < m_records[b].value(c);
-            });
-        }
-        m_at = 0;
-    }
-    void MoveNext() override
-    {
-        if (m_at < m_order.size())
-            ++m_at;
-    }
-    bool Eof() const override { return m_at >= m_order.size(); }
-    QVariant Value(int field) const override
-    {
-        if (Eof() || field < 0 || field >= m_fields.size())
-            return {};
-        return m_records[m_order[m_at]].value(field);
-    }
-    void Close() override
-    {
-        m_records.clear();
-        m_order.clear();
-        m_at = 0;
-    }
-
-private:
-    QList<Field> m_fields;
-    Rows m_records;
-    QList<int> m_order;
-    QString m_index;
-    qsizetype m_at = 0;
-};
-
 class TextDatabase final : public Database
 {
 public:
@@ -135,9 +83,14 @@ public:
     {
         Rows rows = Rows_(table);
         QList<Field> fields = FieldsOf(rows);
-        if (!rows.isEmpty())
-            rows.removeFirst();
-        return std::make_unique<TextRecordset>(std::move(fields), std::move(rows));
+        Records records;
+        for (qsizetype r = 1; r < rows.size(); ++r) {
+            QList<QVariant> values;
+            for (const QString &value : std::as_const(rows[r]))
+                values << value;
+            records << values;
+        }
+        return std::make_unique<MemoryRecordset>(std::move(fields), std::move(records));
     }
 
     void Close() override {}

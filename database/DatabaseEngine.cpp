@@ -2,6 +2,7 @@
 
 #include "database/DatabaseKinds.h"
 #include "database/DbfDatabase.h"
+#include "database/ExcelDatabase.h"
 #include "database/OdbcDatabase.h"
 #include "database/TextDatabase.h"
 
@@ -60,6 +61,12 @@ std::unique_ptr<Database> OpenDatabase(const QString &name, bool, bool, const QS
     case KindId::FoxPro25:
     case KindId::FoxPro20:
         return OpenDbfFolder(name);
+    case KindId::Excel50:
+        return OpenExcelWorkbook(name);
+    case KindId::Excel80:
+    case KindId::Excel40:
+    case KindId::Excel30:
+        return OpenExcelFolder(name);
     default:
         throw DatabaseError(err::KindNotAvailable, name);
     }

@@ -213,9 +213,8 @@ bool RegisterOdbcDataSource(const QString &source)
         Warn(Texts().Text(u"DbOdbcDriverUnknownText", {driver}), false);
         return false;
     }
-    const QByteArray attributes = QStringLiteral("DSN=%1").arg(source).toUtf8() + '\0';
-    return SQLConfigDataSource(nullptr, ODBC_ADD_DSN, driver.toUtf8().constData(),
-                               attributes.constData());
+    // silently, with no attributes: the entry names the source's driver and nothing else
+    return SQLWriteDSNToIni(source.toUtf8().constData(), driver.toUtf8().constData());
 }
 
 } // namespace tav

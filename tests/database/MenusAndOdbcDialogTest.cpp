@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -205,6 +206,43 @@ TEST_F(OdbcDialogTest, ANameThatWouldAddPiecesIsRefusedAndTheDialogComesBack)
     ASSERT_EQ(utility->messages.size(), 1);
     EXPECT_EQ(utility->messages[0].text, Texts().Text(u"DbOdbcNameRefusedText"))
         << utility->messages[0].text.toStdString();
+}
+
+} // namespace
+} // namespace tav::test
+
+namespace tav::test {
+namespace {
+
+using RegisterTest = MenusTest;
+
+TEST_F(RegisterTest, OffersTheInstalledDriversAndRefusesAnyOtherName)
+{
+    const QStringList drivers = InstalledOdbcDrivers();
+    if (!drivers.contains(u"SQLite3"))
+        GTEST_SKIP() << "needs the package libsqliteodbc";
+    const auto answer = [&](const QString &driver) {
+        OnNextModal<QInputDialog>([&drivers, driver](QInputDialog &box) {
+            EXPECT_EQ(box.windowTitle(), u"Nom du pilote");
+            EXPECT_EQ(box.labelText(),
+                      QStringLiteral("Entrez le nom du pilote à partir du fichier ODBCINST.INI:"));
+            EXPECT_EQ(box.comboBoxItems(), drivers);
+            box.setTextValue(driver);
+            box.accept();
+        });
+    };
+    answer(QStringLiteral("/tmp/evil.so"));
+    EXPECT_FALSE(RegisterOdbcDataSource(QStringLiteral("Fresh")));
+    ASSERT_EQ(utility->messages.size(), 1);
+    EXPECT_EQ(utility->messages[0].text,
+              Texts().Text(u"DbOdbcDriverUnknownText", {QStringLiteral("/tmp/evil.so")}));
+    answer({});
+    EXPECT_FALSE(RegisterOdbcDataSource(QStringLiteral("Fresh")));
+    answer(QStringLiteral("SQLite3"));
+    EXPECT_TRUE(RegisterOdbcDataSource(QStringLiteral("Fresh")));
+    EXPECT_TRUE(ListOdbcDataSources().contains(u"Fresh"));
+    // a name that would add pieces to the entry is not registered at all
+    EXPECT_FALSE(RegisterOdbcDataSource(QStringLiteral("a;b")));
 }
 
 } // namespace

@@ -89,7 +89,7 @@ QVariant Decode(const DbfField &f, const char *data)
     }
 }
 
-DbfTable ReadTable(const QString &path, bool withRecords)
+DbfTable ReadDbf(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -122,8 +122,6 @@ DbfTable ReadTable(const QString &path, bool withRecords)
     }
     if (table.fields.isEmpty() || offset > recordLength)
         throw damaged();
-    if (!withRecords)
-        return table;
     for (quint32 r = 0; r < count; ++r) {
         const qsizetype start = headerLength + qsizetype(r) * recordLength;
         if (start + recordLength > bytes.size())
@@ -146,39 +144,24 @@ QList<Field> FieldsOf(const DbfTable &table)
     return fields;
 }
 
-class DbfDatabase final : public Database
+class DbfDatabase final : public FileDatabase
 {
 public:
-    explicit DbfDatabase(QString folder) : m_folder(std::move(folder)) {}
-    QString Name() const override { return m_folder; }
-    QString Connect() const override { return {}; }
-    void SetQueryTimeout(int) override {}
-    QList<TableDef> TableDefs() override
+    explicit DbfDatabase(QString folder) : FileDatabase(folder, {}), m_folder(folder) {}
+
+protected:
+    QStringList TableNames() const override
     {
-        QList<TableDef> tables;
-        for (const QString &name : Files()) {
-            TableDef t;
-            t.Name = QFileInfo(name).completeBaseName();
-            try {
-                t.RecordCount = ReadTable(Path(t.Name), true).records.size();
-            } catch (const DatabaseError &) {
-                t.RecordCount = -1;
-            }
-            tables << t;
-        }
-        return tables;
+        QStringList names;
+        for (const QString &file : Files())
+            names << QFileInfo(file).completeBaseName();
+        return names;
     }
-    QList<Field> TableFields(const QString &table) override
+    std::pair<QList<Field>, Records> ReadTable(const QString &table) const override
     {
-        return FieldsOf(ReadTable(Path(table), false));
+        DbfTable read = ReadDbf(Path(table));
+        return {FieldsOf(read), std::move(read.records)};
     }
-    QList<Relation> Relations() override { return {}; }
-    std::unique_ptr<Recordset> OpenRecordset(const QString &table) override
-    {
-        DbfTable read = ReadTable(Path(table), true);
-        return std::make_unique<MemoryRecordset>(FieldsOf(read), std::move(read.records));
-    }
-    void Close() override {}
 
 private:
     QStringList Files() const

@@ -121,44 +121,16 @@ struct Place
     int sheet = 0;
 };
 
-class ExcelDatabase final : public Database
+class ExcelDatabase final : public FileDatabase
 {
 public:
-    ExcelDatabase(QString name, bool folder) : m_name(std::move(name)), m_folder(folder) {}
-    QString Name() const override { return m_name; }
-    QString Connect() const override { return {}; }
-    void SetQueryTimeout(int) override {}
-    QList<TableDef> TableDefs() override
+    ExcelDatabase(QString name, bool folder)
+        : FileDatabase(name, {}), m_name(name), m_folder(folder)
     {
-        QList<TableDef> tables;
-        for (const QString &name : Tables()) {
-            TableDef t;
-            t.Name = name;
-            try {
-                t.RecordCount = Read(name).second.size();
-            } catch (const DatabaseError &) {
-                t.RecordCount = -1;
-            }
-            tables << t;
-        }
-        return tables;
     }
-    QList<Field> TableFields(const QString &table) override { return Read(table).first; }
-    QList<Relation> Relations() override { return {}; }
-    std::unique_ptr<Recordset> OpenRecordset(const QString &table) override
-    {
-        auto [fields, records] = Read(table);
-        return std::make_unique<MemoryRecordset>(std::move(fields), std::move(records));
-    }
-    void Close() override {}
 
-private:
-    QStringList Workbooks() const
-    {
-        return QDir(m_name).entryList({QStringLiteral("*.xls")}, QDir::Files | QDir::Readable,
-                                      QDir::Name | QDir::IgnoreCase);
-    }
-    QStringList Tables() const
+protected:
+    QStringList TableNames() const override
     {
         if (!m_folder)
             return Workbook(m_name).Sheets();
@@ -166,6 +138,18 @@ private:
         for (const QString &file : Workbooks())
             names << QFileInfo(file).completeBaseName();
         return names;
+    }
+    std::pair<QList<Field>, Records> ReadTable(const QString &table) const override
+    {
+        const Place place = Find(table);
+        return Workbook(place.path).Read(place.sheet);
+    }
+
+private:
+    QStringList Workbooks() const
+    {
+        return QDir(m_name).entryList({QStringLiteral("*.xls")}, QDir::Files | QDir::Readable,
+                                      QDir::Name | QDir::IgnoreCase);
     }
     // Only a sheet of the workbook, or a workbook of the folder, is a table.
     Place Find(const QString &table) const
@@ -181,11 +165,6 @@ private:
             }
         }
         throw DatabaseError(err::ObjectNotFound, table);
-    }
-    std::pair<QList<Field>, Records> Read(const QString &table) const
-    {
-        const Place place = Find(table);
-        return Workbook(place.path).Read(place.sheet);
     }
 
     QString m_name;

@@ -47,4 +47,26 @@ void MemoryRecordset::Close()
     m_at = 0;
 }
 
+QList<TableDef> FileDatabase::TableDefs()
+{
+    QList<TableDef> tables;
+    for (const QString &name : TableNames()) {
+        TableDef t;
+        t.Name = name;
+        try {
+            t.RecordCount = ReadTable(name).second.size();
+        } catch (const DatabaseError &) {
+            t.RecordCount = -1;
+        }
+        tables << t;
+    }
+    return tables;
+}
+
+std::unique_ptr<Recordset> FileDatabase::OpenRecordset(const QString &table)
+{
+    auto [fields, records] = ReadTable(table);
+    return std::make_unique<MemoryRecordset>(std::move(fields), std::move(records));
+}
+
 } // namespace tav::db

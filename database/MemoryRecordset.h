@@ -31,4 +31,33 @@ private:
     qsizetype m_at = 0;
 };
 
+// A database read from files, one table at a time and whole: a back end names its tables and
+// reads one; the rest (the counts, the recordsets, no relations) is the same for all.
+class FileDatabase : public Database
+{
+public:
+    FileDatabase(QString name, QString connect)
+        : m_name(std::move(name)), m_connect(std::move(connect))
+    {
+    }
+    QString Name() const override { return m_name; }
+    QString Connect() const override { return m_connect; }
+    void SetQueryTimeout(int) override {}
+    // A table that cannot be read stays listed, without a count (-1).
+    QList<TableDef> TableDefs() override;
+    QList<Field> TableFields(const QString &table) override { return ReadTable(table).first; }
+    QList<Relation> Relations() override { return {}; }
+    std::unique_ptr<Recordset> OpenRecordset(const QString &table) override;
+    void Close() override {}
+
+protected:
+    virtual QStringList TableNames() const = 0;
+    // The table's fields and records; throws 3011 for a name that is not one of its tables.
+    virtual std::pair<QList<Field>, Records> ReadTable(const QString &table) const = 0;
+
+private:
+    QString m_name;
+    QString m_connect;
+};
+
 } // namespace tav::db

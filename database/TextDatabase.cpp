@@ -50,83 +50,49 @@ Rows ReadRows(const QString &path)
     return reader.rows;
 }
 
-class TextDatabase final : public Database
+class TextDatabase final : public FileDatabase
 {
 public:
-    explicit TextDatabase(QString folder) : m_folder(std::move(folder)) {}
-
-    QString Name() const override { return m_folder; }
-    QString Connect() const override { return QStringLiteral("Text;"); }
-    void SetQueryTimeout(int) override {}
-
-    QList<TableDef> TableDefs() override
+    explicit TextDatabase(QString folder)
+        : FileDatabase(folder, QStringLiteral("Text;")), m_folder(folder)
     {
-        QList<TableDef> tables;
-        for (const QString &name : Files()) {
-            TableDef t;
-            t.Name = name;
-            try {
-                t.RecordCount = std::max<qsizetype>(0, ReadRows(Path(name)).size() - 1);
-            } catch (const DatabaseError &) {
-                t.RecordCount = -1;
-            }
-            tables << t;
-        }
-        return tables;
     }
 
-    QList<Field> TableFields(const QString &table) override { return FieldsOf(Rows_(table)); }
-
-    QList<Relation> Relations() override { return {}; }
-
-    std::unique_ptr<Recordset> OpenRecordset(const QString &table) override
-    {
-        Rows rows = Rows_(table);
-        QList<Field> fields = FieldsOf(rows);
-        Records records;
-        for (qsizetype r = 1; r < rows.size(); ++r) {
-            QList<QVariant> values;
-            for (const QString &value : std::as_const(rows[r]))
-                values << value;
-            records << values;
-        }
-        return std::make_unique<MemoryRecordset>(std::move(fields), std::move(records));
-    }
-
-    void Close() override {}
-
-private:
-    QStringList Files() const
+protected:
+    QStringList TableNames() const override
     {
         return QDir(m_folder).entryList({QStringLiteral("*.txt"), QStringLiteral("*.csv")},
                                         QDir::Files | QDir::Readable,
                                         QDir::Name | QDir::IgnoreCase);
     }
-    QString Path(const QString &table) const { return QDir(m_folder).filePath(table); }
-
     // A table is one of the folder's own files, never a path elsewhere.
-    Rows Rows_(const QString &table) const
+    std::pair<QList<Field>, Records> ReadTable(const QString &table) const override
     {
-        if (!Files().contains(table))
+        if (!TableNames().contains(table))
             throw DatabaseError(err::ObjectNotFound, table);
-        return ReadRows(Path(table));
-    }
-
-    static QList<Field> FieldsOf(const Rows &rows)
-    {
+        const Rows rows = ReadRows(QDir(m_folder).filePath(table));
         QList<Field> fields;
-        if (rows.isEmpty())
-            return fields;
-        for (const QString &name : rows.first()) {
-            Field f;
-            f.Name = name.trimmed();
-            f.Type = dbText;
-            f.Size = 255;
-            fields << f;
+        Records records;
+        for (qsizetype r = 0; r < rows.size(); ++r) {
+            if (r == 0) {
+                for (const QString &name : rows[0]) {
+                    Field f;
+                    f.Name = name.trimmed();
+                    f.Type = dbText;
+                    f.Size = 255;
+                    fields << f;
+                }
+                continue;
+            }
+            QList<QVariant> values;
+            for (const QString &value : rows[r])
+                values << value;
+            records << values;
         }
-        return fields;
+        return {fields, records};
     }
 
+private:
     QString m_folder;
 };
 

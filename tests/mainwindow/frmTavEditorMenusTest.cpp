@@ -1,6 +1,7 @@
 #include "tests/mainwindow/EditorFixture.h"
 
 #include "core/Twips.h"
+#include "database/DatabaseConnection.h"
 #include "documents/CommandStates.h"
 
 #include <QAction>
@@ -535,6 +536,37 @@ TEST_F(MainWindowMenus, RightClickOnTheBackgroundOpensTheFileMenu)
     }
     QTest::mouseClick(editor->mdiArea->viewport(), Qt::LeftButton);
     EXPECT_FALSE(editor->mnuFichier->isVisible());
+}
+
+} // namespace
+} // namespace tav::test
+
+namespace tav::test {
+namespace {
+
+// Each menu and pop-up copy sets its kind's connect text and starts its tool, which asks for
+// the database file.
+TEST_F(MainWindowMenus, TheDatabaseMenusSetTheirKindAndStartTheirTool)
+{
+    const std::pair<QAction *, const char *> items[] = {
+        {editor->mnuDatabasePopup.value(7), "Text;"},
+        {editor->mnuExcelFormPopup.value(1), "Excel 5.0;"},
+        {editor->mnuFoxProIIS.value(2), "FoxPro 2.5;"},
+        {editor->mnudBASE.value(1), "dBASE IV;"},
+        {editor->mnuDataForm.value(0), "Moteur MDB Jet"},
+    };
+    for (const auto &[item, connect] : items) {
+        ASSERT_TRUE(item) << connect;
+        EXPECT_TRUE(item->isEnabled()) << connect;
+        QString seen;
+        dialogs->queue(FakeCommonDialogs::Kind::Open, [&seen](CommonDialog &) {
+            seen = Connection().gDbConnect;
+            return false;
+        });
+        item->trigger();
+        EXPECT_EQ(seen, QString::fromUtf8(connect));
+        EXPECT_TRUE(dialogs->answers.empty()) << connect;
+    }
 }
 
 } // namespace

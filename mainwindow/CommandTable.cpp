@@ -152,7 +152,8 @@ private:
     }
 
     // One submenu per database kind from the row's index on, "mnu" + kind + the tool's suffix,
-    // each holding the kind's versions; every version waits for the tool.
+    // each holding the kind's versions; every version runs its handler ("run") or waits for
+    // the tool named.
     void AddKinds(const CommandRow &directive, QList<CommandRow> &into)
     {
         const QStringList parts = directive.target.split(u':');
@@ -175,8 +176,12 @@ private:
                 version.index = v;
                 version.name = QStringLiteral("Version%1").arg(v + 1);
                 version.french = kind.versions[v];
-                version.action = CommandAction::Tool;
-                version.target = parts[2];
+                if (parts[2] == u"run") {
+                    version.action = CommandAction::Run;
+                } else {
+                    version.action = CommandAction::Tool;
+                    version.target = parts[2];
+                }
                 m_versions.append(version);
             }
         }

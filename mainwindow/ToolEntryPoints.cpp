@@ -3,6 +3,7 @@
 #include "core/AppState.h"
 #include "core/ApplicationTitle.h"
 #include "core/ProgramTools.h"
+#include "database/DatabaseOpeners.h"
 #include "platform/Platform.h"
 #include "platform/TextProvider.h"
 #include "platform/UtilityLibrary.h"
@@ -20,8 +21,6 @@ static QStringView ToolNameEntry(UnavailableTool tool)
         return u"ToolNameUrlManager";
     case UnavailableTool::ImageMapEditor:
         return u"ToolNameImageMapEditor";
-    case UnavailableTool::TablePages:
-        return u"ToolNameTablePages";
     }
     return {};
 }
@@ -68,12 +67,14 @@ void ShowImageMapEditor()
 void OpenDatabaseForTablePages(bool fromCommandLine)
 {
     CommandLineState &commandLine = App().commandLine;
-    const bool definition = !commandLine.gDefinitionFile.isEmpty();
+    if (fromCommandLine && commandLine.gDefinitionFile.isEmpty()) {
+        commandLine.gDefinitionMode = false;
+        return;
+    }
+    OpenDatabaseForTablePages(OpenerCall{true, true, false});
+    // whatever the outcome, the definition is consumed
     commandLine.gDefinitionMode = false;
     commandLine.gDefinitionFile.clear();
-    if (fromCommandLine && !definition)
-        return;
-    ShowToolNotAvailable(UnavailableTool::TablePages);
 }
 
 } // namespace tav

@@ -20,7 +20,6 @@ enum class UnavailableTool {
     Projects,
     UrlManager,
     ImageMapEditor,
-    TablePages,
 };
 
 // The message of an unavailable tool, in the interface language.
@@ -37,9 +36,9 @@ void SaveDocumentToFtp(const QString &completePath);
 void ShowUrlManager();
 void ShowImageMapEditor();
 
-// The database table-page generator. The command line's call does nothing without a definition
-// file (gDefinitionFile); whatever it does, it consumes the definition file and mode that the
-// command line left for it.
-void OpenDatabaseForTablePages(bool fromCommandLine = false);
+// The command line's rebuild of a table page from its definition file (gDefinitionFile): nothing
+// without one; whatever it does, it consumes the definition file and mode that the command line
+// left for it.
+void OpenDatabaseForTablePages(bool fromCommandLine);
 
 } // namespace tav

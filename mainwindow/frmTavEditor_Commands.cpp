@@ -3,6 +3,7 @@
 // and time captions.
 
 #include "mainwindow/frmTavEditor.h"
+#include "mainwindow/DatabaseMenuHandlers.h"
 #include "mainwindow/MarkupHandlers.h"
 #include "commands/markup/ModHtmlTags.h"
 #include "commands/markup/ToolOpeners.h"
@@ -524,18 +525,25 @@ CommandHandler FindCommandHandler(const QString &array, int index)
 {
     if (CommandHandler markup = FindIn(MarkupHandlerRows(), array, index))
         return markup;
+    if (CommandHandler database = FindIn(DatabaseHandlerRows(), array, index))
+        return database;
     return FindIn(kHandlers, array, index);
 }
 
 int CommandHandlerCount()
 {
-    return int(std::size(kHandlers) + MarkupHandlerRows().size());
+    return int(std::size(kHandlers) + MarkupHandlerRows().size() + DatabaseHandlerRows().size());
 }
 
 CommandKey CommandHandlerKey(int at)
 {
     const int own = int(std::size(kHandlers));
-    return at < own ? kHandlers[at].key : MarkupHandlerRows()[std::size_t(at - own)].key;
+    const int markup = int(MarkupHandlerRows().size());
+    if (at < own)
+        return kHandlers[at].key;
+    if (at < own + markup)
+        return MarkupHandlerRows()[std::size_t(at - own)].key;
+    return DatabaseHandlerRows()[std::size_t(at - own - markup)].key;
 }
 
 // ---- Dispatch ---------------------------------------------------------------------------------

@@ -439,7 +439,7 @@ TEST(CommandTable, EveryDatabaseToolOffersTheSameKindsFromOneList)
             const QList<const CommandRow *> versions = Commands().RowsOf(row->target);
             EXPECT_GE(versions.size(), 3);
             for (const CommandRow *version : versions)
-                EXPECT_EQ(version->target, QStringLiteral("DatabasePages"));
+                EXPECT_EQ(version->action, CommandAction::Run);
         }
         EXPECT_EQ(kinds, captions);
         EXPECT_EQ(Commands().Find(QLatin1String(tool), 2)->name, QStringLiteral("dBASE"));

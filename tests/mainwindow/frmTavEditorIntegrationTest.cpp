@@ -13,6 +13,8 @@
 #include "documents/frmTavDocument.h"
 #include "mainwindow/RepeatDispatcher.h"
 #include "mainwindow/ToolEntryPoints.h"
+#include "platform/Platform.h"
+#include "platform/TextProvider.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -234,7 +236,8 @@ TEST_F(EditorWithDocuments, SwitchesAndVerbsReachTheirOwnTools)
     utility->messages.clear();
     const QString definition = WriteFile(QStringLiteral("table.tdc"), "[Database]\n");
     RunCommandLine({definition, QStringLiteral("/refresh")});
-    EXPECT_EQ(Messages(), QStringList{ToolNotAvailableText(UnavailableTool::TablePages)});
+    // a definition that names no database says so
+    EXPECT_EQ(Messages(), QStringList{Texts().Text(u"DbDefinitionNoNameText")});
     // the table-page opener consumed what the command line left for it
     EXPECT_FALSE(App().commandLine.gDefinitionMode);
     EXPECT_TRUE(App().commandLine.gDefinitionFile.isEmpty());

@@ -1,6 +1,7 @@
 #include "tests/mainwindow/EditorFixture.h"
 
 #include "core/Twips.h"
+#include "database/DatabaseConnection.h"
 #include "documents/CommandStates.h"
 
 #include <QAction>
@@ -380,16 +381,21 @@ TEST_F(MainWindowMenus, CommandsStayOffUntilTheirHandlerIsThere)
     // submenus open whatever their items can do
     EXPECT_TRUE(editor->mnuFichierItem[1]->isEnabled());
 
-    QList<int> clicked;
-    // the database pages wait for their tool
-    EXPECT_FALSE(editor->mnuDatabase[0]->isEnabled());
-    editor->ConnectMenuArray(editor->mnuDatabase, [&clicked](int index) { clicked << index; });
+    // the database tools' items run their handlers
     EXPECT_TRUE(editor->mnuDatabase[0]->isEnabled());
-    EXPECT_TRUE(editor->mnuDatabase[8]->isEnabled());
+    EXPECT_TRUE(editor->mnuDataForm[8]->isEnabled());
     EXPECT_FALSE(editor->mnuNodeItem[0]->isEnabled()) << "off at design";
-    editor->mnuDatabase[8]->trigger();
-    editor->mnuDatabase[0]->trigger();
-    EXPECT_EQ(clicked, (QList<int>{8, 0}));
+
+    // an item that waits for its tool comes on when its handler is connected
+    QList<int> clicked;
+    QAction waiting(nullptr);
+    waiting.setEnabled(false);
+    waiting.setProperty(NoCommandProperty, true);
+    ControlArray array{nullptr, &waiting};
+    editor->ConnectMenuArray(array, [&clicked](int index) { clicked << index; });
+    EXPECT_TRUE(waiting.isEnabled());
+    waiting.trigger();
+    EXPECT_EQ(clicked, (QList<int>{1}));
 }
 
 TEST_F(MainWindowMenus, ToolbarsStackInTheirOrderWithEveryButton)
@@ -530,6 +536,37 @@ TEST_F(MainWindowMenus, RightClickOnTheBackgroundOpensTheFileMenu)
     }
     QTest::mouseClick(editor->mdiArea->viewport(), Qt::LeftButton);
     EXPECT_FALSE(editor->mnuFichier->isVisible());
+}
+
+} // namespace
+} // namespace tav::test
+
+namespace tav::test {
+namespace {
+
+// Each menu and pop-up copy sets its kind's connect text and starts its tool, which asks for
+// the database file.
+TEST_F(MainWindowMenus, TheDatabaseMenusSetTheirKindAndStartTheirTool)
+{
+    const std::pair<QAction *, const char *> items[] = {
+        {editor->mnuDatabasePopup.value(7), "Text;"},
+        {editor->mnuExcelFormPopup.value(1), "Excel 5.0;"},
+        {editor->mnuFoxProIIS.value(2), "FoxPro 2.5;"},
+        {editor->mnudBASE.value(1), "dBASE IV;"},
+        {editor->mnuDataForm.value(0), "Moteur MDB Jet"},
+    };
+    for (const auto &[item, connect] : items) {
+        ASSERT_TRUE(item) << connect;
+        EXPECT_TRUE(item->isEnabled()) << connect;
+        QString seen;
+        dialogs->queue(FakeCommonDialogs::Kind::Open, [&seen](CommonDialog &) {
+            seen = Connection().gDbConnect;
+            return false;
+        });
+        item->trigger();
+        EXPECT_EQ(seen, QString::fromUtf8(connect));
+        EXPECT_TRUE(dialogs->answers.empty()) << connect;
+    }
 }
 
 } // namespace

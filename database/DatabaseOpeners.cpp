@@ -1,0 +1,306 @@
+#include "database/DatabaseOpeners.h"
+
+#include "database/DatabaseConnection.h"
+#include "database/DatabaseKinds.h"
+#include "database/OdbcSources.h"
+#include "database/frmDbcTablesList.h"
+
+#include "core/AppState.h"
+#include "core/ApplicationTitle.h"
+#include "core/CommandLine.h"
+#include "core/EditorWindow.h"
+#include "core/Global.h"
+#include "core/HourglassPointer.h"
+#include "core/IniFile.h"
+#include "documents/DocumentCommands.h"
+#include "platform/CommonDialogs.h"
+#include "platform/Platform.h"
+#include "platform/TextProvider.h"
+#include "platform/UtilityLibrary.h"
+
+#include <QCoreApplication>
+#include <QMainWindow>
+#include <QPointer>
+
+namespace tav {
+
+namespace {
+
+// Why an opening stopped: a message (or none, for a cancelled dialog) and the clearing.
+struct OpenFailure
+{
+    int number;
+    QString description;
+};
+
+const db::DatabaseKind *CurrentKind()
+{
+    return db::FindKind(Connection().gDbConnect);
+}
+
+bool IsOdbcKind()
+{
+    return Connection().gDbConnect == db::ConnectText(db::KindId::Odbc);
+}
+
+QWidget *Owner()
+{
+    EditorWindow *editor = TheEditor();
+    return editor ? &editor->Frame() : nullptr;
+}
+
+// Shows the open dialog; the chosen file, or empty. A cancelled dialog is a failure.
+QString ChooseFile(const QString &initDir, const QString &title, const QString &filter)
+{
+    CommonDialog dialog;
+    dialog.FileName.clear();
+    dialog.FilterIndex = 1;
+    dialog.Flags = cdl::OFNHideReadOnly | cdl::OFNPathMustExist | cdl::OFNFileMustExist;
+    dialog.InitDir = initDir;
+    dialog.DialogTitle = title;
+    dialog.Filter = filter;
+    if (!Dialogs().ShowOpen(dialog, Owner()))
+        throw OpenFailure{kDialogCancelled, {}};
+    return StripQuotes(dialog.FileName);
+}
+
+// The plain window that lists the tables of the open database, one per tool at a time.
+QPointer<frmDbcTablesList> &ShownList()
+{
+    static QPointer<frmDbcTablesList> list;
+    return list;
+}
+
+void ShowTablesList()
+{
+    DatabaseConnection &c = Connection();
+    frmDbcTablesList list(Owner());
+    ShownList() = &list;
+    list.Fill(*c.gDatabase);
+    list.exec();
+    ShownList() = nullptr;
+    // the window's unload closes the connection
+    c.Close();
+}
+
+// Reads the database of a definition file into the connection. False when it names none
+// (after its message). A connect text that is not one of the kinds' own is refused.
+bool ReadDefinition(const QString &defaultConnect)
+{
+    DatabaseConnection &c = Connection();
+    GeneralSettings &s = App().settings;
+    const IniFile definition = IniFile::load(App().commandLine.gDefinitionFile);
+    c.gDatabaseName =
+        StripQuotes(definition.value(QStringLiteral("Database"), QStringLiteral("Name")));
+    if (c.gDatabaseName.isEmpty()) {
+        Utility().ShowMessage(ApplicationTitle(), Texts().Text(u"DbDefinitionNoNameText"),
+                              vbCritical);
+        return false;
+    }
+    c.gDbConnect = StripQuotes(
+        definition.value(QStringLiteral("Database"), QStringLiteral("Connect"), defaultConnect));
+    if (!c.gDbConnect.isEmpty() && !db::FindKind(c.gDbConnect))
+        throw OpenFailure{db::err::InvalidName, {}};
+    if (IsOdbcKind()) {
+        const QString odbc = QStringLiteral("Odbc");
+        s.gODBCDatasource = StripQuotes(definition.value(odbc, QStringLiteral("ODBCDatasource")));
+        s.gODBCDatabase = StripQuotes(definition.value(odbc, QStringLiteral("ODBCDatabase")));
+        s.gODBCUserName = StripQuotes(definition.value(odbc, QStringLiteral("ODBCUserName")));
+        // a definition keeps no password the program could read back
+        s.gODBCPassword.clear();
+        s.gLoginTimeout = StripQuotes(definition.value(odbc, QStringLiteral("LoginTimeout"),
+                                                       QStringLiteral("20")))
+                              .toInt();
+        s.gQueryTimeout =
+            StripQuotes(definition.value(odbc, QStringLiteral("QueryTimeout"), QStringLiteral("5")))
+                .toInt();
+        c.gDatabaseName = s.gODBCDatasource;
+    }
+    return true;
+}
+
+// Opens c.gDatabaseName with c.gConnectString; the previous database is closed once the new
+// one is open.
+void OpenNamedDatabase()
+{
+    DatabaseConnection &c = Connection();
+    HourglassPointer hourglass;
+    std::unique_ptr<db::Database> opened =
+        db::OpenDatabase(c.gDatabaseName, false, false, c.gConnectString);
+    opened->SetQueryTimeout(App().settings.gQueryTimeout);
+    c.Close();
+    c.gDatabase = std::move(opened);
+}
+
+bool Open(DatabaseTool tool, OpenerCall call)
+{
+    DatabaseConnection &c = Connection();
+    CommandLineState &line = App().commandLine;
+    const bool tablePages = tool == DatabaseTool::TablePages;
+
+    // 1. the page target of a table page
+    if (tablePages && !call.FromDefinition && !call.Refresh && App().gDocCount <= 0) {
+        if (!PrepareEmptyDocument())
+            return false;
+    }
+
+    // 2. choosing
+    bool chosenInDialog = false;
+    const bool ask = tablePages ? !call.NoDialog && !call.FromDefinition : !call.NoDialog;
+    const bool definition = tablePages && line.gDefinitionMode;
+    if (ask && !definition) {
+        if (IsOdbcKind()) {
+            c.gDatabaseName = StripQuotes(c.gDatasourceName);
+        } else {
+            const db::DatabaseKind *kind = CurrentKind();
+            if (!kind)
+                throw OpenFailure{db::err::InvalidName, {}};
+            const QString file =
+                ChooseFile(QCoreApplication::applicationDirPath(), Texts().Text(u"DbOpenTitle"),
+                           Texts().Text(kind->filterEntry));
+            if (file.isEmpty())
+                return false;
+            c.gDatabaseName = file;
+            chosenInDialog = true;
+        }
+    } else if (ask && definition) {
+        line.gDefinitionFile =
+            ChooseFile(App().settings.gDatabaseDefinition, Texts().Text(u"DbDefinitionTitle"),
+                       Texts().Text(u"DbDefinitionFilter"));
+        if (line.gDefinitionFile.isEmpty())
+            return false;
+    }
+
+    // 3. a definition names its database
+    if (definition) {
+        if (line.gDefinitionFile.isEmpty())
+            return false;
+        if (!ReadDefinition(call.FromDefinition ? QString() : db::ConnectText(db::KindId::Access)))
+            throw OpenFailure{0, {}}; // its message is shown: only the clearing remains
+        if (IsOdbcKind())
+            return OpenOdbcSourceFromDefinition();
+    }
+
+    // 4. the connect argument, from the kind's own specifier
+    const db::DatabaseKind *kind =
+        c.gDbConnect.isEmpty() ? &db::KindOf(db::KindId::Access) : CurrentKind();
+    if (!kind)
+        throw OpenFailure{db::err::InvalidName, {}};
+    if (kind->id == db::KindId::Access)
+        c.gConnectString.clear();
+    else if (kind->id != db::KindId::Odbc)
+        c.gConnectString = QString::fromUtf16(kind->connect);
+
+    // 5. the kinds that read a folder of table files
+    if (chosenInDialog)
+        c.gDatabaseName = db::NameToOpen(*kind, c.gDatabaseName);
+
+    // 6. open
+    OpenNamedDatabase();
+    if (kind->id == db::KindId::Odbc && !call.Refresh && !definition)
+        RecordOdbcConnection();
+
+    // 7. a page rebuilt from a definition: its generator comes with the table-page tool
+    if (definition) {
+        EndDefinitionBuild();
+        return true;
+    }
+
+    // 8. the tool's window
+    if (call.Refresh) {
+        if (frmDbcTablesList *list = ShownList())
+            list->Fill(*c.gDatabase);
+        return true;
+    }
+    ShowTablesList();
+    return true;
+}
+
+} // namespace
+
+void EndDefinitionBuild()
+{
+    App().commandLine.gDefinitionFile.clear();
+    App().commandLine.gDefinitionMode = false;
+    Connection().Close();
+    Utility().ShowMessage(
+        ApplicationTitle(),
+        Texts().Text(u"ToolNotAvailableText", {Texts().Text(u"DbDefinitionBuildName")}),
+        vbInformation);
+}
+
+void HandleOpenFailure(DatabaseTool tool, int number, const QString &description)
+{
+    DatabaseConnection &c = Connection();
+    GeneralSettings &s = App().settings;
+    QString text;
+    int style = vbCritical;
+    switch (number) {
+    case 0: // already told
+    case kDialogCancelled:
+        break;
+    case db::err::InvalidName:
+        text = c.gDatabaseName + QStringLiteral(".\n") + Texts().Text(u"DbInvalidNameText");
+        break;
+    case db::err::OpenedExclusively:
+        text = Texts().Text(u"DbLockedText");
+        style = vbExclamation;
+        break;
+    case db::err::NotADatabase:
+        text = Texts().Text(u"DbDamagedText");
+        style = vbExclamation;
+        break;
+    case kInvalidFileName:
+        text = Texts().Text(u"DbInvalidFileNameText");
+        break;
+    case db::err::KindNotAvailable: {
+        const db::DatabaseKind *kind = db::FindKind(c.gDbConnect);
+        text = Texts().Text(u"DbKindNotAvailableText",
+                            {kind ? Texts().Text(kind->nameEntry) : c.gDbConnect});
+        style = vbExclamation;
+        break;
+    }
+    default:
+        text =
+            QStringLiteral("Err.") + QString::number(number) + QStringLiteral(" : ") + description;
+        break;
+    }
+    if (!text.isEmpty())
+        Utility().ShowMessage(ApplicationTitle(), text, style);
+    c.gDatabaseName.clear();
+    c.gDbConnect.clear();
+    s.gODBCDatabase.clear();
+    s.gODBCUserName.clear();
+    s.gODBCPassword.clear();
+    if (tool == DatabaseTool::TablePages)
+        App().commandLine.gDefinitionMode = false;
+}
+
+bool OpenDatabaseForTool(DatabaseTool tool, OpenerCall call)
+{
+    try {
+        return Open(tool, call);
+    } catch (const OpenFailure &f) {
+        HandleOpenFailure(tool, f.number, f.description);
+    } catch (const db::DatabaseError &e) {
+        HandleOpenFailure(tool, e.Number(), e.Description());
+    }
+    return false;
+}
+
+bool OpenDatabaseForTablePages(OpenerCall call)
+{
+    return OpenDatabaseForTool(DatabaseTool::TablePages, call);
+}
+
+bool OpenDatabaseForIdcPages(OpenerCall call)
+{
+    return OpenDatabaseForTool(DatabaseTool::IdcPages, call);
+}
+
+bool OpenDatabaseForDataForm(OpenerCall call)
+{
+    return OpenDatabaseForTool(DatabaseTool::DataForm, call);
+}
+
+} // namespace tav

@@ -1,0 +1,129 @@
+#include "tests/support/PlatformFixture.h"
+
+#include "database/DatabaseEngine.h"
+#include "database/DatabaseKinds.h"
+
+#include <QDate>
+#include <QtEndian>
+
+namespace tav::test {
+namespace {
+
+using namespace tav::db;
+
+struct DbfColumn
+{
+    const char *name;
+    char type;
+    int length;
+    int decimals;
+};
+
+// A dBASE III table: the header, the field descriptors, the records ("*" marks a deleted one).
+QByteArray Dbf(const QList<DbfColumn> &columns, const QList<QByteArray> &records)
+{
+    int recordLength = 1;
+    for (const DbfColumn &c : columns)
+        recordLength += c.length;
+    const int headerLength = 32 + 32 * int(columns.size()) + 1;
+    QByteArray out(32, '\0');
+    out[0] = 0x03;
+    qToLittleEndian<quint32>(quint32(records.size()), out.data() + 4);
+    qToLittleEndian<quint16>(quint16(headerLength), out.data() + 8);
+    qToLittleEndian<quint16>(quint16(recordLength), out.data() + 10);
+    for (const DbfColumn &c : columns) {
+        QByteArray d(32, '\0');
+        const QByteArray name(c.name);
+        d.replace(0, name.size(), name);
+        d[11] = c.type;
+        d[16] = char(c.length);
+        d[17] = char(c.decimals);
+        out += d;
+    }
+    out += '\r';
+    for (const QByteArray &r : records)
+        out += r.leftJustified(recordLength, ' ', true);
+    out += '\x1a';
+    return out;
+}
+
+class DbfDatabaseTest : public PlatformFixture
+{
+protected:
+    void SetUp() override
+    {
+        PlatformFixture::SetUp();
+        const QList<DbfColumn> columns = {{"NAME", 'C', 10, 0}, {"QTY", 'N', 5, 0},
+                                          {"PRICE", 'N', 8, 2}, {"OK", 'L', 1, 0},
+                                          {"WHEN", 'D', 8, 0},  {"NOTES", 'M', 10, 0}};
+        // each value padded to its field: text to the left, numbers to the right
+        const auto record = [&](char flag, const QList<QByteArray> &values) {
+            QByteArray r(1, flag);
+            for (int i = 0; i < values.size(); ++i) {
+                const int n = columns[i].length;
+                r += columns[i].type == 'N' ? values[i].rightJustified(n, ' ')
+                                            : values[i].leftJustified(n, ' ');
+            }
+            return r;
+        };
+        WriteFile(QStringLiteral("stock/ITEMS.DBF"),
+                  Dbf(columns, {record(' ', {"pear", "3", "1.50", "T", "20240131", ""}),
+                                record('*', {"gone", "9", "9.99", "F", "20240101", ""}),
+                                record(' ', {"apple", "12", "10.25", "F", "", ""}),
+                                record(' ', {"fig", "7", "0.75", "?", "20231224", ""})}));
+        WriteFile(QStringLiteral("stock/broken.dbf"), "not a table");
+        WriteFile(QStringLiteral("stock/other.txt"), "a,b\n");
+        m_folder = HomePath(QStringLiteral("stock"));
+    }
+    QString m_folder;
+};
+
+TEST_F(DbfDatabaseTest, EachDbfFileIsATableWithItsFieldTypesAndLiveRecords)
+{
+    for (KindId kind : {KindId::dBaseIII, KindId::FoxPro26}) {
+        std::unique_ptr<Database> db = OpenDatabase(m_folder, false, false, ConnectText(kind));
+        QStringList tables;
+        for (const TableDef &t : db->TableDefs())
+            tables << t.Name + u' ' + QString::number(t.RecordCount);
+        // a damaged file stays listed without a count
+        EXPECT_EQ(tables, (QStringList{"broken -1", "ITEMS 3"}));
+        QList<int> types;
+        for (const Field &f : db->TableFields(QStringLiteral("ITEMS")))
+            types << f.Type;
+        EXPECT_EQ(types, (QList<int>{dbText, dbLong, dbDouble, dbBoolean, dbDate, dbMemo}));
+    }
+}
+
+TEST_F(DbfDatabaseTest, ReadsValuesInIndexOrder)
+{
+    std::unique_ptr<Database> db =
+        OpenDatabase(m_folder, false, false, ConnectText(KindId::dBase50));
+    std::unique_ptr<Recordset> rs = db->OpenRecordset(QStringLiteral("ITEMS"));
+    EXPECT_EQ(rs->Value(0).toString(), u"pear");
+    EXPECT_EQ(rs->Value(2).toDouble(), 1.5);
+    EXPECT_EQ(rs->Value(3).toBool(), true);
+    EXPECT_EQ(rs->Value(4).toDate(), QDate(2024, 1, 31));
+    rs->MoveNext();
+    EXPECT_FALSE(rs->Value(4).isValid()) << "an empty date is null";
+    rs->SetIndex(QStringLiteral("NAME"));
+    rs->MoveFirst();
+    QStringList names;
+    for (; !rs->Eof(); rs->MoveNext())
+        names << rs->Value(0).toString();
+    EXPECT_EQ(names, (QStringList{"apple", "fig", "pear"}));
+    try {
+        db->OpenRecordset(QStringLiteral("broken"));
+        FAIL();
+    } catch (const DatabaseError &e) {
+        EXPECT_EQ(e.Number(), err::NotADatabase);
+    }
+    try {
+        db->OpenRecordset(QStringLiteral("../stock/ITEMS"));
+        FAIL();
+    } catch (const DatabaseError &e) {
+        EXPECT_EQ(e.Number(), err::ObjectNotFound);
+    }
+}
+
+} // namespace
+} // namespace tav::test

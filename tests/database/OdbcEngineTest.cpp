@@ -1,0 +1,161 @@
+#include "tests/database/OdbcFixture.h"
+
+#include "database/DatabaseEngine.h"
+
+#include <map>
+
+namespace tav::test {
+namespace {
+
+using namespace tav::db;
+
+class OdbcEngineTest : public OdbcFixture
+{
+protected:
+    std::unique_ptr<Database> OpenShop()
+    {
+        MakeSqliteSource(QStringLiteral("Shop"), QString::fromUtf8(kShopSql));
+        return OpenDatabase(QStringLiteral("Shop"), false, false, QStringLiteral("ODBC;"));
+    }
+};
+
+TEST_F(OdbcEngineTest, ListsTheTablesWithTheirRecordCounts)
+{
+    std::unique_ptr<Database> db = OpenShop();
+    EXPECT_EQ(db->Name(), u"Shop");
+    EXPECT_TRUE(db->Connect().startsWith(u"ODBC;")) << db->Connect().toStdString();
+    std::map<QString, qint64> counts;
+    for (const TableDef &t : db->TableDefs()) {
+        if (t.Attributes == 0)
+            counts[t.Name] = t.RecordCount;
+    }
+    const std::map<QString, qint64> expected{{QStringLiteral("customers"), 3},
+                                             {QStringLiteral("orders"), 2},
+                                             {QStringLiteral("we\"ird; table"), 4}};
+    EXPECT_EQ(counts, expected);
+}
+
+TEST_F(OdbcEngineTest, MapsTheFieldsToTheirTypeCodes)
+{
+    std::unique_ptr<Database> db = OpenShop();
+    struct Row
+    {
+        const char *table;
+        const char *field;
+        int type;
+        bool required;
+        int attributes;
+        const char *defaultValue;
+    };
+    const Row rows[] = {
+        {"customers", "id", dbLong, false, dbAutoIncrField, ""},
+        {"customers", "name", dbText, true, 0, ""},
+        {"customers", "city", dbText, false, 0, "Lyon"},
+        {"customers", "active", dbBoolean, false, 0, ""},
+        {"customers", "since", dbDate, false, 0, ""},
+        {"customers", "notes", dbMemo, false, 0, ""},
+        {"orders", "amount", dbDouble, false, 0, ""},
+        {"orders", "small", dbInteger, false, 0, ""},
+        // SQLite's REAL is an eight-byte float
+        {"orders", "price", dbDouble, false, 0, ""},
+        {"orders", "photo", dbLongBinary, false, 0, ""},
+    };
+    std::map<QString, QList<Field>> fields;
+    for (const Row &row : rows) {
+        const QString table = QString::fromLatin1(row.table);
+        if (!fields.count(table))
+            fields[table] = db->TableFields(table);
+        const QList<Field> &list = fields[table];
+        auto it = std::find_if(list.begin(), list.end(),
+                               [&](const Field &f) { return f.Name == QLatin1String(row.field); });
+        ASSERT_NE(it, list.end()) << row.field;
+        EXPECT_EQ(it->Type, row.type) << row.field;
+        EXPECT_EQ(it->Required, row.required) << row.field;
+        EXPECT_EQ(it->Attributes, row.attributes) << row.field;
+        EXPECT_EQ(it->DefaultValue, QLatin1String(row.defaultValue)) << row.field;
+    }
+    EXPECT_EQ(fields[QStringLiteral("customers")].size(), 6);
+}
+
+TEST_F(OdbcEngineTest, ReportsRelationsFromTheReferencedTable)
+{
+    std::unique_ptr<Database> db = OpenShop();
+    const QList<Relation> relations = db->Relations();
+    ASSERT_EQ(relations.size(), 1);
+    EXPECT_EQ(relations[0].Table, u"customers");
+    EXPECT_EQ(relations[0].ForeignTable, u"orders");
+    ASSERT_EQ(relations[0].Fields.size(), 1);
+    EXPECT_EQ(relations[0].Fields[0].Name, u"id");
+    EXPECT_EQ(relations[0].Fields[0].ForeignName, u"customer");
+}
+
+TEST_F(OdbcEngineTest, ReadsRecordsInIndexOrder)
+{
+    std::unique_ptr<Database> db = OpenShop();
+    const auto names = [&](const QString &index) {
+        std::unique_ptr<Recordset> rs = db->OpenRecordset(QStringLiteral("customers"));
+        EXPECT_EQ(rs->RecordCount(), 3);
+        rs->SetIndex(index);
+        rs->MoveFirst();
+        QStringList seen;
+        for (; !rs->Eof(); rs->MoveNext())
+            seen << rs->Value(1).toString();
+        rs->Close();
+        return seen;
+    };
+    // an index by its name, a field by its name, no index: the natural order
+    EXPECT_EQ(names(QStringLiteral("byname")).join(u','), QStringLiteral("Albert,Marc,Zoé"));
+    EXPECT_EQ(names(QStringLiteral("city")).join(u','), QStringLiteral("Albert,Marc,Zoé"));
+    EXPECT_EQ(names({}).join(u','), QStringLiteral("Zoé,Albert,Marc"));
+
+    std::unique_ptr<Recordset> rs = db->OpenRecordset(QStringLiteral("customers"));
+    rs->MoveNext();
+    EXPECT_FALSE(rs->Value(2).isValid()) << "a NULL city reads as null";
+}
+
+TEST_F(OdbcEngineTest, QuotesTableNamesAsIdentifiers)
+{
+    std::unique_ptr<Database> db = OpenShop();
+    std::unique_ptr<Recordset> rs = db->OpenRecordset(QStringLiteral("we\"ird; table"));
+    EXPECT_EQ(rs->RecordCount(), 4);
+    // a name that would end the statement if spliced in is only a missing table
+    try {
+        db->OpenRecordset(QStringLiteral("customers\"; DROP TABLE \"orders"));
+        FAIL() << "no such table";
+    } catch (const DatabaseError &e) {
+        EXPECT_EQ(e.Number(), err::ObjectNotFound);
+    }
+    EXPECT_EQ(db->OpenRecordset(QStringLiteral("orders"))->RecordCount(), 2);
+}
+
+TEST_F(OdbcEngineTest, TellsAnUnregisteredSourceBySqlState)
+{
+    try {
+        OpenDatabase(QStringLiteral("NoSuchSource"), false, false, QStringLiteral("ODBC;"));
+        FAIL() << "the source is not registered";
+    } catch (const DatabaseError &e) {
+        EXPECT_EQ(e.Number(), err::OdbcConnectFailed);
+        EXPECT_EQ(e.Odbc(), OdbcFailure::SourceNotRegistered) << e.SqlState().toStdString();
+    }
+}
+
+TEST_F(OdbcEngineTest, PassesNoDriverKeyOfTheConnectText)
+{
+    MakeSqliteSource(QStringLiteral("Shop"), QString::fromUtf8(kShopSql));
+    const QString other = HomePath(QStringLiteral("other.db"));
+    // the DRIVER and DSN pieces of a text are dropped: the source's own database opens
+    std::unique_ptr<Database> db =
+        OpenDatabase(QStringLiteral("Shop"), false, false,
+                     QStringLiteral("ODBC;DRIVER=/tmp/evil.so;DSN=Second;Database=") + other);
+    EXPECT_EQ(db->TableDefs().size(), 4);
+    // a source name that would add pieces is refused
+    try {
+        OpenDatabase(QStringLiteral("Shop;DRIVER=x"), false, false, QStringLiteral("ODBC;"));
+        FAIL();
+    } catch (const DatabaseError &e) {
+        EXPECT_EQ(e.Number(), err::InvalidName);
+    }
+}
+
+} // namespace
+} // namespace tav::test

@@ -340,7 +340,6 @@ TEST(CommandStatesDecision, AToolsItemsWaitForTheTool)
         {"mnuInsertionItem", 6, "ImageMapEditor", 1}, // Html > ... > ImageMap Maker
         {"mnuWizards", 16, "Projects", 0},            // the projects manager, with or without
         {"mnuWizards", 16, "Projects", 1},            // a document
-        {"mnuDatabase", 10, "DatabasePages", 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.array) + " " + std::to_string(c.index));

@@ -165,7 +165,7 @@ bool ApacheServer::Start(const QStringList &modules, const QString &configuratio
     return false;
 }
 
-QByteArray ApacheServer::Get(const QString &path, int *status) const
+QByteArray ApacheServer::Get(const QString &path, int *status, QString *location) const
 {
     const int fd = Connect(m_port);
     if (fd < 0)
@@ -190,6 +190,12 @@ QByteArray ApacheServer::Get(const QString &path, int *status) const
         return {};
     if (status)
         *status = response.mid(9, 3).toInt(); // "HTTP/1.1 200 OK"
+    if (location) {
+        for (const QByteArray &line : response.left(end).split('\n')) {
+            if (line.toLower().startsWith("location:"))
+                *location = QString::fromLatin1(line.mid(9).trimmed());
+        }
+    }
     return response.mid(end + 4);
 }
 

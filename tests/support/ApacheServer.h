@@ -35,8 +35,8 @@ public:
     // answer.
     bool Start(const QStringList &modules, const QString &configuration, QString *error);
     // The body of GET path (path starts with "/"), or a null array when the server does not
-    // answer. status receives the status code.
-    QByteArray Get(const QString &path, int *status = nullptr) const;
+    // answer. status receives the status code, location the Location header (a redirect's).
+    QByteArray Get(const QString &path, int *status = nullptr, QString *location = nullptr) const;
     // The server's error log, for a failure message.
     QByteArray ErrorLog() const;
 

@@ -111,14 +111,19 @@ int QtUtilityLibrary::ShowMessage(const QString &title, const QString &text, int
         break;
     }
     // Yes/No and Abort/Retry/Ignore have no button that means "leave it": Escape answers only
-    // the boxes that have one (Cancel, or OK alone)
-    const bool buttonsOnly = (style & 0x0f) == vbYesNo || (style & 0x0f) == vbAbortRetryIgnore;
+    // the boxes that have one (Cancel, or OK alone), and the Yes/No questions whose default is
+    // No, where No is the answer that changes nothing ("Do you really want to exit?")
+    const int defaultIndex = (style & vbDefaultButton3) ? 2 : (style & vbDefaultButton2) ? 1 : 0;
+    const bool noIsDefault = (style & 0x0f) == vbYesNo && defaultIndex == 1;
+    const bool buttonsOnly =
+        ((style & 0x0f) == vbYesNo && !noIsDefault) || (style & 0x0f) == vbAbortRetryIgnore;
     ButtonsOnlyMessageBox box(IconOf(style), title, text, buttonsOnly,
                               QApplication::activeWindow());
     for (const Button &b : buttons)
         box.addButton(b.button);
-    const int defaultIndex = (style & vbDefaultButton3) ? 2 : (style & vbDefaultButton2) ? 1 : 0;
     box.setDefaultButton(buttons.value(defaultIndex, buttons.front()).button);
+    if (noIsDefault)
+        box.setEscapeButton(QMessageBox::No);
     box.exec();
     const auto pressed = box.standardButton(box.clickedButton());
     for (const Button &b : buttons) {

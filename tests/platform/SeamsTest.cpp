@@ -60,6 +60,8 @@ TEST_F(Seams, ModalDriverAnswersARealMessageBoxFromInsideItsExec)
     }
 }
 
+// A question whose No would throw work away is never answered by Escape; one whose default
+// No changes nothing takes it on Escape.
 TEST_F(Seams, OnlyABoxWithALeaveItButtonAnswersEscapeOrItsCloseButton)
 {
     QtUtilityLibrary real;
@@ -69,6 +71,7 @@ TEST_F(Seams, OnlyABoxWithALeaveItButtonAnswersEscapeOrItsCloseButton)
         int escapeAnswer; // 0: Escape and the close button leave the question open
     };
     for (const Case c : {Case{vbYesNo + vbQuestion, 0}, Case{vbAbortRetryIgnore, 0},
+                         Case{vbYesNo + vbQuestion + vbDefaultButton2, vbNo},
                          Case{vbYesNoCancel + vbQuestion, vbCancel}, Case{vbOKCancel, vbCancel},
                          Case{vbRetryCancel, vbCancel}, Case{vbOKOnly + vbInformation, vbOK}}) {
         SCOPED_TRACE(c.style);

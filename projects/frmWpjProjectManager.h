@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QFileInfo>
 #include <QHash>
 #include <QIcon>
@@ -22,6 +24,16 @@ class QTreeWidget;
 class QTreeWidgetItem;
 
 namespace tav {
+
+// What one look at a listed file tells: its size, whether anyone may run it, and its creation and
+// modification times in seconds since the epoch (UTC); a time the file system does not keep is
+// absent.
+struct FileFacts
+{
+    qint64 size = 0;
+    bool executable = false;
+    std::optional<qint64> created, modified;
+};
 
 // The project explorer: the open project's folders as a tree, the files of the selected folder
 // as a list, with the explorer's menus, two toolbars and a status bar. One window at a time,
@@ -133,6 +145,7 @@ private:
         QHash<qint64, QString> minutes;
         QList<QTreeWidgetItem *> rows; // made, to be added to the list in one go
         int folder = -1;               // the listed folder, open while it is read
+        FileFacts file; // what one look at the file being added told
     };
     void AddFileListItem(const QFileInfo &file, TypeCache &cache);
     void AddRow(const QFileInfo &file, const TypeOfExtension &type, TypeCache &cache);

@@ -153,16 +153,36 @@ void frmWpjProjectManager::pmGetLocalFiles(const QString &lpLocalFolder)
 
 // Whether the file's icon and type may be those of every file of its extension: not for files
 // that are their own icon, programs and launchers.
-static bool SharesTypeOfExtension(const QFileInfo &info, const QString &extension)
+static bool SharesTypeOfExtension(bool executable, const QString &extension)
 {
     static const QStringList own = {QStringLiteral("bmp"),    QStringLiteral("ico"),
                                     QStringLiteral("scr"),    QStringLiteral("mcc"),
                                     QStringLiteral("exe"),    QStringLiteral("lnk"),
                                     QStringLiteral("desktop")};
-    // the permission bits of the listing's own look at the file, not one more question to the
-    // file system per file
-    const QFile::Permissions execute = QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
-    return !own.contains(extension) && !(info.permissions() & execute);
+    return !own.contains(extension) && !executable;
+}
+
+// One look at the file, by name in the open folder (far cheaper than walking the whole path
+// again). False when the file cannot be looked at.
+static bool LookAtFile(int folder, const QString &path, const QString &name, FileFacts &facts)
+{
+    struct statx info
+    {
+    };
+    const unsigned wanted = STATX_MODE | STATX_SIZE | STATX_BTIME | STATX_MTIME;
+    const int done = folder >= 0
+                         ? ::statx(folder, QFile::encodeName(name).constData(), 0, wanted, &info)
+                         : ::statx(AT_FDCWD, QFile::encodeName(path).constData(), 0, wanted, &info);
+    facts = FileFacts{};
+    if (done != 0)
+        return false;
+    facts.size = qint64(info.stx_size);
+    facts.executable = (info.stx_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) != 0;
+    if (info.stx_mask & STATX_BTIME)
+        facts.created = info.stx_btime.tv_sec;
+    if (info.stx_mask & STATX_MTIME)
+        facts.modified = info.stx_mtime.tv_sec;
+    return true;
 }
 
 void frmWpjProjectManager::AddFileListItem(const QFileInfo &info, TypeCache &cache)
@@ -170,8 +190,10 @@ void frmWpjProjectManager::AddFileListItem(const QFileInfo &info, TypeCache &cac
     if (!info.exists() && !info.isSymLink())
         return;
     const QString path = info.filePath();
+    if (!LookAtFile(cache.folder, path, info.fileName(), cache.file) && !info.isSymLink())
+        return;
     const QString extension = info.suffix().toLower();
-    const bool shared = SharesTypeOfExtension(info, extension);
+    const bool shared = SharesTypeOfExtension(cache.file.executable, extension);
     if (shared) {
         if (const auto cached = cache.types.constFind(extension); cached != cache.types.cend())
             return AddRow(info, *cached, cache);
@@ -186,33 +208,6 @@ void frmWpjProjectManager::AddFileListItem(const QFileInfo &info, TypeCache &cac
     if (shared)
         cache.types.insert(extension, type);
     AddRow(info, type, cache);
-}
-
-// A file's creation and modification times in seconds since the epoch (UTC), read in one call;
-// a time the file system does not keep is absent.
-struct FileTimes
-{
-    std::optional<qint64> created;
-    std::optional<qint64> modified;
-};
-static FileTimes FileTimesOf(int folder, const QString &path, const QString &name)
-{
-    struct statx info
-    {
-    };
-    FileTimes times;
-    // looked up by name in the open folder: far cheaper than walking the whole path again
-    const int done = folder >= 0 ? ::statx(folder, QFile::encodeName(name).constData(), 0,
-                                           STATX_BTIME | STATX_MTIME, &info)
-                                 : ::statx(AT_FDCWD, QFile::encodeName(path).constData(), 0,
-                                           STATX_BTIME | STATX_MTIME, &info);
-    if (done != 0)
-        return times;
-    if (info.stx_mask & STATX_BTIME)
-        times.created = info.stx_btime.tv_sec;
-    if (info.stx_mask & STATX_MTIME)
-        times.modified = info.stx_mtime.tv_sec;
-    return times;
 }
 
 // The date text of a file time, written once per minute of a listing (the text shows minutes):
@@ -238,10 +233,9 @@ void frmWpjProjectManager::AddRow(const QFileInfo &info, const TypeOfExtension &
     row->setData(ColName, TagRole, fileName);
     row->setText(ColType, type.typeName);
     row->setText(ColContentType, type.contentType);
-    row->setText(ColSize, SizeText(info.size()));
-    const FileTimes times = FileTimesOf(cache.folder, info.filePath(), fileName);
-    row->setText(ColCreated, FileTimeText(times.created, cache.minutes));
-    row->setText(ColModified, FileTimeText(times.modified, cache.minutes));
+    row->setText(ColSize, SizeText(cache.file.size));
+    row->setText(ColCreated, FileTimeText(cache.file.created, cache.minutes));
+    row->setText(ColModified, FileTimeText(cache.file.modified, cache.minutes));
     row->setIcon(ColName, type.icon);
     cache.rows << row;
 }

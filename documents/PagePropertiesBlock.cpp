@@ -106,6 +106,7 @@ PagePropertiesBlock::PagePropertiesBlock(Background background, QWidget *parent)
         connect(m_selects[i], &QPushButton::clicked, this, [this, colour] { PickColour(colour); });
     }
     grid->setRowStretch(6, 1);
+    grid->setColumnStretch(1, 1);
 
     connect(&UZRfc1, &UZRfc::NextNetscapeColor, this, [this](const QString &name) {
         for (QComboBox *box : m_boxes)

@@ -195,11 +195,10 @@ void frmWpjProjectInfo::BuildLayout()
     form->addRow(Label4, CUserID);
     form->addRow(Label2, CDateCreated);
     form->addRow(fmServer);
-    const std::pair<QLabel *, QWidget *> buddies[] = {{Label6, CName},
-                                                      {Label5, CHTTPRoot},
-                                                      {Label12, CPlatform},
-                                                      {Label3, CFTPAddress},
-                                                      {Label4, CUserID}};
+    const std::pair<QLabel *, QWidget *> buddies[] = {
+        {Label6, CName},     {Label1, CLocalDirectory}, {Label2, CDateCreated},
+        {Label5, CHTTPRoot}, {Label12, CPlatform},      {Label3, CFTPAddress},
+        {Label4, CUserID}};
     for (const auto &[label, field] : buddies)
         label->setBuddy(field);
 

@@ -37,15 +37,6 @@ int KindOf(const QString &fileName)
     return 0;
 }
 
-QIcon TreeImage(const char *key)
-{
-    if (qstrcmp(key, "MyComp") == 0)
-        return ThemePicture({"computer", "drive-harddisk", "folder"});
-    if (qstrcmp(key, "Open") == 0)
-        return ThemePicture({"folder-open", "folder"});
-    return ThemePicture({"folder"});
-}
-
 constexpr int FolderDepth = 64; // how deep the tree goes below the project folder
 
 } // namespace
@@ -106,11 +97,11 @@ void frmWpjSelectFile::pmGetLocalDir(const QString &lpLocalFolder, int RootFlag)
     if (RootFlag == -1) {
         auto *root = new QTreeWidgetItem(FolderList, {folder});
         root->setData(0, NodeKeyRole, QStringLiteral("Root"));
-        root->setIcon(0, TreeImage("MyComp"));
+        root->setIcon(0, ProjectTreeImage("MyComp"));
         root->setExpanded(true);
         FolderList->setCurrentItem(root);
         pmGetLocalFiles(Utility().WithBackslash(folder));
-        AddSubfolderNodes(*FolderList, root, TreeImage("Closed"), TreeImage("Open"),
+        AddSubfolderNodes(*FolderList, root, ProjectTreeImage("Closed"), ProjectTreeImage("Open"),
                           SubfolderLinks::NotEntered, FolderDepth);
     } else {
         pmGetLocalFiles(Utility().WithBackslash(folder));

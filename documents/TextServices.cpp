@@ -296,7 +296,12 @@ void PickColorIntoTextBox(QLineEdit &colourBox, QWidget &sample, CommonDialog &d
         return;
     // the number as decimal text has a blank in the place of its sign
     colourBox.setText(dataControl.ColorToHtml(u' ' + QString::number(color)));
-    const QColor shown = QColorFromColorNumber(dataControl.ColorFromHtml(colourBox.text()));
+    ShowSampleColor(sample, dataControl.ColorFromHtml(colourBox.text()));
+}
+
+void ShowSampleColor(QWidget &sample, qint32 color)
+{
+    const QColor shown = QColorFromColorNumber(color);
     QPalette palette = sample.palette();
     palette.setColor(QPalette::WindowText, shown);
     palette.setColor(QPalette::Text, shown);

@@ -56,6 +56,8 @@ QString LocalPathToSiteUrl(const QString &path);
 // shows it. Cancelled: nothing changes.
 void PickColorIntoTextBox(QLineEdit &colourBox, QWidget &sample, CommonDialog &dialog,
                           UZRfc &dataControl);
+// The sample's text takes the colour (a colour number).
+void ShowSampleColor(QWidget &sample, qint32 color);
 
 // Tools > ActiveX Component Registration: picks a file and reports that it could not be
 // registered. This system has no component model that a file could register itself with, so

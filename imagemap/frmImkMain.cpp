@@ -15,6 +15,7 @@
 #include "platform/TextProvider.h"
 #include "platform/UZUrlBdr.h"
 #include "platform/UtilityLibrary.h"
+#include "projects/frmWpjSelectFile.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -361,16 +362,12 @@ void frmImkMain::LoadImage(const QString &myPicture)
         } else if (m_page) {
             ImkMapPath = m_page->CompletePath;
         }
-        // the project's pictures only: the file picker of the project's own window comes with
-        // the projects library; until then the Open dialog starts in the project's folder
-        CommonDialog dialog;
-        dialog.DialogTitle = T(u"ImkSelectPicture");
-        dialog.Filter = T(u"ImkPictureFilter");
-        dialog.InitDir = app.project.gProjectLocalFolder;
-        dialog.Flags = cdl::OFNHideReadOnly | cdl::OFNPathMustExist | cdl::OFNFileMustExist;
-        if (!Dialogs().ShowOpen(dialog, this))
+        // the project's pictures only, picked in the project's folder tree
+        frmWpjSelectFile picker(1, this);
+        picker.setWindowTitle(T(u"ImkSelectPicture"));
+        if (picker.exec() != QDialog::Accepted || !picker.HitOk)
             return;
-        path = dialog.FileName;
+        path = picker.Fichier;
     } else if (myPicture.isEmpty()) {
         CommonDialog dialog;
         dialog.DialogTitle = T(u"ImkOpenPictureTitle");

@@ -83,6 +83,15 @@ QIcon ThemePicture(std::initializer_list<const char *> names)
     return {};
 }
 
+QIcon ProjectTreeImage(const char *key)
+{
+    if (qstrcmp(key, "MyComp") == 0)
+        return ThemePicture({"computer", "drive-harddisk", "folder"});
+    if (qstrcmp(key, "Open") == 0)
+        return ThemePicture({"folder-open", "folder"});
+    return ThemePicture({"folder"});
+}
+
 QIcon ProjectRowPicture()
 {
     return ThemePicture({"folder-html", "folder-development", "folder"});

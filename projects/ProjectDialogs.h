@@ -34,6 +34,9 @@ void SetProjectCaptions(std::initializer_list<std::pair<QWidget *, QStringView>>
 QString ProjectText(QStringView entry);
 // The icon theme's picture of the first name the theme has.
 QIcon ThemePicture(std::initializer_list<const char *> names);
+// The pictures of a project folder tree: "MyComp" the root, "Open" a selected folder, any other
+// key a folder.
+QIcon ProjectTreeImage(const char *key);
 // The picture of a project's row.
 QIcon ProjectRowPicture();
 // A projects list: report rows, whole rows selected, the list's activation styles.

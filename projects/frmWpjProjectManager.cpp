@@ -9,6 +9,7 @@
 #include "projects/ExplorerSettings.h"
 #include "projects/ModProject.h"
 #include "projects/ProjectDialogs.h"
+#include "projects/frmWpjProjectInfo.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -320,6 +321,7 @@ void frmWpjProjectManager::BuildToolbars()
     connect(ProjectToolbarButtons[2], &QAction::triggered, this, [] { CreateNewProject(); });
     connect(ProjectToolbarButtons[3], &QAction::triggered, this, [] { OpenProject(); });
     connect(ProjectToolbarButtons[4], &QAction::triggered, this, [] { CloseProject(); });
+    connect(ProjectToolbarButtons[6], &QAction::triggered, this, [] { ShowProjectProperties(); });
     for (int button = 19; button <= 22; ++button)
         connect(ProjectToolbarButtons[button], &QAction::triggered, this,
                 [this, button] { SetFilesListView(button - 19); });
@@ -410,6 +412,9 @@ void frmWpjProjectManager::MenuClick(const QList<QAction *> &items, int index)
             break;
         case 2:
             CloseProject();
+            break;
+        case 16:
+            ShowProjectProperties();
             break;
         case 19:
             CloseProjectExplorer();

@@ -156,6 +156,7 @@ void RefreshExplorerCommands()
     file[0]->setEnabled(!open);
     file[1]->setEnabled(!open);
     file[2]->setEnabled(open);
+    file[16]->setEnabled(open);
     file[4]->setVisible(s.gHasSiteManager);
     file[5]->setVisible(s.gHasSiteManager);
     explorer->mnuViewItem[8]->setEnabled(open);
@@ -170,6 +171,7 @@ void RefreshExplorerCommands()
     project[2]->setEnabled(!open);
     project[3]->setEnabled(!open);
     project[4]->setEnabled(open);
+    project[6]->setEnabled(open);
     project[8]->setVisible(s.gHasSiteManager);
     project[9]->setVisible(s.gHasSiteManager);
     auto &viewers = explorer->ViewersToolbarButtons;

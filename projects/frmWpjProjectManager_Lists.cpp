@@ -65,15 +65,6 @@ QString SizeText(qint64 size)
     return size == 0 ? QString() : QLocale().toString(size);
 }
 
-QIcon TreeImage(const char *key)
-{
-    if (qstrcmp(key, "MyComp") == 0)
-        return ThemePicture({"computer", "drive-harddisk", "folder"});
-    if (qstrcmp(key, "Open") == 0)
-        return ThemePicture({"folder-open", "folder"});
-    return ThemePicture({"folder"});
-}
-
 bool IsRoot(const QTreeWidgetItem *node)
 {
     return node && !node->parent() && node->data(0, NodeKeyRole).toString() == u"Root";
@@ -108,12 +99,13 @@ void frmWpjProjectManager::pmGetLocalDir(const QString &lpLocalFolder, int RootF
     if (RootFlag == -1) {
         auto *root = new QTreeWidgetItem(ProjectDirList, {folder});
         root->setData(0, NodeKeyRole, QStringLiteral("Root"));
-        root->setIcon(0, TreeImage("MyComp"));
+        root->setIcon(0, ProjectTreeImage("MyComp"));
         ProjectDirList->setCurrentItem(root);
         root->setSelected(true);
         pmGetLocalFiles(Utility().WithBackslash(folder));
-        AddSubfolderNodes(*ProjectDirList, root, TreeImage("Closed"), TreeImage("Open"),
-                          SubfolderLinks::NotEntered, ExplorerFolderDepth);
+        AddSubfolderNodes(*ProjectDirList, root, ProjectTreeImage("Closed"),
+                          ProjectTreeImage("Open"), SubfolderLinks::NotEntered,
+                          ExplorerFolderDepth);
         root->setExpanded(true);
     } else {
         pmGetLocalFiles(Utility().WithBackslash(folder));

@@ -2,12 +2,15 @@
 #include "documents/frmTavDocument.h"
 #include "platform/Platform.h"
 #include "platform/TextProvider.h"
+#include "projects/frmWpjSelectFile.h"
 #include "documents/TextBox.h"
 #include "documents/UndoRecord.h"
 #include "tests/imagemap/ImageMapFixture.h"
 
 #include <QCloseEvent>
 #include <QInputDialog>
+#include <QListWidget>
+#include <QPushButton>
 #include <QToolBar>
 
 namespace tav::test {
@@ -203,7 +206,21 @@ TEST_F(ImageMapWindow, InAProjectTheMapFileIsNamedInTheChosenFolder)
     frmImkMain &e = Open();
     EXPECT_FALSE(e.mnuFichierItem[5]->isEnabled());
     dialogs->folderAnswers.push_back(HomePath(QStringLiteral("site/maps/")));
-    Load(Picture(QStringLiteral("site/a.png")));
+    // the picture is picked among the project's pictures: the PNG is not offered
+    Picture(QStringLiteral("site/a.png"));
+    Picture(QStringLiteral("site/a.jpg"));
+    OnNextModal<frmWpjSelectFile>([](frmWpjSelectFile &d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Select the Picture to Open"));
+        ASSERT_EQ(d.FileList->count(), 1);
+        EXPECT_EQ(d.FileList->item(0)->text(), QStringLiteral("a.jpg"));
+        d.FileList->setCurrentRow(0);
+        d.cmdOk->click();
+    });
+    OnNextModal<frmImkMapDefault>([](frmImkMapDefault &d) {
+        d.CUrl->setEditText(QString());
+        d.cmdOk->click();
+    });
+    e.LoadImage();
     EXPECT_EQ(e.ImkMapPath, HomePath(QStringLiteral("site/maps")));
     Rectangle({1, 1}, {9, 9}, QStringLiteral("a.htm"));
     for (const QString &typed : {QStringLiteral("../plan"), QStringLiteral("plan")}) {

@@ -144,6 +144,8 @@ frmUmrShortCut::frmUmrShortCut(QWidget *parent)
                        static_cast<QWidget *>(CSelected)})
         SetWanted(*w, false);
     CKey->setEnabled(false);
+    for (QPushButton *b : {cmdChange, cmdRemove, cmdAddNewKey})
+        b->setProperty("hasCommand", true);
 
     // 8-11. the states after loading
     SetWanted(*cmdAddNew, true);
@@ -185,7 +187,13 @@ frmUmrShortCut::frmUmrShortCut(QWidget *parent)
         const QList<QTreeWidgetItem *> selected = KeywordList->selectedItems();
         CKey->setEnabled(!selected.isEmpty());
         CKey->setText(selected.isEmpty() ? QString() : selected.first()->text(0));
+        CKeyChange();
     });
+    connect(CKey, &QLineEdit::textChanged, this, [this] { CKeyChange(); });
+    connect(CKeyAdd, &QLineEdit::textChanged, this, [this] { CKeyAddChange(); });
+    connect(cmdAddNewKey, &QPushButton::clicked, this, [this] { cmdAddNewKeyClick(); });
+    connect(cmdChange, &QPushButton::clicked, this, [this] { cmdChangeClick(); });
+    connect(cmdRemove, &QPushButton::clicked, this, [this] { cmdRemoveClick(); });
     connect(Dir1, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
         ShowShortcutFolder(item->data(Qt::UserRole).toString());
     });

@@ -120,6 +120,18 @@ public:
     // The state a command button would have: it is enabled only once its command is there.
     bool WantsEnabled(const QWidget &control) const;
     int HelpTopic() const { return m_helpTopic; }
+    // The Keywords tab: the states that follow its two boxes, and its three commands. A keyword
+    // renamed or removed follows in every bookmark and bin entry that has it, in any case.
+    void CKeyChange();
+    void CKeyAddChange();
+    void cmdAddNewKeyClick();
+    void cmdChangeClick();
+    void cmdRemoveClick();
+    void RenameKeywordInList(const QString &oldKeyword, QTreeWidget &list, int which);
+    void RemoveInList(const QString &KeyOldText, QTreeWidget &Ctl, int CtlTag);
+    void SaveKeywordsWithWait();
+    // Whether the list holds the keyword, blanks around it and case aside.
+    bool KeywordListed(const QString &keyword) const;
     // Dir1 and File1 on a folder, as a change of folder in the lists does.
     void ShowShortcutFolderForTest(const QString &folder) { ShowShortcutFolder(folder); }
 

@@ -144,8 +144,10 @@ frmUmrShortCut::frmUmrShortCut(QWidget *parent)
                        static_cast<QWidget *>(CSelected)})
         SetWanted(*w, false);
     CKey->setEnabled(false);
-    for (QPushButton *b : {cmdChange, cmdRemove, cmdAddNewKey})
+    for (QPushButton *b : {cmdChange, cmdRemove, cmdAddNewKey, cmdDelete, cmdUndeleteBin,
+                           cmdUndeleteAllBin, cmdDeleteBin, cmdDeleteAllBin})
         b->setProperty("hasCommand", true);
+    mnuCreateItem[2]->setProperty("hasCommand", true);
 
     // 8-11. the states after loading
     SetWanted(*cmdAddNew, true);
@@ -194,6 +196,12 @@ frmUmrShortCut::frmUmrShortCut(QWidget *parent)
     connect(cmdAddNewKey, &QPushButton::clicked, this, [this] { cmdAddNewKeyClick(); });
     connect(cmdChange, &QPushButton::clicked, this, [this] { cmdChangeClick(); });
     connect(cmdRemove, &QPushButton::clicked, this, [this] { cmdRemoveClick(); });
+    connect(cmdDelete, &QPushButton::clicked, this, [this] { cmdDeleteClick(); });
+    connect(cmdDeleteBin, &QPushButton::clicked, this, [this] { cmdDeleteBinClick(); });
+    connect(cmdDeleteAllBin, &QPushButton::clicked, this, [this] { cmdDeleteAllBinClick(); });
+    connect(cmdUndeleteBin, &QPushButton::clicked, this, [this] { cmdUndeleteBinClick(); });
+    connect(cmdUndeleteAllBin, &QPushButton::clicked, this, [this] { cmdUndeleteAllBinClick(); });
+    connect(mnuCreateItem[2], &QAction::triggered, this, [this] { cmdDeleteClick(); });
     connect(Dir1, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
         ShowShortcutFolder(item->data(Qt::UserRole).toString());
     });

@@ -22,6 +22,7 @@ class QPushButton;
 class QTabBar;
 class QToolButton;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace tav {
 
@@ -130,6 +131,16 @@ public:
     void RenameKeywordInList(const QString &oldKeyword, QTreeWidget &list, int which);
     void RemoveInList(const QString &KeyOldText, QTreeWidget &Ctl, int CtlTag);
     void SaveKeywordsWithWait();
+    // The recycled bin: Delete moves the selected bookmark into it; a restore skips a URL the
+    // bookmarks already hold, in any case, and stops at the most rows the bookmarks can hold.
+    void cmdDeleteClick();
+    void cmdDeleteBinClick();
+    void cmdDeleteAllBinClick();
+    void cmdUndeleteBinClick();
+    void cmdUndeleteAllBinClick();
+    void UpdateBinState();
+    // "No more than 32767 Url in the list."
+    void ShowAddLimitMessage();
     // Whether the list holds the keyword, blanks around it and case aside.
     bool KeywordListed(const QString &keyword) const;
     // Dir1 and File1 on a folder, as a change of folder in the lists does.
@@ -147,6 +158,9 @@ private:
     void SetWanted(QAction &item, bool enabled);
     void SortByColumn(QTreeWidget &list, int column, bool &ascending);
     void ShowShortcutFolder(const QString &folder);
+    // False when the bookmarks are full; a URL they already hold stays in the bin.
+    bool RestoreFromBin(QTreeWidgetItem *row);
+    void AfterRestore(bool full);
 
     QHash<const QObject *, bool> m_wanted;
     bool m_urlSortAscending = false;

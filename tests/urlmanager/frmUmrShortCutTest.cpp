@@ -73,11 +73,15 @@ TEST_F(UrlManagerWindowTest, LoadsTheListsWithTheCountsCaptionAndTheStatesOfAFre
         {window.cmdDeleteBin, false},   {window.cmdDeleteAllBin, true},
         {window.cmdChangeFolder, true}, {window.cmdSingleDoc[0], false},
     };
+    const QList<QWidget *> built = {window.cmdDelete, window.cmdUndeleteBin,
+                                    window.cmdUndeleteAllBin, window.cmdDeleteBin,
+                                    window.cmdDeleteAllBin};
     for (const auto &s : states) {
         EXPECT_EQ(window.WantsEnabled(*s.control), s.wanted)
             << s.control->objectName().toStdString();
-        // the commands themselves come with the next windows: never a button that does nothing
-        EXPECT_FALSE(s.control->isEnabled()) << s.control->objectName().toStdString();
+        // the commands not there yet: never a button that does nothing
+        EXPECT_EQ(s.control->isEnabled(), s.wanted && built.contains(s.control))
+            << s.control->objectName().toStdString();
     }
     EXPECT_TRUE(window.cmdClose->isEnabled());
     EXPECT_TRUE(window.CFolder->isEnabled());

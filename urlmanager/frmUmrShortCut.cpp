@@ -147,7 +147,10 @@ frmUmrShortCut::frmUmrShortCut(QWidget *parent)
     for (QPushButton *b : {cmdChange, cmdRemove, cmdAddNewKey, cmdDelete, cmdUndeleteBin,
                            cmdUndeleteAllBin, cmdDeleteBin, cmdDeleteAllBin})
         b->setProperty("hasCommand", true);
-    mnuCreateItem[2]->setProperty("hasCommand", true);
+    for (QWidget *w : {static_cast<QWidget *>(cmdAddNew), static_cast<QWidget *>(cmdEdit)})
+        w->setProperty("hasCommand", true);
+    for (int i : {0, 1, 2})
+        mnuCreateItem[i]->setProperty("hasCommand", true);
 
     // 8-11. the states after loading
     SetWanted(*cmdAddNew, true);
@@ -201,6 +204,10 @@ frmUmrShortCut::frmUmrShortCut(QWidget *parent)
     connect(cmdDeleteAllBin, &QPushButton::clicked, this, [this] { cmdDeleteAllBinClick(); });
     connect(cmdUndeleteBin, &QPushButton::clicked, this, [this] { cmdUndeleteBinClick(); });
     connect(cmdUndeleteAllBin, &QPushButton::clicked, this, [this] { cmdUndeleteAllBinClick(); });
+    connect(cmdAddNew, &QPushButton::clicked, this, [this] { cmdAddNewClick(); });
+    connect(cmdEdit, &QPushButton::clicked, this, [this] { cmdEditClick(); });
+    connect(mnuCreateItem[0], &QAction::triggered, this, [this] { cmdAddNewClick(); });
+    connect(mnuCreateItem[1], &QAction::triggered, this, [this] { cmdEditClick(); });
     connect(mnuCreateItem[2], &QAction::triggered, this, [this] { cmdDeleteClick(); });
     connect(Dir1, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
         ShowShortcutFolder(item->data(Qt::UserRole).toString());

@@ -131,6 +131,9 @@ public:
     void RenameKeywordInList(const QString &oldKeyword, QTreeWidget &list, int which);
     void RemoveInList(const QString &KeyOldText, QTreeWidget &Ctl, int CtlTag);
     void SaveKeywordsWithWait();
+    // Add New and Edit, through the edit dialog.
+    void cmdAddNewClick();
+    void cmdEditClick();
     // The recycled bin: Delete moves the selected bookmark into it; a restore skips a URL the
     // bookmarks already hold, in any case, and stops at the most rows the bookmarks can hold.
     void cmdDeleteClick();

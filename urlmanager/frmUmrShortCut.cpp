@@ -147,9 +147,11 @@ frmUmrShortCut::frmUmrShortCut(QWidget *parent)
     for (QPushButton *b : {cmdChange, cmdRemove, cmdAddNewKey, cmdDelete, cmdUndeleteBin,
                            cmdUndeleteAllBin, cmdDeleteBin, cmdDeleteAllBin})
         b->setProperty("hasCommand", true);
-    for (QWidget *w : {static_cast<QWidget *>(cmdAddNew), static_cast<QWidget *>(cmdEdit)})
+    for (QWidget *w : {static_cast<QWidget *>(cmdAddNew), static_cast<QWidget *>(cmdEdit),
+                       static_cast<QWidget *>(cmdFindUrl), static_cast<QWidget *>(cmdGo),
+                       static_cast<QWidget *>(CSelected)})
         w->setProperty("hasCommand", true);
-    for (int i : {0, 1, 2})
+    for (int i : {0, 1, 2, 4, 7})
         mnuCreateItem[i]->setProperty("hasCommand", true);
 
     // 8-11. the states after loading
@@ -208,6 +210,12 @@ frmUmrShortCut::frmUmrShortCut(QWidget *parent)
     connect(cmdEdit, &QPushButton::clicked, this, [this] { cmdEditClick(); });
     connect(mnuCreateItem[0], &QAction::triggered, this, [this] { cmdAddNewClick(); });
     connect(mnuCreateItem[1], &QAction::triggered, this, [this] { cmdEditClick(); });
+    connect(cmdFindUrl, &QPushButton::clicked, this, [this] { cmdFindUrlClick(); });
+    connect(cmdGo, &QPushButton::clicked, this, [this] { cmdGoClick(); });
+    connect(mnuCreateItem[7], &QAction::triggered, this, [this] { cmdGoClick(); });
+    connect(CSelected, &QCheckBox::toggled, this, [this] { CSelectedClick(); });
+    connect(mnuCreateItem[4], &QAction::triggered, this,
+            [this] { CSelected->setChecked(!CSelected->isChecked()); });
     connect(mnuCreateItem[2], &QAction::triggered, this, [this] { cmdDeleteClick(); });
     connect(Dir1, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
         ShowShortcutFolder(item->data(Qt::UserRole).toString());

@@ -134,6 +134,13 @@ public:
     // Add New and Edit, through the edit dialog.
     void cmdAddNewClick();
     void cmdEditClick();
+    // Find, Go To, and the Selected box that marks the highlighted bookmark for export. Go To
+    // opens web, mail and news addresses; a local file only once the user says so, never a
+    // program.
+    void cmdFindUrlClick();
+    void cmdGoClick();
+    void CSelectedClick();
+    void MarkRow(QTreeWidgetItem &row, bool marked);
     // The recycled bin: Delete moves the selected bookmark into it; a restore skips a URL the
     // bookmarks already hold, in any case, and stops at the most rows the bookmarks can hold.
     void cmdDeleteClick();

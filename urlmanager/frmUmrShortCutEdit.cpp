@@ -139,7 +139,7 @@ void frmUmrShortCutEdit::cmdOkClick()
     row->setIcon(0, UrlManagerImage(iconKey));
     row->setData(0, UrlRowIconKeyRole, iconKey);
     if (site.isEmpty())
-        row->setText(3, QString());
+        m_manager.MarkRow(*row, false);
     accept();
 }
 

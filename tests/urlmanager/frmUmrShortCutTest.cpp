@@ -74,8 +74,9 @@ TEST_F(UrlManagerWindowTest, LoadsTheListsWithTheCountsCaptionAndTheStatesOfAFre
         {window.cmdChangeFolder, true}, {window.cmdSingleDoc[0], false},
     };
     const QList<QWidget *> built = {
-        window.cmdAddNew,         window.cmdEdit,      window.cmdDelete,      window.cmdUndeleteBin,
-        window.cmdUndeleteAllBin, window.cmdDeleteBin, window.cmdDeleteAllBin};
+        window.cmdFindUrl,   window.cmdGo,          window.CSelected,      window.cmdAddNew,
+        window.cmdEdit,      window.cmdDelete,      window.cmdUndeleteBin, window.cmdUndeleteAllBin,
+        window.cmdDeleteBin, window.cmdDeleteAllBin};
     for (const auto &s : states) {
         EXPECT_EQ(window.WantsEnabled(*s.control), s.wanted)
             << s.control->objectName().toStdString();

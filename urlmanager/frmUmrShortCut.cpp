@@ -149,7 +149,8 @@ frmUmrShortCut::frmUmrShortCut(QWidget *parent)
         b->setProperty("hasCommand", true);
     for (QWidget *w : {static_cast<QWidget *>(cmdAddNew), static_cast<QWidget *>(cmdEdit),
                        static_cast<QWidget *>(cmdFindUrl), static_cast<QWidget *>(cmdGo),
-                       static_cast<QWidget *>(CSelected)})
+                       static_cast<QWidget *>(CSelected), static_cast<QWidget *>(CActiveDoc),
+                       static_cast<QWidget *>(CAllDoc)})
         w->setProperty("hasCommand", true);
     for (int i : {0, 1, 2, 4, 7})
         mnuCreateItem[i]->setProperty("hasCommand", true);
@@ -210,6 +211,8 @@ frmUmrShortCut::frmUmrShortCut(QWidget *parent)
     connect(cmdEdit, &QPushButton::clicked, this, [this] { cmdEditClick(); });
     connect(mnuCreateItem[0], &QAction::triggered, this, [this] { cmdAddNewClick(); });
     connect(mnuCreateItem[1], &QAction::triggered, this, [this] { cmdEditClick(); });
+    connect(CActiveDoc, &QPushButton::clicked, this, [this] { CaptureLinks(false); });
+    connect(CAllDoc, &QPushButton::clicked, this, [this] { CaptureLinks(true); });
     connect(cmdFindUrl, &QPushButton::clicked, this, [this] { cmdFindUrlClick(); });
     connect(cmdGo, &QPushButton::clicked, this, [this] { cmdGoClick(); });
     connect(mnuCreateItem[7], &QAction::triggered, this, [this] { cmdGoClick(); });
@@ -333,6 +336,7 @@ void frmUmrShortCut::LayOut()
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(Frame2);
     bottom->addWidget(Frame3, 1);
+    bottom->addWidget(BuildCaptureFrame(), 1);
     auto *root = new QVBoxLayout(this);
     root->addWidget(TabStrip1);
     root->addLayout(frames, 1);

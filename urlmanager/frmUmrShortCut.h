@@ -18,6 +18,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QMenu;
+class QProgressBar;
 class QPushButton;
 class QTabBar;
 class QToolButton;
@@ -26,7 +27,12 @@ class QTreeWidgetItem;
 
 namespace tav {
 
+class TextBox;
 class UZUrlBdr;
+
+// The link text after a captured address ending at e: from the next ">" to the next "</a>",
+// trimmed, its line breaks as blanks; empty without them. resume is where the scan goes on.
+QString CapturedSiteName(const QString &text, qsizetype e, qsizetype &resume);
 
 // The URL manager: the bookmarks, the recycled bin, the keywords, a folder of Internet
 // shortcuts and the bookmark pages to build, in five tabs. It loads the lists when it is made
@@ -141,6 +147,16 @@ public:
     void cmdGoClick();
     void CSelectedClick();
     void MarkRow(QTreeWidgetItem &row, bool marked);
+    // The capture of the links of the active document or of all open documents (the most
+    // recent first): each "a href=" address the bookmarks do not hold yet becomes one, its link
+    // text the site name. The documents are only read.
+    void CaptureLinks(bool allDocuments);
+    // False when the bookmarks were full before the document's end.
+    bool ImportDocumentLinks(TextBox &Texte);
+    QGroupBox *Frame4 = nullptr;
+    QProgressBar *ProgressBar = nullptr;
+    QLabel *LabelDoc = nullptr;
+    QLabel *LabelShortCut = nullptr;
     // The recycled bin: Delete moves the selected bookmark into it; a restore skips a URL the
     // bookmarks already hold, in any case, and stops at the most rows the bookmarks can hold.
     void cmdDeleteClick();
@@ -163,6 +179,7 @@ protected:
 
 private:
     void LayOut();
+    QGroupBox *BuildCaptureFrame();
     void ApplyCaptions();
     void SetWanted(QWidget &control, bool enabled);
     void SetWanted(QAction &item, bool enabled);

@@ -97,6 +97,8 @@ frmUmrShortCutEdit::frmUmrShortCutEdit(frmUmrShortCut &manager, int typeEdit)
     Utility().ApplyFont(*this, App().settings.gFontName);
     new DefaultPointerWhileShown(*this);
 
+    // the address is what one types first
+    CUrl->setFocus();
     connect(CUrl, &QLineEdit::textChanged, this,
             [this] { cmdOk->setEnabled(!CUrl->text().isEmpty()); });
     connect(cmdOk, &QPushButton::clicked, this, [this] { cmdOkClick(); });

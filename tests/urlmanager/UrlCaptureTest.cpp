@@ -61,14 +61,6 @@ protected:
     std::vector<std::unique_ptr<frmTavDocument>> pages;
 };
 
-QStringList Column(const QTreeWidget &list, int column)
-{
-    QStringList texts;
-    for (int i = 0; i < list.topLevelItemCount(); ++i)
-        texts << list.topLevelItem(i)->text(column);
-    return texts;
-}
-
 TEST_F(UrlCaptureTest, TheActiveDocumentsLinksBecomeBookmarksWithTheirTexts)
 {
     ASSERT_TRUE(WriteBookmarkEntries({{QStringLiteral("http://Known/"), {}, {}}}));

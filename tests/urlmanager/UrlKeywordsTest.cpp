@@ -11,14 +11,6 @@ namespace {
 
 using UrlKeywordsTest = UrlManagerFixture;
 
-QStringList Column(const QTreeWidget &list, int column)
-{
-    QStringList texts;
-    for (int i = 0; i < list.topLevelItemCount(); ++i)
-        texts << list.topLevelItem(i)->text(column);
-    return texts;
-}
-
 void KeywordsAndBookmarks(const QStringList &keywords)
 {
     ASSERT_TRUE(WriteKeywords(keywords));

@@ -11,20 +11,6 @@ namespace {
 
 using UrlRecycleBinTest = UrlManagerFixture;
 
-QStringList Column(const QTreeWidget &list, int column)
-{
-    QStringList texts;
-    for (int i = 0; i < list.topLevelItemCount(); ++i)
-        texts << list.topLevelItem(i)->text(column);
-    return texts;
-}
-
-int SelectedRow(const QTreeWidget &list)
-{
-    const QList<QTreeWidgetItem *> selected = list.selectedItems();
-    return selected.isEmpty() ? -1 : list.indexOfTopLevelItem(selected.first());
-}
-
 void Bookmarks(int count)
 {
     QList<BookmarkEntry> entries;

@@ -16,14 +16,6 @@ namespace {
 
 using UrlEditTest = UrlManagerFixture;
 
-QStringList Column(const QTreeWidget &list, int column)
-{
-    QStringList texts;
-    for (int i = 0; i < list.topLevelItemCount(); ++i)
-        texts << list.topLevelItem(i)->text(column);
-    return texts;
-}
-
 TEST(UrlPrefixSplit, EachPrefixChoosesItsEntryWhateverItsCase)
 {
     const struct

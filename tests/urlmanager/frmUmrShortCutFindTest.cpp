@@ -17,12 +17,6 @@ namespace {
 
 using UrlFindTest = UrlManagerFixture;
 
-int SelectedRow(const QTreeWidget &list)
-{
-    const QList<QTreeWidgetItem *> selected = list.selectedItems();
-    return selected.isEmpty() ? -1 : list.indexOfTopLevelItem(selected.first());
-}
-
 void Bookmarks()
 {
     ASSERT_TRUE(WriteBookmarkEntries({

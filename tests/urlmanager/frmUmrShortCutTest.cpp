@@ -37,14 +37,6 @@ void ThreeBookmarksAndABin()
     ASSERT_TRUE(WriteKeywords({QStringLiteral("Web"), QStringLiteral("News")}));
 }
 
-QStringList Column(const QTreeWidget &list, int column)
-{
-    QStringList texts;
-    for (int i = 0; i < list.topLevelItemCount(); ++i)
-        texts << list.topLevelItem(i)->text(column);
-    return texts;
-}
-
 TEST_F(UrlManagerWindowTest, LoadsTheListsWithTheCountsCaptionAndTheStatesOfAFreshWindow)
 {
     ThreeBookmarksAndABin();

@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
 #include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -150,8 +151,10 @@ frmUmrShortCut::frmUmrShortCut(QWidget *parent)
     for (QWidget *w : {static_cast<QWidget *>(cmdAddNew), static_cast<QWidget *>(cmdEdit),
                        static_cast<QWidget *>(cmdFindUrl), static_cast<QWidget *>(cmdGo),
                        static_cast<QWidget *>(CSelected), static_cast<QWidget *>(CActiveDoc),
-                       static_cast<QWidget *>(CAllDoc)})
+                       static_cast<QWidget *>(CAllDoc), static_cast<QWidget *>(cmdSelect)})
         w->setProperty("hasCommand", true);
+    for (QAction *item : mnuSelectItem)
+        item->setProperty("hasCommand", true);
     for (int i : {0, 1, 2, 4, 7})
         mnuCreateItem[i]->setProperty("hasCommand", true);
 
@@ -211,6 +214,13 @@ frmUmrShortCut::frmUmrShortCut(QWidget *parent)
     connect(cmdEdit, &QPushButton::clicked, this, [this] { cmdEditClick(); });
     connect(mnuCreateItem[0], &QAction::triggered, this, [this] { cmdAddNewClick(); });
     connect(mnuCreateItem[1], &QAction::triggered, this, [this] { cmdEditClick(); });
+    connect(cmdSelect, &QPushButton::clicked, this, [this] {
+        cmdSelectClick();
+        mnuSelect->popup(QCursor::pos());
+    });
+    connect(mnuSelectItem[0], &QAction::triggered, this, [this] { SelectAllUrls(true); });
+    connect(mnuSelectItem[1], &QAction::triggered, this, [this] { SelectUrlsByKeyword(); });
+    connect(mnuSelectItem[2], &QAction::triggered, this, [this] { SelectAllUrls(false); });
     connect(CActiveDoc, &QPushButton::clicked, this, [this] { CaptureLinks(false); });
     connect(CAllDoc, &QPushButton::clicked, this, [this] { CaptureLinks(true); });
     connect(cmdFindUrl, &QPushButton::clicked, this, [this] { cmdFindUrlClick(); });

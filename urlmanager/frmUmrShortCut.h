@@ -157,6 +157,11 @@ public:
     QProgressBar *ProgressBar = nullptr;
     QLabel *LabelDoc = nullptr;
     QLabel *LabelShortCut = nullptr;
+    // The Select popup: its items' states and default item; All Url marks every bookmark with a
+    // site name, Deselect All unmarks them all, Url by Keyword those of the picked keywords.
+    void cmdSelectClick();
+    void SelectAllUrls(bool marked);
+    void SelectUrlsByKeyword();
     // The recycled bin: Delete moves the selected bookmark into it; a restore skips a URL the
     // bookmarks already hold, in any case, and stops at the most rows the bookmarks can hold.
     void cmdDeleteClick();

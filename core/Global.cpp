@@ -682,8 +682,7 @@ void SortTopLevelItems(QTreeWidget &tree, ItemComparison compare)
 
 // ---- The desktop ----------------------------------------------------------------------------
 
-// Program files and launchers, which the desktop might run instead of showing.
-static bool IsProgramFile(const QString &path)
+bool IsProgramFile(const QString &path)
 {
     const QMimeType type = QMimeDatabase().mimeTypeForFile(path);
     for (const char *program :

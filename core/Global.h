@@ -154,6 +154,9 @@ void SortTopLevelItems(QTreeWidget &tree, ItemComparison compare);
 // never started this way: a program file (binary, script, launcher), and an address of another
 // kind than http, https, ftp, mailto and file, are not opened. Nothing is reported when the desktop
 // cannot open it.
+// Program files and launchers (binary, script, ".desktop" file), which the desktop might run
+// instead of showing.
+bool IsProgramFile(const QString &path);
 void ShellOpen(const QString &operation, const QString &fileOrUrl, const QString &workingFolder,
                QWidget *owner = nullptr);
 

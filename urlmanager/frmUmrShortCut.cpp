@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
 #include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -144,6 +145,18 @@ frmUmrShortCut::frmUmrShortCut(QWidget *parent)
                        static_cast<QWidget *>(CSelected)})
         SetWanted(*w, false);
     CKey->setEnabled(false);
+    for (QPushButton *b : {cmdChange, cmdRemove, cmdAddNewKey, cmdDelete, cmdUndeleteBin,
+                           cmdUndeleteAllBin, cmdDeleteBin, cmdDeleteAllBin})
+        b->setProperty("hasCommand", true);
+    for (QWidget *w : {static_cast<QWidget *>(cmdAddNew), static_cast<QWidget *>(cmdEdit),
+                       static_cast<QWidget *>(cmdFindUrl), static_cast<QWidget *>(cmdGo),
+                       static_cast<QWidget *>(CSelected), static_cast<QWidget *>(CActiveDoc),
+                       static_cast<QWidget *>(CAllDoc), static_cast<QWidget *>(cmdSelect)})
+        w->setProperty("hasCommand", true);
+    for (QAction *item : mnuSelectItem)
+        item->setProperty("hasCommand", true);
+    for (int i : {0, 1, 2, 4, 7})
+        mnuCreateItem[i]->setProperty("hasCommand", true);
 
     // 8-11. the states after loading
     SetWanted(*cmdAddNew, true);
@@ -185,7 +198,38 @@ frmUmrShortCut::frmUmrShortCut(QWidget *parent)
         const QList<QTreeWidgetItem *> selected = KeywordList->selectedItems();
         CKey->setEnabled(!selected.isEmpty());
         CKey->setText(selected.isEmpty() ? QString() : selected.first()->text(0));
+        CKeyChange();
     });
+    connect(CKey, &QLineEdit::textChanged, this, [this] { CKeyChange(); });
+    connect(CKeyAdd, &QLineEdit::textChanged, this, [this] { CKeyAddChange(); });
+    connect(cmdAddNewKey, &QPushButton::clicked, this, [this] { cmdAddNewKeyClick(); });
+    connect(cmdChange, &QPushButton::clicked, this, [this] { cmdChangeClick(); });
+    connect(cmdRemove, &QPushButton::clicked, this, [this] { cmdRemoveClick(); });
+    connect(cmdDelete, &QPushButton::clicked, this, [this] { cmdDeleteClick(); });
+    connect(cmdDeleteBin, &QPushButton::clicked, this, [this] { cmdDeleteBinClick(); });
+    connect(cmdDeleteAllBin, &QPushButton::clicked, this, [this] { cmdDeleteAllBinClick(); });
+    connect(cmdUndeleteBin, &QPushButton::clicked, this, [this] { cmdUndeleteBinClick(); });
+    connect(cmdUndeleteAllBin, &QPushButton::clicked, this, [this] { cmdUndeleteAllBinClick(); });
+    connect(cmdAddNew, &QPushButton::clicked, this, [this] { cmdAddNewClick(); });
+    connect(cmdEdit, &QPushButton::clicked, this, [this] { cmdEditClick(); });
+    connect(mnuCreateItem[0], &QAction::triggered, this, [this] { cmdAddNewClick(); });
+    connect(mnuCreateItem[1], &QAction::triggered, this, [this] { cmdEditClick(); });
+    connect(cmdSelect, &QPushButton::clicked, this, [this] {
+        cmdSelectClick();
+        mnuSelect->popup(QCursor::pos());
+    });
+    connect(mnuSelectItem[0], &QAction::triggered, this, [this] { SelectAllUrls(true); });
+    connect(mnuSelectItem[1], &QAction::triggered, this, [this] { SelectUrlsByKeyword(); });
+    connect(mnuSelectItem[2], &QAction::triggered, this, [this] { SelectAllUrls(false); });
+    connect(CActiveDoc, &QPushButton::clicked, this, [this] { CaptureLinks(false); });
+    connect(CAllDoc, &QPushButton::clicked, this, [this] { CaptureLinks(true); });
+    connect(cmdFindUrl, &QPushButton::clicked, this, [this] { cmdFindUrlClick(); });
+    connect(cmdGo, &QPushButton::clicked, this, [this] { cmdGoClick(); });
+    connect(mnuCreateItem[7], &QAction::triggered, this, [this] { cmdGoClick(); });
+    connect(CSelected, &QCheckBox::toggled, this, [this] { CSelectedClick(); });
+    connect(mnuCreateItem[4], &QAction::triggered, this,
+            [this] { CSelected->setChecked(!CSelected->isChecked()); });
+    connect(mnuCreateItem[2], &QAction::triggered, this, [this] { cmdDeleteClick(); });
     connect(Dir1, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
         ShowShortcutFolder(item->data(Qt::UserRole).toString());
     });
@@ -302,6 +346,7 @@ void frmUmrShortCut::LayOut()
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(Frame2);
     bottom->addWidget(Frame3, 1);
+    bottom->addWidget(BuildCaptureFrame(), 1);
     auto *root = new QVBoxLayout(this);
     root->addWidget(TabStrip1);
     root->addLayout(frames, 1);

@@ -18,14 +18,21 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QMenu;
+class QProgressBar;
 class QPushButton;
 class QTabBar;
 class QToolButton;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace tav {
 
+class TextBox;
 class UZUrlBdr;
+
+// The link text after a captured address ending at e: from the next ">" to the next "</a>",
+// trimmed, its line breaks as blanks; empty without them. resume is where the scan goes on.
+QString CapturedSiteName(const QString &text, qsizetype e, qsizetype &resume);
 
 // The URL manager: the bookmarks, the recycled bin, the keywords, a folder of Internet
 // shortcuts and the bookmark pages to build, in five tabs. It loads the lists when it is made
@@ -120,6 +127,53 @@ public:
     // The state a command button would have: it is enabled only once its command is there.
     bool WantsEnabled(const QWidget &control) const;
     int HelpTopic() const { return m_helpTopic; }
+    // The Keywords tab: the states that follow its two boxes, and its three commands. A keyword
+    // renamed or removed follows in every bookmark and bin entry that has it, in any case.
+    void CKeyChange();
+    void CKeyAddChange();
+    void cmdAddNewKeyClick();
+    void cmdChangeClick();
+    void cmdRemoveClick();
+    void RenameKeywordInList(const QString &oldKeyword, QTreeWidget &list, int which);
+    void RemoveInList(const QString &KeyOldText, QTreeWidget &Ctl, int CtlTag);
+    void SaveKeywordsWithWait();
+    // Add New and Edit, through the edit dialog.
+    void cmdAddNewClick();
+    void cmdEditClick();
+    // Find, Go To, and the Selected box that marks the highlighted bookmark for export. Go To
+    // opens web, mail and news addresses; a local file only once the user says so, never a
+    // program.
+    void cmdFindUrlClick();
+    void cmdGoClick();
+    void CSelectedClick();
+    void MarkRow(QTreeWidgetItem &row, bool marked);
+    // The capture of the links of the active document or of all open documents (the most
+    // recent first): each "a href=" address the bookmarks do not hold yet becomes one, its link
+    // text the site name. The documents are only read.
+    void CaptureLinks(bool allDocuments);
+    // False when the bookmarks were full before the document's end.
+    bool ImportDocumentLinks(TextBox &Texte);
+    QGroupBox *Frame4 = nullptr;
+    QProgressBar *ProgressBar = nullptr;
+    QLabel *LabelDoc = nullptr;
+    QLabel *LabelShortCut = nullptr;
+    // The Select popup: its items' states and default item; All Url marks every bookmark with a
+    // site name, Deselect All unmarks them all, Url by Keyword those of the picked keywords.
+    void cmdSelectClick();
+    void SelectAllUrls(bool marked);
+    void SelectUrlsByKeyword();
+    // The recycled bin: Delete moves the selected bookmark into it; a restore skips a URL the
+    // bookmarks already hold, in any case, and stops at the most rows the bookmarks can hold.
+    void cmdDeleteClick();
+    void cmdDeleteBinClick();
+    void cmdDeleteAllBinClick();
+    void cmdUndeleteBinClick();
+    void cmdUndeleteAllBinClick();
+    void UpdateBinState();
+    // "No more than 32767 Url in the list."
+    void ShowAddLimitMessage();
+    // Whether the list holds the keyword, blanks around it and case aside.
+    bool KeywordListed(const QString &keyword) const;
     // Dir1 and File1 on a folder, as a change of folder in the lists does.
     void ShowShortcutFolderForTest(const QString &folder) { ShowShortcutFolder(folder); }
 
@@ -130,11 +184,15 @@ protected:
 
 private:
     void LayOut();
+    QGroupBox *BuildCaptureFrame();
     void ApplyCaptions();
     void SetWanted(QWidget &control, bool enabled);
     void SetWanted(QAction &item, bool enabled);
     void SortByColumn(QTreeWidget &list, int column, bool &ascending);
     void ShowShortcutFolder(const QString &folder);
+    // False when the bookmarks are full; a URL they already hold stays in the bin.
+    bool RestoreFromBin(QTreeWidgetItem *row);
+    void AfterRestore(bool full);
 
     QHash<const QObject *, bool> m_wanted;
     bool m_urlSortAscending = false;

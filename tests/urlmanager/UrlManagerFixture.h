@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTreeWidget>
 
 namespace tav::test {
 
@@ -33,5 +34,21 @@ protected:
     }
     bool DataExists(const QString &name) const { return QFile::exists(DataPath(name)); }
 };
+
+// The texts of one column of a list, row by row.
+inline QStringList Column(const QTreeWidget &list, int column)
+{
+    QStringList texts;
+    for (int i = 0; i < list.topLevelItemCount(); ++i)
+        texts << list.topLevelItem(i)->text(column);
+    return texts;
+}
+
+// The place of the list's selected row, -1 when none is.
+inline int SelectedRow(const QTreeWidget &list)
+{
+    const QList<QTreeWidgetItem *> selected = list.selectedItems();
+    return selected.isEmpty() ? -1 : list.indexOfTopLevelItem(selected.first());
+}
 
 } // namespace tav::test

@@ -37,14 +37,6 @@ void ThreeBookmarksAndABin()
     ASSERT_TRUE(WriteKeywords({QStringLiteral("Web"), QStringLiteral("News")}));
 }
 
-QStringList Column(const QTreeWidget &list, int column)
-{
-    QStringList texts;
-    for (int i = 0; i < list.topLevelItemCount(); ++i)
-        texts << list.topLevelItem(i)->text(column);
-    return texts;
-}
-
 TEST_F(UrlManagerWindowTest, LoadsTheListsWithTheCountsCaptionAndTheStatesOfAFreshWindow)
 {
     ThreeBookmarksAndABin();
@@ -73,11 +65,17 @@ TEST_F(UrlManagerWindowTest, LoadsTheListsWithTheCountsCaptionAndTheStatesOfAFre
         {window.cmdDeleteBin, false},   {window.cmdDeleteAllBin, true},
         {window.cmdChangeFolder, true}, {window.cmdSingleDoc[0], false},
     };
+    const QList<QWidget *> built = {
+        window.cmdSelect,      window.CActiveDoc,     window.CAllDoc,           window.cmdFindUrl,
+        window.cmdGo,          window.CSelected,      window.cmdAddNew,         window.cmdEdit,
+        window.cmdDelete,      window.cmdUndeleteBin, window.cmdUndeleteAllBin, window.cmdDeleteBin,
+        window.cmdDeleteAllBin};
     for (const auto &s : states) {
         EXPECT_EQ(window.WantsEnabled(*s.control), s.wanted)
             << s.control->objectName().toStdString();
-        // the commands themselves come with the next windows: never a button that does nothing
-        EXPECT_FALSE(s.control->isEnabled()) << s.control->objectName().toStdString();
+        // the commands not there yet: never a button that does nothing
+        EXPECT_EQ(s.control->isEnabled(), s.wanted && built.contains(s.control))
+            << s.control->objectName().toStdString();
     }
     EXPECT_TRUE(window.cmdClose->isEnabled());
     EXPECT_TRUE(window.CFolder->isEnabled());

@@ -1,10 +1,17 @@
 // The URL manager's store at its limit: 32,767 bookmarks with site names and keywords, saved,
 // loaded into the manager's list, and read into the quick-connect tree; and, for scale, the
-// time Python's configparser takes to read the same three files.
+// time Python's configparser takes to read the same three files. Then the curation at scale:
+// the capture of a 20 MiB page's 100,000 links (10,000 of them new) into a full list, and a
+// Find in 32,767 bookmarks.
+#include "bench/BenchEditor.h"
 #include "bench/BenchHome.h"
 #include "core/AppState.h"
+#include "documents/DocumentCommands.h"
+#include "documents/frmTavDocument.h"
 #include "urlmanager/ModUrl.h"
 #include "urlmanager/QuickConnect.h"
+#include "urlmanager/frmUmrShortCut.h"
+#include "urlmanager/frmUmrShortCutFind.h"
 
 #include <benchmark/benchmark.h>
 
@@ -94,6 +101,64 @@ void PythonConfigParserReads(benchmark::State &state)
     state.counters["python_s"] = seconds;
 }
 
+// A page of about 20 MiB holding 100,000 links, of which 10,000 point to sites not yet in the
+// list (the other links repeat them and the stored ones).
+QString PageOfLinks()
+{
+    QString page;
+    page.reserve(21 * 1024 * 1024);
+    const QString filler(140, u'x');
+    for (int i = 0; i < 100000; ++i) {
+        const int site = i % 20000;
+        const QString url = site < 10000
+                                ? QStringLiteral("http://www.new%1.example.com/").arg(site)
+                                : QStringLiteral("http://www.site%1.example.org/pages/index.html")
+                                      .arg(site - 9999);
+        page += QStringLiteral("<p>") + filler + QStringLiteral(" <a href=\"") + url +
+                QStringLiteral("\">Link number ") + QString::number(i) +
+                QStringLiteral("</a></p>\n");
+    }
+    return page;
+}
+
+void CaptureLinksOfALargePage(benchmark::State &state)
+{
+    const std::unique_ptr<frmTavEditor> editor = bench::LoadedEditor();
+    App().settings.gDataFiles = QDir::homePath() + QStringLiteral("/data/");
+    QDir().mkpath(App().settings.gDataFiles);
+    QStringList keywords;
+    WriteKeywords(keywords);
+    QList<BookmarkEntry> stored = FullStore();
+    stored.resize(MaxUrlManagerRows - 10000); // room for the new ones
+    WriteBookmarkEntries(stored);
+    frmTavDocument *page = NewDocument();
+    page->Texte->LoadText(PageOfLinks());
+    qsizetype rows = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        frmUmrShortCut manager(editor.get());
+        state.ResumeTiming();
+        manager.CaptureLinks(false);
+        rows = manager.ShortCutList->topLevelItemCount();
+    }
+    state.counters["rows"] = double(rows);
+}
+
+void FindInAFullList(benchmark::State &state)
+{
+    PrepareStore();
+    QTreeWidget list;
+    list.setColumnCount(4);
+    QTreeWidget bin;
+    QList<BookmarkEntry> beyond;
+    LoadUrlList(list, bin, beyond);
+    const QString last = QStringLiteral("http://www.site%1.example.org/").arg(MaxUrlManagerRows);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FindUrlRow(list, last, false));
+}
+
+BENCHMARK(CaptureLinksOfALargePage)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(FindInAFullList)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveBookmarks)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(LoadBookmarks)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(FillQuickConnectTree)->Unit(benchmark::kMillisecond)->Iterations(3);

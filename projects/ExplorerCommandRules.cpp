@@ -46,6 +46,22 @@ std::optional<bool> WebBrowser(const Facts &f)
 {
     return f.hasWebBrowser;
 }
+std::optional<bool> FileSelected(const Facts &f)
+{
+    return f.fileSelected;
+}
+std::optional<bool> EditableFileSelected(const Facts &f)
+{
+    return f.editableFileSelected;
+}
+std::optional<bool> CanPaste(const Facts &f)
+{
+    return f.projectOpen && f.clipboard;
+}
+std::optional<bool> ListHasRows(const Facts &f)
+{
+    return f.listHasRows;
+}
 std::optional<bool> AnyTool(const Facts &f)
 {
     return f.hasSpider || f.hasActiveChannel || f.hasLinksValidator || f.hasFilesConverter;
@@ -59,6 +75,11 @@ const ExplorerCommandRule kRules[] = {
     {G::File, 2, kEnabled, ProjectOpen},
     {G::File, 4, kVisible, SiteManager},
     {G::File, 5, kVisible, SiteManager},
+    {G::File, 11, kEnabled, EditableFileSelected},
+    {G::File, 13, kEnabled, FileSelected},
+    {G::Edit, 3, kEnabled, FileSelected},
+    {G::Edit, 4, kEnabled, CanPaste},
+    {G::Edit, 6, kEnabled, ListHasRows},
     {G::View, 8, kEnabled, ProjectOpen},
     {G::Tools, 2, kEnabled, NoProject},
     {G::Tools, 3, kVisible, ActiveChannel},
@@ -66,10 +87,17 @@ const ExplorerCommandRule kRules[] = {
     {G::Tools, 5, kVisible, LinksValidator},
     {G::Folder, 3, kVisible, Spider},
     {G::Folder, 4, kVisible, Spider},
+    {G::ProjectFile, 0, kEnabled, EditableFileSelected},
+    {G::ProjectFile, 2, kEnabled, FileSelected},
+    {G::ProjectFile, 6, kEnabled, FileSelected},
+    {G::ProjectFile, 7, kEnabled, CanPaste},
     {G::ProjectToolbar, 2, kEnabled, NoProject},
     {G::ProjectToolbar, 3, kEnabled, NoProject},
     {G::ProjectToolbar, 4, kEnabled, ProjectOpen},
     {G::ProjectToolbar, 8, kVisible, SiteManager},
+    {G::ProjectToolbar, 11, kEnabled, FileSelected},
+    {G::ProjectToolbar, 12, kEnabled, CanPaste},
+    {G::ProjectToolbar, 16, kEnabled, FileSelected},
     {G::ProjectToolbar, 9, kVisible, SiteManager},
     {G::ViewersToolbar, 2, kVisible, WebBrowser},
     {G::ViewersToolbar, 13, kVisible, Spider},

@@ -104,6 +104,20 @@ public:
     // any other, none without a selection); returns the default item's index or -1.
     int FilePopupDefaultItem() const;
 
+    // The full paths of the selected rows, in list order.
+    QStringList SelectedPaths() const;
+    void pmSelectAll();
+    // The selected files become the copied ones.
+    void pmCopy();
+    // Copies the copied files into the listed folder, asking before replacing a file.
+    void pmPaste();
+    // The file commands: open the selected files in the editor; move them to the trash.
+    void EditSelectedFiles();
+    void DeleteSelectedFiles();
+    // Asks, then moves the files to the desktop's trash and lists the folder again; refused
+    // when any of them is open in the editor.
+    void DeleteProjectFilesToTrash(const QStringList &paths);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -145,8 +159,10 @@ private:
     std::array<qint16, 6> m_columnSortFlags{};
 };
 
-// The explorer's command states, from the current project, the selection flags and the tree
-// (Refresh, the project commands and the view commands; the file commands have no action yet).
+// The explorer's command states, from the current project, the selection flags and the tree.
 void RefreshExplorerCommands();
+// Opens a file of a type the editor shows as text in a new document; an open one is left as it
+// is, a missing one reported.
+void OpenProjectFileInEditor(const QString &Path);
 
 } // namespace tav

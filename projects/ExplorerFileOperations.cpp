@@ -1,0 +1,188 @@
+#include "projects/frmWpjProjectManager.h"
+
+#include "core/ApplicationTitle.h"
+#include "core/AppState.h"
+#include "core/HourglassPointer.h"
+#include "documents/DocumentCommands.h"
+#include "platform/Platform.h"
+#include "platform/UZRfc.h"
+#include "platform/UtilityLibrary.h"
+#include "projects/ExplorerFileTypes.h"
+#include "projects/ProjectDialogs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QTreeWidget>
+
+namespace tav {
+
+QString ExplorerContentType(const QString &fileName)
+{
+    static const UZRfc rfc;
+    return rfc.ContentType(fileName);
+}
+
+namespace {
+
+// A message that names a path (or a name): the path, a full stop, then the text on its own line.
+void NamedMessage(const QString &name, QStringView entry)
+{
+    Utility().ShowMessage(ApplicationTitle(), name + QStringLiteral(".\n") + ProjectText(entry),
+                          vbExclamation);
+}
+
+// Writes the source's bytes to the target through a temporary file that then takes the target's
+// place, so a failed copy leaves an existing target whole.
+bool CopyOver(const QString &source, const QString &target)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray chunk;
+    while (!(chunk = in.read(1 << 20)).isEmpty()) {
+        if (out.write(chunk) != chunk.size()) {
+            out.cancelWriting();
+            return false;
+        }
+    }
+    if (in.error() != QFileDevice::NoError) {
+        out.cancelWriting();
+        return false;
+    }
+    return out.commit();
+}
+
+bool SameFile(const QString &a, const QString &b)
+{
+    const QString ca = QFileInfo(a).canonicalFilePath();
+    return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
+}
+
+} // namespace
+
+QStringList frmWpjProjectManager::SelectedPaths() const
+{
+    QStringList paths;
+    for (int i = 0; i < ProjectFilesList->topLevelItemCount(); ++i) {
+        if (ProjectFilesList->topLevelItem(i)->isSelected())
+            paths << RowPath(ProjectFilesList->topLevelItem(i));
+    }
+    return paths;
+}
+
+void frmWpjProjectManager::pmSelectAll()
+{
+    ProjectFilesList->selectAll();
+    NewRefreshMenu();
+}
+
+void frmWpjProjectManager::pmCopy()
+{
+    xClipboard = SelectedPaths();
+}
+
+void frmWpjProjectManager::pmPaste()
+{
+    HourglassPointer hourglass;
+    NewRefreshMenu();
+    const QString folder = ListedFolder();
+    if (folder.isEmpty())
+        return;
+    const bool manyFiles = xClipboard.size() > 1;
+    int mode = ReplaceSkip;
+    const QStringList sources = xClipboard; // the list may be refreshed while pasting
+    for (const QString &source : sources) {
+        const QString name = QFileInfo(source).fileName();
+        const QString target = folder + name;
+        const bool exists = QFileInfo::exists(target);
+        if (exists) {
+            if (mode == ReplaceOne || mode == ReplaceSkip) {
+                mode = Utility().ConfirmReplace(name + QStringLiteral(".\n") +
+                                                    ProjectText(u"PjReplaceQuestion"),
+                                                manyFiles, ProjectText(u"PjReplaceTitle"));
+            }
+            if (mode == ReplaceCancel)
+                break;
+            if (mode != ReplaceOne && mode != ReplaceAll)
+                continue;
+            // a file pasted onto itself is already what it would become
+            if (SameFile(source, target))
+                continue;
+        }
+        if (!CopyOver(source, target)) {
+            NamedMessage(name, u"PjCopyFailed");
+            continue;
+        }
+        vbUpdateFilesList(exists ? target : QString(), target);
+    }
+}
+
+void frmWpjProjectManager::EditSelectedFiles()
+{
+    for (const QString &path : SelectedPaths())
+        OpenProjectFileInEditor(path);
+    RefreshExplorerCommands();
+    m_openOnClick = false;
+}
+
+void frmWpjProjectManager::DeleteSelectedFiles()
+{
+    const QStringList paths = SelectedPaths();
+    ProjectFilesList->clearSelection();
+    DeleteProjectFilesToTrash(paths);
+    NewRefreshMenu();
+}
+
+void frmWpjProjectManager::DeleteProjectFilesToTrash(const QStringList &paths)
+{
+    if (paths.isEmpty())
+        return;
+    // any file open in the editor, whatever its type, keeps every file of the delete
+    for (const QString &path : paths) {
+        if (IsDocumentOpen(path)) {
+            NamedMessage(path, u"PjFileOpenText");
+            return;
+        }
+    }
+    const QString question = paths.size() == 1
+                                 ? QFileInfo(paths.first()).fileName() + QStringLiteral(".\n") +
+                                       ProjectText(u"PjTrashOneQuestion")
+                                 : ProjectText(u"PjTrashManyQuestion").arg(paths.size());
+    if (Utility().ShowMessage(ApplicationTitle(), question, vbYesNo + vbQuestion) != vbYes)
+        return;
+    {
+        HourglassPointer hourglass;
+        // Without the desktop's data folder the trash cannot be made in it, and Qt would then
+        // move the files below the working folder instead.
+        QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+        for (const QString &path : paths) {
+            if (!QFile::moveToTrash(path))
+                NamedMessage(path, u"PjTrashFailed");
+        }
+    }
+    const QString folder = ListedFolder();
+    ProjectFilesList->clear();
+    pmGetLocalFiles(folder);
+}
+
+void OpenProjectFileInEditor(const QString &Path)
+{
+    if (!OneOf(ExplorerContentType(Path), kOpenableTypes))
+        return;
+    if (!QFileInfo(Path).isFile()) {
+        NamedMessage(Path, u"PjFileNotFound");
+        return;
+    }
+    if (IsDocumentOpen(Path))
+        return;
+    if (OpenFileInEmptyDocument(Path))
+        Utility().FileOpened(Path);
+}
+
+} // namespace tav

@@ -1,0 +1,213 @@
+#include "tests/projects/ProjectFixture.h"
+
+#include "core/AppState.h"
+#include "platform/UtilityLibrary.h"
+#include "projects/ModProject.h"
+#include "projects/frmWpjProjectManager.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTreeWidget>
+
+namespace tav::test {
+
+class ExplorerFiles : public ProjectFixture
+{
+protected:
+    void TearDown() override
+    {
+        if (TheProjectExplorer())
+            CloseProjectExplorer();
+        QCoreApplication::processEvents();
+        ProjectFixture::TearDown();
+    }
+    frmWpjProjectManager &OpenSite()
+    {
+        site = Folder(QStringLiteral("site"));
+        ShowProjectExplorer();
+        frmWpjProjectManager &explorer = *TheProjectExplorer();
+        App().project.gProjectName = QStringLiteral("Site");
+        App().project.gProjectLocalFolder = site;
+        App().project.gProjectOpen = true;
+        explorer.pmGetLocalDir(site, -1);
+        return explorer;
+    }
+    // Selects exactly the named rows of the listed folder.
+    static void Select(frmWpjProjectManager &explorer, const QStringList &names)
+    {
+        for (int i = 0; i < explorer.ProjectFilesList->topLevelItemCount(); ++i) {
+            QTreeWidgetItem *row = explorer.ProjectFilesList->topLevelItem(i);
+            row->setSelected(names.contains(row->text(0)));
+        }
+        explorer.NewRefreshMenu();
+    }
+    static QStringList Rows(const frmWpjProjectManager &explorer)
+    {
+        QStringList names;
+        for (int i = 0; i < explorer.ProjectFilesList->topLevelItemCount(); ++i)
+            names << explorer.ProjectFilesList->topLevelItem(i)->text(0);
+        return names;
+    }
+    static QByteArray Read(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+    QString site;
+};
+
+TEST_F(ExplorerFiles, PasteAsksBeforeEachReplaceAsItsAnswersSay)
+{
+    struct Case
+    {
+        const char *name;
+        std::vector<int> answers;
+        QByteArray a, b; // sub/a.txt and sub/b.txt afterwards
+        bool xPasted;
+        int questions;
+    };
+    const Case cases[] = {
+        {"replace, then skip", {ReplaceOne, ReplaceSkip}, "new a", "old b", true, 2},
+        {"skip, then replace", {ReplaceSkip, ReplaceOne}, "old a", "new b", true, 2},
+        {"replace all", {ReplaceAll}, "new a", "new b", true, 1},
+        {"cancel", {ReplaceCancel}, "old a", "old b", false, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(HomePath(QStringLiteral("site"))).removeRecursively();
+        WriteFile(QStringLiteral("site/a.txt"), "new a");
+        WriteFile(QStringLiteral("site/b.txt"), "new b");
+        WriteFile(QStringLiteral("site/x.txt"), "new x");
+        WriteFile(QStringLiteral("site/sub/a.txt"), "old a");
+        WriteFile(QStringLiteral("site/sub/b.txt"), "old b");
+        frmWpjProjectManager &explorer = OpenSite();
+        Select(explorer,
+               {QStringLiteral("a.txt"), QStringLiteral("b.txt"), QStringLiteral("x.txt")});
+        explorer.pmCopy();
+        explorer.ProjectFilesList->clear();
+        explorer.pmGetLocalFiles(site + QStringLiteral("/sub"));
+        utility->replacePrompts.clear();
+        utility->replaceManyFiles.clear();
+        utility->replaceAnswers.assign(c.answers.begin(), c.answers.end());
+        explorer.pmPaste();
+        EXPECT_EQ(utility->replacePrompts.size(), c.questions);
+        EXPECT_EQ(utility->replaceManyFiles, QList<bool>(c.questions, true));
+        EXPECT_TRUE(utility->replacePrompts.first().startsWith(QStringLiteral("a.txt.\n")));
+        EXPECT_EQ(Read(site + QStringLiteral("/sub/a.txt")), c.a);
+        EXPECT_EQ(Read(site + QStringLiteral("/sub/b.txt")), c.b);
+        EXPECT_EQ(QFile::exists(site + QStringLiteral("/sub/x.txt")), c.xPasted);
+        EXPECT_EQ(Rows(explorer).contains(QStringLiteral("x.txt")), c.xPasted);
+        EXPECT_EQ(explorer.xClipboard.size(), 3); // one copy pastes again
+        EXPECT_TRUE(utility->messages.isEmpty());
+        CloseProjectExplorer();
+        QCoreApplication::processEvents();
+    }
+}
+
+TEST_F(ExplorerFiles, OneFileIsAskedWithoutTheAllAnswersAndAPasteOntoItselfKeepsIt)
+{
+    WriteFile(QStringLiteral("site/a.txt"), "keep me");
+    frmWpjProjectManager &explorer = OpenSite();
+    Select(explorer, {QStringLiteral("a.txt")});
+    explorer.pmCopy();
+    utility->replaceAnswers = {ReplaceOne};
+    explorer.pmPaste();
+    EXPECT_EQ(utility->replaceManyFiles, QList<bool>{false});
+    EXPECT_EQ(Read(site + QStringLiteral("/a.txt")), "keep me");
+    EXPECT_EQ(Rows(explorer), QStringList{QStringLiteral("a.txt")});
+    EXPECT_TRUE(utility->messages.isEmpty());
+}
+
+TEST_F(ExplorerFiles, DeleteMovesTheFilesToTheTrashAfterAYes)
+{
+    WriteFile(QStringLiteral("site/a.txt"), "a");
+    WriteFile(QStringLiteral("site/b.htm"), "<p>");
+    frmWpjProjectManager &explorer = OpenSite();
+    Select(explorer, {QStringLiteral("a.txt")});
+    utility->queueAnswer(vbNo);
+    explorer.DeleteSelectedFiles();
+    EXPECT_TRUE(QFile::exists(site + QStringLiteral("/a.txt")));
+
+    Select(explorer, {QStringLiteral("a.txt"), QStringLiteral("b.htm")});
+    ASSERT_TRUE(explorer.mnuProjectFileItem[2]->isEnabled());
+    utility->queueAnswer(vbYes);
+    explorer.mnuProjectFileItem[2]->trigger();
+    EXPECT_FALSE(QFile::exists(site + QStringLiteral("/a.txt")));
+    EXPECT_FALSE(QFile::exists(site + QStringLiteral("/b.htm")));
+    EXPECT_TRUE(Rows(explorer).isEmpty());
+    const QString trash = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                          QStringLiteral("/Trash");
+    EXPECT_EQ(Read(trash + QStringLiteral("/files/a.txt")), "a");
+    const QByteArray info = Read(trash + QStringLiteral("/info/a.txt.trashinfo"));
+    EXPECT_TRUE(info.contains("Path=" + QFile::encodeName(site) + "/a.txt")) << info.data();
+    EXPECT_TRUE(QFile::exists(trash + QStringLiteral("/info/b.htm.trashinfo")));
+    EXPECT_FALSE(App().project.gFileSelected);
+}
+
+// A Perl script opens as a document too: its delete is refused like a page's, before any file
+// of the selection goes.
+TEST_F(ExplorerFiles, EditOpensTextTypesAndAnOpenFileRefusesTheWholeDelete)
+{
+    WriteFile(QStringLiteral("site/a.txt"), "a");
+    WriteFile(QStringLiteral("site/run.pl"), "print 1;");
+    WriteFile(QStringLiteral("site/pic.gif"), "GIF89a");
+    frmWpjProjectManager &explorer = OpenSite();
+    Select(explorer, {QStringLiteral("run.pl"), QStringLiteral("pic.gif")});
+    ASSERT_TRUE(explorer.mnuFileItem[11]->isEnabled());
+    explorer.mnuFileItem[11]->trigger();
+    EXPECT_EQ(App().gDocCount, 1); // the picture is not opened
+    explorer.mnuFileItem[11]->trigger();
+    EXPECT_EQ(App().gDocCount, 1); // an open file is not opened twice
+
+    Select(explorer, {QStringLiteral("a.txt"), QStringLiteral("run.pl")});
+    explorer.DeleteSelectedFiles();
+    ASSERT_EQ(utility->messages.size(), 1);
+    EXPECT_TRUE(utility->messages[0].text.startsWith(site + QStringLiteral("/run.pl.\n")));
+    EXPECT_TRUE(QFile::exists(site + QStringLiteral("/a.txt")));
+    EXPECT_TRUE(QFile::exists(site + QStringLiteral("/run.pl")));
+}
+
+TEST_F(ExplorerFiles, SelectionRulesSetTheFileCommands)
+{
+    WriteFile(QStringLiteral("site/a.xsl"), "<x/>");
+    WriteFile(QStringLiteral("site/b.htm"), "<p>");
+    WriteFile(QStringLiteral("site/pic.gif"), "GIF89a");
+    frmWpjProjectManager &explorer = OpenSite();
+    struct Case
+    {
+        QStringList selected;
+        bool edit, file; // Edit File; Copy and Delete
+    };
+    const Case cases[] = {
+        {{}, false, false},
+        {{QStringLiteral("a.xsl")}, false, true},
+        {{QStringLiteral("pic.gif")}, false, true},
+        {{QStringLiteral("pic.gif"), QStringLiteral("b.htm")}, true, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.selected.join(u' ').toStdString());
+        Select(explorer, c.selected);
+        for (QAction *item : {explorer.mnuFileItem[11], explorer.mnuProjectFileItem[0]})
+            EXPECT_EQ(item->isEnabled(), c.edit);
+        for (QAction *item :
+             {explorer.mnuFileItem[13], explorer.mnuEditItem[3], explorer.mnuProjectFileItem[2],
+              explorer.mnuProjectFileItem[6], explorer.ProjectToolbarButtons[11],
+              explorer.ProjectToolbarButtons[16]})
+            EXPECT_EQ(item->isEnabled(), c.file);
+        EXPECT_TRUE(explorer.mnuEditItem[6]->isEnabled()); // Select All, with rows
+    }
+    // Paste waits for the next refresh after a Copy
+    Select(explorer, {QStringLiteral("b.htm")});
+    EXPECT_FALSE(explorer.mnuEditItem[4]->isEnabled());
+    explorer.mnuEditItem[3]->trigger();
+    EXPECT_FALSE(explorer.mnuEditItem[4]->isEnabled());
+    explorer.mnuEditItem[6]->trigger();
+    EXPECT_EQ(explorer.SelectedPaths().size(), 3);
+    for (QAction *item : {explorer.mnuEditItem[4], explorer.mnuProjectFileItem[7],
+                          explorer.ProjectToolbarButtons[12]})
+        EXPECT_TRUE(item->isEnabled());
+}
+
+} // namespace tav::test

@@ -3,16 +3,23 @@
 #include "core/ApplicationTitle.h"
 #include "core/AppState.h"
 #include "core/HourglassPointer.h"
+#include "core/EditorWindow.h"
 #include "documents/DocumentCommands.h"
+#include "documents/DocumentServices.h"
+#include "documents/RecentFiles.h"
+#include "documents/UndoRecord.h"
+#include "documents/frmTavDocument.h"
 #include "platform/Platform.h"
 #include "platform/UZRfc.h"
 #include "platform/UtilityLibrary.h"
 #include "projects/ExplorerFileTypes.h"
+#include "projects/ModProject.h"
 #include "projects/ProjectDialogs.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTreeWidget>
@@ -56,6 +63,16 @@ bool CopyOver(const QString &source, const QString &target)
         return false;
     }
     return out.commit();
+}
+
+// The input box: empty when cancelled.
+QString AskText(QWidget *owner, const QString &title, const QString &prompt, const QString &answer)
+{
+    QInputDialog box(owner);
+    box.setWindowTitle(title);
+    box.setLabelText(prompt);
+    box.setTextValue(answer);
+    return box.exec() == QDialog::Accepted ? box.textValue() : QString();
 }
 
 bool SameFile(const QString &a, const QString &b)
@@ -169,6 +186,91 @@ void frmWpjProjectManager::DeleteProjectFilesToTrash(const QStringList &paths)
     const QString folder = ListedFolder();
     ProjectFilesList->clear();
     pmGetLocalFiles(folder);
+}
+
+void frmWpjProjectManager::RenameSelectedFiles()
+{
+    const QStringList paths = SelectedPaths();
+    ProjectFilesList->clearSelection();
+    const QString folder = ListedFolder();
+    const QString prompt = ProjectText(u"PjRenameFilePrompt");
+    for (const QString &old : paths) {
+        QString input = AskText(this, prompt, prompt, QFileInfo(old).fileName());
+        if (input.isEmpty())
+            continue;
+        if (!Utility().IsValidName(input)) {
+            Utility().ShowMessage(ApplicationTitle(), ProjectText(u"PjBadFileName"), vbExclamation);
+            continue;
+        }
+        const QString target = folder + input;
+        if (QFileInfo::exists(target) || QFileInfo(target).isSymLink()) {
+            NamedMessage(input, u"PjFileExists");
+            continue;
+        }
+        RenameProjectFile(old, target);
+    }
+    NewRefreshMenu();
+}
+
+void frmWpjProjectManager::CreateProjectFolder()
+{
+    QTreeWidgetItem *node = ProjectDirList->currentItem();
+    if (!node)
+        return;
+    QString name = AskText(this, ProjectText(u"PjNewFolderTitle"),
+                           ProjectText(u"PjNewFolderPrompt"), QString());
+    if (name.isEmpty())
+        return;
+    if (!Utility().IsValidName(name)) {
+        Utility().ShowMessage(ApplicationTitle(), ProjectText(u"PjBadFolderName"), vbExclamation);
+        return;
+    }
+    const QString path = SelectedFolder() + name;
+    if (QFileInfo::exists(path) || QFileInfo(path).isSymLink()) {
+        NamedMessage(path, u"PjFolderExists");
+        return;
+    }
+    if (!QDir().mkdir(path)) {
+        NamedMessage(path, u"PjFolderNotMade");
+        return;
+    }
+    AddFolderNode(node, name);
+}
+
+void RenameProjectFile(const QString &OldPath, const QString &NewPath)
+{
+    frmWpjProjectManager *explorer = TheProjectExplorer();
+    frmTavDocument *shown = nullptr;
+    for (frmTavDocument *doc : DocumentWindowsNewestFirst()) {
+        if (doc->CompletePath == OldPath) {
+            shown = doc;
+            break;
+        }
+    }
+    if (shown && shown->Changed) {
+        Utility().ShowMessage(ApplicationTitle(), ProjectText(u"PjModifiedDocument"),
+                              vbExclamation);
+        UpdateCommandStates();
+        return;
+    }
+    if (!QFile::rename(OldPath, NewPath)) {
+        UpdateCommandStates();
+        return;
+    }
+    if (shown) {
+        AddRecentFile(NewPath);
+        shown->CompletePath = NewPath;
+        shown->FileWithoutPath = Utility().NameWithoutPath(NewPath);
+        shown->setWindowTitle(App().settings.gShowFullPath ? NewPath
+                                                           : Utility().DisplayName(NewPath));
+        if (EditorWindow *editor = TheEditor())
+            editor->vbChangeFileItem(OldPath, NewPath, *shown);
+        SetUndoRedoFlags(*shown, false, false);
+        RefreshUndoRedoCommands(*shown);
+    }
+    if (explorer)
+        explorer->vbUpdateFilesList(OldPath, NewPath);
+    UpdateCommandStates();
 }
 
 void OpenProjectFileInEditor(const QString &Path)

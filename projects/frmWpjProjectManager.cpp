@@ -233,8 +233,8 @@ void frmWpjProjectManager::BuildMenus()
     for (QMenu *menu : {mnuFile, mnuEdit, mnuView, mnuTools, mnuHelp})
         menuBar()->addMenu(menu);
     const std::pair<QList<QAction *> *, int> arrays[] = {
-        {&mnuFileItem, 0},  {&mnuEditItem, 0},        {&mnuViewItem, 0},
-        {&mnuToolsItem, 0}, {&mnuProjectFileItem, 0}, {&mnuHelpItem, 0}};
+        {&mnuFileItem, 0},        {&mnuEditItem, 0}, {&mnuViewItem, 0},  {&mnuToolsItem, 0},
+        {&mnuProjectFileItem, 0}, {&mnuHelpItem, 0}, {&mnuFolderItem, 0}};
     for (const auto &[items, unused] : arrays) {
         Q_UNUSED(unused);
         for (int index = 0; index < items->size(); ++index)
@@ -419,6 +419,12 @@ void frmWpjProjectManager::MenuClick(const QList<QAction *> &items, int index)
         case 11:
             EditSelectedFiles();
             break;
+        case 6:
+            CreateProjectFolder();
+            break;
+        case 12:
+            RenameSelectedFiles();
+            break;
         case 13:
             DeleteSelectedFiles();
             break;
@@ -431,12 +437,17 @@ void frmWpjProjectManager::MenuClick(const QList<QAction *> &items, int index)
     } else if (&items == &mnuProjectFileItem) {
         if (index == 0)
             EditSelectedFiles();
+        else if (index == 1)
+            RenameSelectedFiles();
         else if (index == 2)
             DeleteSelectedFiles();
         else if (index == 6)
             pmCopy();
         else if (index == 7)
             pmPaste();
+    } else if (&items == &mnuFolderItem) {
+        if (index == 0)
+            CreateProjectFolder();
     } else if (&items == &mnuEditItem) {
         if (index == 3)
             pmCopy();

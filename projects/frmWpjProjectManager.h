@@ -117,6 +117,12 @@ public:
     // Asks, then moves the files to the desktop's trash and lists the folder again; refused
     // when any of them is open in the editor.
     void DeleteProjectFilesToTrash(const QStringList &paths);
+    // Asks a new name for each selected file and renames it with the document that shows it.
+    void RenameSelectedFiles();
+    // Asks a name and makes the folder in the selected folder, adding its node there.
+    void CreateProjectFolder();
+    // The selected folder with a trailing "/".
+    QString SelectedFolder() const;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -133,6 +139,7 @@ private:
     void FileListItemClick();
     void NodeClick(QTreeWidgetItem *node);
     void ListRootAfterLostFolder(QTreeWidgetItem *lost);
+    QTreeWidgetItem *AddFolderNode(QTreeWidgetItem *parent, const QString &name);
     struct TypeOfExtension
     {
         QString typeName;
@@ -164,5 +171,8 @@ void RefreshExplorerCommands();
 // Opens a file of a type the editor shows as text in a new document; an open one is left as it
 // is, a missing one reported.
 void OpenProjectFileInEditor(const QString &Path);
+// Renames the file; a document showing it follows unless it has unsaved changes, which
+// refuses the rename.
+void RenameProjectFile(const QString &OldPath, const QString &NewPath);
 
 } // namespace tav

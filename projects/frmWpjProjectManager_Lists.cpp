@@ -308,6 +308,21 @@ void frmWpjProjectManager::ListRootAfterLostFolder(QTreeWidgetItem *lost)
         pmGetLocalDir(path, 0);
 }
 
+QTreeWidgetItem *frmWpjProjectManager::AddFolderNode(QTreeWidgetItem *parent, const QString &name)
+{
+    auto *node = new QTreeWidgetItem(parent, {name});
+    node->setIcon(0, NodeIcon(TreeImage("Closed"), TreeImage("Open")));
+    parent->sortChildren(0, Qt::AscendingOrder);
+    parent->setExpanded(true);
+    return node;
+}
+
+QString frmWpjProjectManager::SelectedFolder() const
+{
+    const QTreeWidgetItem *node = ProjectDirList->currentItem();
+    return node ? Utility().WithBackslash(NodeFullPath(node)) : ListedFolder();
+}
+
 void frmWpjProjectManager::NodeClick(QTreeWidgetItem *node)
 {
     if (!node)

@@ -1,6 +1,8 @@
 #include "tests/projects/ProjectFixture.h"
 
 #include "core/AppState.h"
+#include "documents/DocumentFiles.h"
+#include "documents/frmTavDocument.h"
 #include "platform/UtilityLibrary.h"
 #include "projects/ModProject.h"
 #include "projects/frmWpjProjectManager.h"
@@ -8,6 +10,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QInputDialog>
 #include <QStandardPaths>
 #include <QTreeWidget>
 
@@ -54,6 +57,18 @@ protected:
     {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+    // The next input box is answered with the text, or cancelled when it is null.
+    static void Answer(const QString &typed)
+    {
+        OnNextModal<QInputDialog>([typed](QInputDialog &d) {
+            if (typed.isNull()) {
+                d.reject();
+            } else {
+                d.setTextValue(typed);
+                d.accept();
+            }
+        });
     }
     QString site;
 };
@@ -208,6 +223,84 @@ TEST_F(ExplorerFiles, SelectionRulesSetTheFileCommands)
     for (QAction *item : {explorer.mnuEditItem[4], explorer.mnuProjectFileItem[7],
                           explorer.ProjectToolbarButtons[12]})
         EXPECT_TRUE(item->isEnabled());
+}
+
+TEST_F(ExplorerFiles, RenameRefusesBadOrTakenNamesAndCarriesAnUnchangedDocumentAlong)
+{
+    WriteFile(QStringLiteral("site/a.txt"), "a");
+    WriteFile(QStringLiteral("site/taken.txt"), "t");
+    frmWpjProjectManager &explorer = OpenSite();
+    struct Case
+    {
+        QString typed;
+        const char *message; // the start of the message shown, or none
+    };
+    const Case refused[] = {
+        {QString(), nullptr},          // cancelled
+        {QStringLiteral(""), nullptr}, // empty
+        {QStringLiteral(".."), "Ce nom de fichier"},
+        {QStringLiteral("x/y.txt"), "Ce nom de fichier"},
+        {QStringLiteral("taken.txt"), "taken.txt.\n"},
+    };
+    App().gLangue = 1;
+    for (const Case &c : refused) {
+        SCOPED_TRACE(c.typed.toStdString());
+        utility->messages.clear();
+        Select(explorer, {QStringLiteral("a.txt")});
+        Answer(c.typed);
+        explorer.mnuProjectFileItem[1]->trigger();
+        EXPECT_TRUE(QFile::exists(site + QStringLiteral("/a.txt")));
+        ASSERT_EQ(utility->messages.size(), c.message ? 1 : 0);
+        if (c.message)
+            EXPECT_TRUE(utility->messages[0].text.startsWith(QString::fromUtf8(c.message)));
+    }
+    EXPECT_EQ(Read(site + QStringLiteral("/taken.txt")), "t");
+
+    frmTavDocument &doc = OpenDocument();
+    ASSERT_TRUE(LoadFileIntoDocument(site + QStringLiteral("/a.txt"), doc));
+    doc.Changed = true;
+    utility->messages.clear();
+    Select(explorer, {QStringLiteral("a.txt")});
+    Answer(QStringLiteral("b.txt"));
+    explorer.RenameSelectedFiles();
+    EXPECT_EQ(utility->messages.size(), 1) << "a changed document refuses";
+    EXPECT_TRUE(QFile::exists(site + QStringLiteral("/a.txt")));
+
+    doc.Changed = false;
+    Select(explorer, {QStringLiteral("a.txt")});
+    Answer(QStringLiteral(" b.txt "));
+    explorer.RenameSelectedFiles();
+    EXPECT_EQ(Read(site + QStringLiteral("/b.txt")), "a");
+    EXPECT_FALSE(QFile::exists(site + QStringLiteral("/a.txt")));
+    EXPECT_EQ(doc.CompletePath, site + QStringLiteral("/b.txt"));
+    EXPECT_TRUE(doc.windowTitle().contains(QStringLiteral("b.txt")))
+        << doc.windowTitle().toStdString();
+    EXPECT_EQ(Rows(explorer), (QStringList{QStringLiteral("b.txt"), QStringLiteral("taken.txt")}));
+}
+
+TEST_F(ExplorerFiles, NewFolderIsMadeInTheSelectedFolderUnlessItsNameIsBadOrTaken)
+{
+    WriteFile(QStringLiteral("site/old/x.txt"), "x");
+    frmWpjProjectManager &explorer = OpenSite();
+    QTreeWidgetItem *root = explorer.ProjectDirList->topLevelItem(0);
+    explorer.ProjectDirList->setCurrentItem(root);
+    ASSERT_TRUE(explorer.mnuFileItem[6]->isEnabled());
+    for (const QString &typed :
+         {QString(), QStringLiteral(".."), QStringLiteral("a/b"), QStringLiteral("old")}) {
+        Answer(typed);
+        explorer.mnuFolderItem[0]->trigger();
+    }
+    ASSERT_EQ(utility->messages.size(), 3);
+    EXPECT_EQ(utility->messages[2].text.section(u'\n', 0, 0), site + QStringLiteral("/old."));
+    EXPECT_FALSE(QFile::exists(site + QStringLiteral("/a")));
+    ASSERT_EQ(root->childCount(), 1);
+
+    Answer(QStringLiteral("New one"));
+    explorer.mnuFileItem[6]->trigger();
+    EXPECT_TRUE(QFileInfo(site + QStringLiteral("/New one")).isDir());
+    ASSERT_EQ(root->childCount(), 2);
+    EXPECT_EQ(root->child(0)->text(0), QStringLiteral("New one"));
+    EXPECT_EQ(explorer.ProjectDirList->currentItem(), root) << "the new folder is not selected";
 }
 
 } // namespace tav::test

@@ -426,15 +426,9 @@ void frmWpjProjectManager::FileListItemClick()
     NewRefreshMenu();
     if (!m_openOnClick || !App().project.gEditableFileSelected)
         return;
-    QStringList paths;
-    for (int i = 0; i < ProjectFilesList->topLevelItemCount(); ++i) {
-        if (ProjectFilesList->topLevelItem(i)->isSelected())
-            paths << RowPath(ProjectFilesList->topLevelItem(i));
-    }
-    for (const QString &path : paths) {
-        if (OpenFileInEmptyDocument(path))
-            Utility().FileOpened(path);
-    }
+    // a file already open keeps its one document
+    for (const QString &path : SelectedPaths())
+        OpenProjectFileInEditor(path);
     m_openOnClick = false;
 }
 

@@ -206,6 +206,10 @@ TEST_F(Explorer, APlainClickOpensAnEditableFileAndAClickOnEmptySpaceDisarmsTheNe
     EXPECT_EQ(App().gDocCount, 1) << "one plain click opens the page";
     EXPECT_FALSE(explorer.OpenOnClick());
     EXPECT_EQ(explorer.FilePopupDefaultItem(), 0) << "Edit is the pop-up's default";
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, onRow);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(explorer.OpenOnClick());
+    EXPECT_EQ(App().gDocCount, 1) << "an open page is not opened twice";
 }
 
 TEST_F(Explorer, WindowKeysAreValidatedAsTheyAreRead)

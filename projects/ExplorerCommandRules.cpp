@@ -62,6 +62,10 @@ std::optional<bool> ListHasRows(const Facts &f)
 {
     return f.listHasRows;
 }
+std::optional<bool> FolderRule(const Facts &f)
+{
+    return f.folderRule;
+}
 std::optional<bool> AnyTool(const Facts &f)
 {
     return f.hasSpider || f.hasActiveChannel || f.hasLinksValidator || f.hasFilesConverter;
@@ -76,6 +80,8 @@ const ExplorerCommandRule kRules[] = {
     {G::File, 4, kVisible, SiteManager},
     {G::File, 5, kVisible, SiteManager},
     {G::File, 6, kEnabled, ProjectOpen},
+    {G::File, 7, kEnabled, FolderRule},
+    {G::File, 8, kEnabled, FolderRule},
     {G::File, 11, kEnabled, EditableFileSelected},
     {G::File, 12, kEnabled, FileSelected},
     {G::File, 13, kEnabled, FileSelected},
@@ -88,6 +94,8 @@ const ExplorerCommandRule kRules[] = {
     {G::Tools, 4, kVisible, FilesConverter},
     {G::Tools, 5, kVisible, LinksValidator},
     {G::Folder, 0, kEnabled, ProjectOpen},
+    {G::Folder, 1, kEnabled, FolderRule},
+    {G::Folder, 2, kEnabled, FolderRule},
     {G::Folder, 3, kVisible, Spider},
     {G::Folder, 4, kVisible, Spider},
     {G::ProjectFile, 0, kEnabled, EditableFileSelected},

@@ -4,6 +4,7 @@
 #include "core/AppState.h"
 #include "core/HourglassPointer.h"
 #include "core/EditorWindow.h"
+#include "core/Global.h"
 #include "documents/DocumentCommands.h"
 #include "documents/DocumentServices.h"
 #include "documents/RecentFiles.h"
@@ -23,6 +24,8 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 namespace tav {
 
@@ -235,6 +238,103 @@ void frmWpjProjectManager::CreateProjectFolder()
         return;
     }
     AddFolderNode(node, name);
+}
+
+namespace {
+
+// A document is open from the folder or any folder below it.
+bool DocumentOpenUnder(const QString &folder)
+{
+    const QString prefix = Utility().WithBackslash(folder);
+    const QList<frmTavDocument *> documents = DocumentWindowsNewestFirst();
+    return std::any_of(documents.begin(), documents.end(), [&](const frmTavDocument *doc) {
+        return doc->CompletePath.startsWith(prefix);
+    });
+}
+
+void PlainMessage(QStringView entry)
+{
+    Utility().ShowMessage(ApplicationTitle(), ProjectText(entry), vbExclamation);
+}
+
+} // namespace
+
+void frmWpjProjectManager::RenameProjectFolder()
+{
+    QTreeWidgetItem *node = ProjectDirList->currentItem();
+    if (!node || !node->parent())
+        return;
+    const QString oldFolder = NodeFullPath(node);
+    if (DocumentOpenUnder(oldFolder)) {
+        PlainMessage(u"PjFolderOpenRename");
+        return;
+    }
+    QString input = AskText(this, ProjectText(u"PjRenameFolderTitle"),
+                            ProjectText(u"PjRenameFolderPrompt"), node->text(0));
+    if (input.isEmpty() || node->text(0).toLower() == input.trimmed().toLower())
+        return;
+    if (!Utility().IsValidName(input)) {
+        PlainMessage(u"PjBadFolderName");
+        return;
+    }
+    const QString target = Utility().WithBackslash(NodeFullPath(node->parent())) + input;
+    if (QFileInfo::exists(target) || QFileInfo(target).isSymLink()) {
+        NamedMessage(target, u"PjFolderExists");
+        return;
+    }
+    if (!QDir().rename(oldFolder, target)) {
+        NamedMessage(oldFolder, u"PjRenameFolderFailed");
+        return;
+    }
+    const bool listed = ListedFolder() == Utility().WithBackslash(oldFolder);
+    node->setText(0, input);
+    if (listed) {
+        ProjectFilesList->clear();
+        pmGetLocalFiles(Utility().WithBackslash(target));
+    }
+}
+
+void frmWpjProjectManager::DeleteProjectFolder()
+{
+    QTreeWidgetItem *node = ProjectDirList->currentItem();
+    if (!node || !node->parent())
+        return;
+    const QString folder = NodeFullPath(node);
+    if (Utility().ShowMessage(ApplicationTitle(), ProjectText(u"PjDeleteFolderQuestion"),
+                              vbYesNo + vbQuestion) != vbYes)
+        return;
+    if (DocumentOpenUnder(folder)) {
+        PlainMessage(u"PjFolderOpenDelete");
+        return;
+    }
+    // Only a folder of plain files goes: anything else would be left after its files were
+    // deleted, and the folder with it.
+    const QFileInfoList entries = QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden |
+                                                             QDir::System | QDir::NoDotAndDotDot);
+    const bool onlyFiles = std::all_of(entries.begin(), entries.end(), [](const QFileInfo &e) {
+        return e.isFile() || (e.isSymLink() && !e.isDir());
+    });
+    if (!QFileInfo(folder).isDir() || !onlyFiles) {
+        PlainMessage(u"PjFolderNotRemoved");
+        return;
+    }
+    HourglassPointer hourglass;
+    bool failed = false;
+    for (const QFileInfo &entry : entries) {
+        if (!QFile::remove(entry.filePath()))
+            failed = true;
+        else if (ListedFolder() == Utility().WithBackslash(folder))
+            vbUpdateFilesList(entry.filePath(), QString());
+    }
+    if (failed || !QDir().rmdir(folder)) {
+        PlainMessage(u"PjFolderNotRemoved");
+        return;
+    }
+    QTreeWidgetItem *parent = node->parent();
+    ProjectDirList->setCurrentItem(parent);
+    delete node;
+    ProjectFilesList->clear();
+    pmGetLocalFiles(Utility().WithBackslash(NodeFullPath(parent)));
 }
 
 void RenameProjectFile(const QString &OldPath, const QString &NewPath)

@@ -422,6 +422,12 @@ void frmWpjProjectManager::MenuClick(const QList<QAction *> &items, int index)
         case 6:
             CreateProjectFolder();
             break;
+        case 7:
+            RenameProjectFolder();
+            break;
+        case 8:
+            DeleteProjectFolder();
+            break;
         case 12:
             RenameSelectedFiles();
             break;
@@ -448,6 +454,10 @@ void frmWpjProjectManager::MenuClick(const QList<QAction *> &items, int index)
     } else if (&items == &mnuFolderItem) {
         if (index == 0)
             CreateProjectFolder();
+        else if (index == 1)
+            RenameProjectFolder();
+        else if (index == 2)
+            DeleteProjectFolder();
     } else if (&items == &mnuEditItem) {
         if (index == 3)
             pmCopy();

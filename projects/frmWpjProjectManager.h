@@ -121,6 +121,11 @@ public:
     void RenameSelectedFiles();
     // Asks a name and makes the folder in the selected folder, adding its node there.
     void CreateProjectFolder();
+    // Renames the selected folder, refused while a document under it is open.
+    void RenameProjectFolder();
+    // Deletes the selected folder with its files, refused while it holds a subfolder or a
+    // document under it is open.
+    void DeleteProjectFolder();
     // The selected folder with a trailing "/".
     QString SelectedFolder() const;
 

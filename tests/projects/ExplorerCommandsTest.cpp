@@ -1,4 +1,4 @@
-#include "tests/projects/ProjectFixture.h"
+#include "tests/projects/ExplorerFixture.h"
 
 #include "core/AppState.h"
 #include "projects/ExplorerCommandRules.h"
@@ -34,28 +34,15 @@ struct CommandCase
 
 } // namespace
 
-class ExplorerCommands : public ProjectFixture
+class ExplorerCommands : public ExplorerFixture
 {
 protected:
-    void TearDown() override
-    {
-        if (TheProjectExplorer())
-            CloseProjectExplorer();
-        QCoreApplication::processEvents();
-        ProjectFixture::TearDown();
-    }
     frmWpjProjectManager &OpenSite()
     {
         const QString site = Folder(QStringLiteral("site"));
         WriteFile(QStringLiteral("site/index.htm"), "<p>");
         WriteFile(QStringLiteral("site/sub/a.txt"), "a");
-        ShowProjectExplorer();
-        frmWpjProjectManager &explorer = *TheProjectExplorer();
-        App().project.gProjectName = QStringLiteral("Site");
-        App().project.gProjectLocalFolder = site;
-        App().project.gProjectOpen = true;
-        explorer.pmGetLocalDir(site, -1);
-        return explorer;
+        return OpenFolder(site);
     }
 };
 

@@ -1,4 +1,4 @@
-#include "tests/projects/ProjectFixture.h"
+#include "tests/projects/ExplorerFixture.h"
 
 #include "core/AppState.h"
 #include "documents/DocumentFiles.h"
@@ -16,26 +16,13 @@
 
 namespace tav::test {
 
-class ExplorerFiles : public ProjectFixture
+class ExplorerFiles : public ExplorerFixture
 {
 protected:
-    void TearDown() override
-    {
-        if (TheProjectExplorer())
-            CloseProjectExplorer();
-        QCoreApplication::processEvents();
-        ProjectFixture::TearDown();
-    }
     frmWpjProjectManager &OpenSite()
     {
         site = Folder(QStringLiteral("site"));
-        ShowProjectExplorer();
-        frmWpjProjectManager &explorer = *TheProjectExplorer();
-        App().project.gProjectName = QStringLiteral("Site");
-        App().project.gProjectLocalFolder = site;
-        App().project.gProjectOpen = true;
-        explorer.pmGetLocalDir(site, -1);
-        return explorer;
+        return OpenFolder(site);
     }
     // Selects exactly the named rows of the listed folder.
     static void Select(frmWpjProjectManager &explorer, const QStringList &names)
@@ -301,6 +288,100 @@ TEST_F(ExplorerFiles, NewFolderIsMadeInTheSelectedFolderUnlessItsNameIsBadOrTake
     ASSERT_EQ(root->childCount(), 2);
     EXPECT_EQ(root->child(0)->text(0), QStringLiteral("New one"));
     EXPECT_EQ(explorer.ProjectDirList->currentItem(), root) << "the new folder is not selected";
+}
+
+// The tree's node of a folder just below the root.
+static QTreeWidgetItem *Node(frmWpjProjectManager &explorer, const QString &name)
+{
+    QTreeWidgetItem *root = explorer.ProjectDirList->topLevelItem(0);
+    for (int i = 0; root && i < root->childCount(); ++i) {
+        if (root->child(i)->text(0) == name)
+            return root->child(i);
+    }
+    return nullptr;
+}
+
+TEST_F(ExplorerFiles, RenameFolderIsRefusedWhileADocumentBelowItIsOpen)
+{
+    WriteFile(QStringLiteral("site/old/x.txt"), "x");
+    const QString deep = WriteFile(QStringLiteral("site/old/deeper/d.htm"), "<p>");
+    Folder(QStringLiteral("site/taken"));
+    frmWpjProjectManager &explorer = OpenSite();
+    QTreeWidgetItem *root = explorer.ProjectDirList->topLevelItem(0);
+    explorer.ProjectDirList->setCurrentItem(root);
+    explorer.NewRefreshMenu();
+    EXPECT_FALSE(explorer.mnuFileItem[7]->isEnabled()) << "the root is not renamed";
+    EXPECT_FALSE(explorer.mnuFolderItem[2]->isEnabled());
+    explorer.ProjectDirList->setCurrentItem(Node(explorer, QStringLiteral("old")));
+    explorer.NewRefreshMenu();
+    ASSERT_TRUE(explorer.mnuFolderItem[1]->isEnabled());
+
+    frmTavDocument &doc = OpenDocument();
+    ASSERT_TRUE(LoadFileIntoDocument(deep, doc));
+    explorer.mnuFolderItem[1]->trigger(); // no input box: refused first
+    ASSERT_EQ(utility->messages.size(), 1);
+    CloseAllDocuments();
+    utility->messages.clear();
+
+    for (const QString &typed :
+         {QStringLiteral(" OLD "), QStringLiteral(".."), QStringLiteral("taken")}) {
+        Answer(typed);
+        explorer.mnuFileItem[7]->trigger();
+    }
+    ASSERT_EQ(utility->messages.size(), 2);
+    EXPECT_TRUE(utility->messages[1].text.startsWith(site + QStringLiteral("/taken.\n")));
+    EXPECT_TRUE(QFileInfo(site + QStringLiteral("/old")).isDir());
+
+    Answer(QStringLiteral("new"));
+    explorer.mnuFileItem[7]->trigger();
+    EXPECT_EQ(Read(site + QStringLiteral("/new/x.txt")), "x");
+    EXPECT_NE(Node(explorer, QStringLiteral("new")), nullptr);
+}
+
+TEST_F(ExplorerFiles, DeleteFolderRemovesAFolderOfFilesAndRefusesOneWithASubfolderWhole)
+{
+    WriteFile(QStringLiteral("site/nested/x.txt"), "x");
+    const QString deep = WriteFile(QStringLiteral("site/nested/deeper/d.htm"), "<p>");
+    WriteFile(QStringLiteral("site/flat/a.txt"), "a");
+    WriteFile(QStringLiteral("site/flat/.hidden"), "h");
+    frmWpjProjectManager &explorer = OpenSite();
+
+    explorer.ProjectDirList->setCurrentItem(Node(explorer, QStringLiteral("nested")));
+    utility->queueAnswer(vbYes);
+    explorer.DeleteProjectFolder();
+    ASSERT_EQ(utility->messages.size(), 2);
+    EXPECT_EQ(Read(site + QStringLiteral("/nested/x.txt")), "x") << "nothing is deleted";
+    EXPECT_NE(Node(explorer, QStringLiteral("nested")), nullptr);
+
+    explorer.ProjectDirList->setCurrentItem(Node(explorer, QStringLiteral("nested")));
+    explorer.NewRefreshMenu();
+    ASSERT_TRUE(explorer.mnuFolderItem[2]->isEnabled());
+    utility->messages.clear();
+    QDir(site + QStringLiteral("/nested/deeper")).removeRecursively();
+    WriteFile(QStringLiteral("site/nested/open.htm"), "<p>");
+    frmTavDocument &doc = OpenDocument();
+    ASSERT_TRUE(LoadFileIntoDocument(site + QStringLiteral("/nested/open.htm"), doc));
+    utility->queueAnswer(vbYes);
+    explorer.mnuFolderItem[2]->trigger();
+    EXPECT_EQ(utility->messages.size(), 2); // the question, then the refusal
+    EXPECT_TRUE(QFile::exists(site + QStringLiteral("/nested/x.txt")));
+    CloseAllDocuments();
+    Q_UNUSED(deep);
+
+    explorer.ProjectDirList->setCurrentItem(Node(explorer, QStringLiteral("flat")));
+    explorer.NewRefreshMenu();
+    utility->messages.clear();
+    utility->queueAnswer(vbNo);
+    explorer.mnuFileItem[8]->trigger();
+    EXPECT_TRUE(QFileInfo(site + QStringLiteral("/flat")).isDir());
+    EXPECT_EQ(utility->messages.size(), 1);
+    utility->messages.clear();
+    utility->queueAnswer(vbYes);
+    explorer.mnuFileItem[8]->trigger();
+    EXPECT_EQ(utility->messages.size(), 1); // the question only
+    EXPECT_FALSE(QFileInfo::exists(site + QStringLiteral("/flat")));
+    EXPECT_EQ(Node(explorer, QStringLiteral("flat")), nullptr);
+    EXPECT_EQ(explorer.ProjectDirList->currentItem(), explorer.ProjectDirList->topLevelItem(0));
 }
 
 } // namespace tav::test

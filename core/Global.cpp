@@ -294,7 +294,7 @@ static QTreeWidgetItem *AddFolderNode(QTreeWidget &tree, QTreeWidgetItem *parent
 }
 
 // One icon showing image, and selectedImage while the node is selected.
-static QIcon NodeIcon(const QIcon &image, const QIcon &selectedImage)
+QIcon NodeIcon(const QIcon &image, const QIcon &selectedImage)
 {
     if (selectedImage.isNull() || selectedImage.cacheKey() == image.cacheKey())
         return image;

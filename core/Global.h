@@ -95,6 +95,8 @@ QString NodeFullPath(const QTreeWidgetItem *node);
 // ancestors gets a node but is not entered again; a folder that cannot be listed has no children.
 // With SubfolderLinks::NotEntered no link to a folder is entered at all, and depthLimit (when
 // not negative) bounds how many levels below node are walked.
+// A node's picture: image, and selectedImage while the node is selected.
+QIcon NodeIcon(const QIcon &image, const QIcon &selectedImage);
 enum class SubfolderLinks { EnteredUnlessLoop, NotEntered };
 void AddSubfolderNodes(QTreeWidget &tree, QTreeWidgetItem *node, const QIcon &image,
                        const QIcon &selectedImage,

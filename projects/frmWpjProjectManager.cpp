@@ -234,7 +234,8 @@ void frmWpjProjectManager::BuildMenus()
     for (QMenu *menu : {mnuFile, mnuEdit, mnuView, mnuTools, mnuHelp})
         menuBar()->addMenu(menu);
     const std::pair<QList<QAction *> *, int> arrays[] = {
-        {&mnuFileItem, 0}, {&mnuViewItem, 0}, {&mnuToolsItem, 0}, {&mnuHelpItem, 0}};
+        {&mnuFileItem, 0},        {&mnuEditItem, 0}, {&mnuViewItem, 0},  {&mnuToolsItem, 0},
+        {&mnuProjectFileItem, 0}, {&mnuHelpItem, 0}, {&mnuFolderItem, 0}};
     for (const auto &[items, unused] : arrays) {
         Q_UNUSED(unused);
         for (int index = 0; index < items->size(); ++index)
@@ -322,6 +323,10 @@ void frmWpjProjectManager::BuildToolbars()
     connect(ProjectToolbarButtons[3], &QAction::triggered, this, [] { OpenProject(); });
     connect(ProjectToolbarButtons[4], &QAction::triggered, this, [] { CloseProject(); });
     connect(ProjectToolbarButtons[6], &QAction::triggered, this, [] { ShowProjectProperties(); });
+    connect(ProjectToolbarButtons[11], &QAction::triggered, this, [this] { pmCopy(); });
+    connect(ProjectToolbarButtons[12], &QAction::triggered, this, [this] { pmPaste(); });
+    connect(ProjectToolbarButtons[16], &QAction::triggered, this,
+            [this] { DeleteSelectedFiles(); });
     for (int button = 19; button <= 22; ++button)
         connect(ProjectToolbarButtons[button], &QAction::triggered, this,
                 [this, button] { SetFilesListView(button - 19); });
@@ -416,12 +421,55 @@ void frmWpjProjectManager::MenuClick(const QList<QAction *> &items, int index)
         case 16:
             ShowProjectProperties();
             break;
+        case 11:
+            EditSelectedFiles();
+            break;
+        case 6:
+            CreateProjectFolder();
+            break;
+        case 7:
+            RenameProjectFolder();
+            break;
+        case 8:
+            DeleteProjectFolder();
+            break;
+        case 12:
+            RenameSelectedFiles();
+            break;
+        case 13:
+            DeleteSelectedFiles();
+            break;
         case 19:
             CloseProjectExplorer();
             break;
         default:
             break;
         }
+    } else if (&items == &mnuProjectFileItem) {
+        if (index == 0)
+            EditSelectedFiles();
+        else if (index == 1)
+            RenameSelectedFiles();
+        else if (index == 2)
+            DeleteSelectedFiles();
+        else if (index == 6)
+            pmCopy();
+        else if (index == 7)
+            pmPaste();
+    } else if (&items == &mnuFolderItem) {
+        if (index == 0)
+            CreateProjectFolder();
+        else if (index == 1)
+            RenameProjectFolder();
+        else if (index == 2)
+            DeleteProjectFolder();
+    } else if (&items == &mnuEditItem) {
+        if (index == 3)
+            pmCopy();
+        else if (index == 4)
+            pmPaste();
+        else if (index == 6)
+            pmSelectAll();
     } else if (&items == &mnuViewItem) {
         CurrentProject &c = App().project;
         switch (index) {

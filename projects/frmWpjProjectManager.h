@@ -116,6 +116,31 @@ public:
     // any other, none without a selection); returns the default item's index or -1.
     int FilePopupDefaultItem() const;
 
+    // The full paths of the selected rows, in list order.
+    QStringList SelectedPaths() const;
+    void pmSelectAll();
+    // The selected files become the copied ones.
+    void pmCopy();
+    // Copies the copied files into the listed folder, asking before replacing a file.
+    void pmPaste();
+    // The file commands: open the selected files in the editor; move them to the trash.
+    void EditSelectedFiles();
+    void DeleteSelectedFiles();
+    // Asks, then moves the files to the desktop's trash and lists the folder again; refused
+    // when any of them is open in the editor.
+    void DeleteProjectFilesToTrash(const QStringList &paths);
+    // Asks a new name for each selected file and renames it with the document that shows it.
+    void RenameSelectedFiles();
+    // Asks a name and makes the folder in the selected folder, adding its node there.
+    void CreateProjectFolder();
+    // Renames the selected folder, refused while a document under it is open.
+    void RenameProjectFolder();
+    // Deletes the selected folder with its files, refused while it holds a subfolder or a
+    // document under it is open.
+    void DeleteProjectFolder();
+    // The selected folder with a trailing "/".
+    QString SelectedFolder() const;
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -131,6 +156,7 @@ private:
     void FileListItemClick();
     void NodeClick(QTreeWidgetItem *node);
     void ListRootAfterLostFolder(QTreeWidgetItem *lost);
+    QTreeWidgetItem *AddFolderNode(QTreeWidgetItem *parent, const QString &name);
     struct TypeOfExtension
     {
         QString typeName;
@@ -158,8 +184,13 @@ private:
     std::array<qint16, 6> m_columnSortFlags{};
 };
 
-// The explorer's command states, from the current project, the selection flags and the tree
-// (Refresh, the project commands and the view commands; the file commands have no action yet).
+// The explorer's command states, from the current project, the selection flags and the tree.
 void RefreshExplorerCommands();
+// Opens a file of a type the editor shows as text in a new document; an open one is left as it
+// is, a missing one reported.
+void OpenProjectFileInEditor(const QString &Path);
+// Renames the file; a document showing it follows unless it has unsaved changes, which
+// refuses the rename.
+void RenameProjectFile(const QString &OldPath, const QString &NewPath);
 
 } // namespace tav

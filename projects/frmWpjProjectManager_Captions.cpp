@@ -3,6 +3,7 @@
 #include "core/AppState.h"
 #include "platform/Platform.h"
 #include "platform/TextProvider.h"
+#include "projects/ExplorerCommandRules.h"
 #include "projects/ModProject.h"
 
 #include <QAction>
@@ -143,45 +144,22 @@ void frmWpjProjectManager::pmTraductMenu()
     StatusPanel->setText(text(u"PjStatusText").arg(Texts().BuildVersion()));
 }
 
-// A project counts as open while it has a name.
 void RefreshExplorerCommands()
 {
     frmWpjProjectManager *explorer = TheProjectExplorer();
     if (!explorer)
         return;
-    const CurrentProject &c = App().project;
-    const GeneralSettings &s = App().settings;
-    const bool open = !c.gProjectName.isEmpty();
-    auto &file = explorer->mnuFileItem;
-    file[0]->setEnabled(!open);
-    file[1]->setEnabled(!open);
-    file[2]->setEnabled(open);
-    file[16]->setEnabled(open);
-    file[4]->setVisible(s.gHasSiteManager);
-    file[5]->setVisible(s.gHasSiteManager);
-    explorer->mnuViewItem[8]->setEnabled(open);
-    // the Tools menu holds the projects manager, so it stays whatever optional tools exist
-    explorer->mnuToolsItem[2]->setEnabled(!open);
-    explorer->mnuToolsItem[3]->setVisible(s.gHasActiveChannel);
-    explorer->mnuToolsItem[4]->setVisible(s.gHasFilesConverter);
-    explorer->mnuToolsItem[5]->setVisible(s.gHasLinksValidator);
-    explorer->mnuFolderItem[3]->setVisible(s.gHasSpider);
-    explorer->mnuFolderItem[4]->setVisible(s.gHasSpider);
-    auto &project = explorer->ProjectToolbarButtons;
-    project[2]->setEnabled(!open);
-    project[3]->setEnabled(!open);
-    project[4]->setEnabled(open);
-    project[6]->setEnabled(open);
-    project[8]->setVisible(s.gHasSiteManager);
-    project[9]->setVisible(s.gHasSiteManager);
-    auto &viewers = explorer->ViewersToolbarButtons;
-    viewers[2]->setVisible(s.gHasWebBrowser);
-    viewers[13]->setVisible(s.gHasSpider);
-    viewers[14]->setVisible(s.gHasActiveChannel);
-    viewers[15]->setVisible(s.gHasLinksValidator);
-    viewers[16]->setVisible(s.gHasFilesConverter);
-    viewers[17]->setVisible(s.gHasSpider || s.gHasActiveChannel || s.gHasLinksValidator ||
-                            s.gHasFilesConverter);
+    const ExplorerCommandFacts facts = ExplorerCommandFactsOf(*explorer);
+    for (const ExplorerCommandRule &rule : ExplorerCommandRules()) {
+        QAction *item = ExplorerCommand(*explorer, rule.group, rule.index);
+        const std::optional<bool> state = rule.state(facts);
+        if (!item || !state)
+            continue;
+        if (rule.visible)
+            item->setVisible(*state);
+        else
+            item->setEnabled(*state);
+    }
 }
 
 } // namespace tav

@@ -9,6 +9,7 @@
 #include "platform/TextProvider.h"
 #include "platform/UZRfc.h"
 #include "platform/UtilityLibrary.h"
+#include "projects/ExplorerFileTypes.h"
 #include "projects/ProjectDialogs.h"
 #include "projects/ProjectStore.h"
 
@@ -39,25 +40,6 @@ namespace {
 
 constexpr int TagRole = Qt::UserRole;   // a row's file name
 constexpr int ExplorerFolderDepth = 64; // how deep the tree goes below the project folder
-
-const char16_t *const kEditableTypes[] = {u"text/css", u"text/html",         u"text/plain",
-                                          u"text/asp", u"text/javascript",   u"text/vbscript",
-                                          u"text/tcl", u"application/x-cdf", u"application/x-perl"};
-const char16_t *const kPageExtensions[] = {u".htm", u".html", u".ht3"};
-const char16_t *const kServerPageExtensions[] = {u".asp",  u".shtm", u".stm",  u".shtml", u".sht",
-                                                 u".sht3", u".cfm",  u".cfml", u".hts"};
-
-template <std::size_t N> bool OneOf(const QString &text, const char16_t *const (&list)[N])
-{
-    return std::any_of(std::begin(list), std::end(list),
-                       [&](const char16_t *item) { return text == QStringView(item); });
-}
-
-const UZRfc &Rfc()
-{
-    static const UZRfc rfc;
-    return rfc;
-}
 
 // The size as the list shows it: digits grouped by the locale, nothing for an empty file.
 QString SizeText(qint64 size)
@@ -196,7 +178,7 @@ void frmWpjProjectManager::AddFileListItem(const QFileInfo &info, TypeCache &cac
     type.icon = icons.IconFor(path);
     // a file that is its own icon is keyed by its path; its type is the desktop's name for it
     type.typeName = key == path || key == u"DOSExeIcon" ? QueryShellFileInfo(path).typeName : key;
-    type.contentType = Rfc().ContentType(info.fileName());
+    type.contentType = ExplorerContentType(info.fileName());
     if (shared)
         cache.types.insert(extension, type);
     AddRow(info, type, cache);
@@ -312,6 +294,21 @@ void frmWpjProjectManager::ListRootAfterLostFolder(QTreeWidgetItem *lost)
         pmGetLocalDir(path, 0);
 }
 
+QTreeWidgetItem *frmWpjProjectManager::AddFolderNode(QTreeWidgetItem *parent, const QString &name)
+{
+    auto *node = new QTreeWidgetItem(parent, {name});
+    node->setIcon(0, NodeIcon(TreeImage("Closed"), TreeImage("Open")));
+    parent->sortChildren(0, Qt::AscendingOrder);
+    parent->setExpanded(true);
+    return node;
+}
+
+QString frmWpjProjectManager::SelectedFolder() const
+{
+    const QTreeWidgetItem *node = ProjectDirList->currentItem();
+    return node ? Utility().WithBackslash(NodeFullPath(node)) : ListedFolder();
+}
+
 void frmWpjProjectManager::NodeClick(QTreeWidgetItem *node)
 {
     if (!node)
@@ -369,10 +366,10 @@ void frmWpjProjectManager::NewRefreshMenu()
     }
     c.gFileSelected = !selected.isEmpty();
     for (const QTreeWidgetItem *row : selected) {
-        const QString type = Rfc().ContentType(row->data(0, TagRole).toString());
+        const QString type = ExplorerContentType(row->data(0, TagRole).toString());
         if (!c.gEditableFileSelected && OneOf(type, kEditableTypes))
             c.gEditableFileSelected = true;
-        if (!c.gViewableImageSelected && (type == u"image/gif" || type == u"image/jpeg"))
+        if (!c.gViewableImageSelected && OneOf(type, kImageTypes))
             c.gViewableImageSelected = true;
     }
     for (const QTreeWidgetItem *row : selected) {
@@ -415,15 +412,9 @@ void frmWpjProjectManager::FileListItemClick()
     NewRefreshMenu();
     if (!m_openOnClick || !App().project.gEditableFileSelected)
         return;
-    QStringList paths;
-    for (int i = 0; i < ProjectFilesList->topLevelItemCount(); ++i) {
-        if (ProjectFilesList->topLevelItem(i)->isSelected())
-            paths << RowPath(ProjectFilesList->topLevelItem(i));
-    }
-    for (const QString &path : paths) {
-        if (OpenFileInEmptyDocument(path))
-            Utility().FileOpened(path);
-    }
+    // a file already open keeps its one document
+    for (const QString &path : SelectedPaths())
+        OpenProjectFileInEditor(path);
     m_openOnClick = false;
 }
 
@@ -451,9 +442,14 @@ bool frmWpjProjectManager::eventFilter(QObject *watched, QEvent *event)
     } else if (event->type() == QEvent::KeyPress &&
                (watched == ProjectFilesList || watched == ProjectFilesIcons ||
                 watched == ProjectDirList)) {
-        // Delete and Enter run the file and folder commands, which come with the explorer's
-        // file operations; until then their items stay disabled and the keys do nothing here.
+        // Delete in the file list moves the selected files to the trash; the folder commands
+        // and Enter are not there yet, so their keys do nothing here.
         const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Delete && watched != ProjectDirList) {
+            if (mnuProjectFileItem[2]->isEnabled())
+                DeleteSelectedFiles();
+            return true;
+        }
         if (key == Qt::Key_Delete || key == Qt::Key_Return || key == Qt::Key_Enter)
             return true;
     }

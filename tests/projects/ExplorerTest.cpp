@@ -1,4 +1,4 @@
-#include "tests/projects/ProjectFixture.h"
+#include "tests/projects/ExplorerFixture.h"
 
 #include "core/SettingsStore.h"
 #include "projects/ExplorerSettings.h"
@@ -16,42 +16,7 @@
 
 namespace tav::test {
 
-class Explorer : public ProjectFixture
-{
-protected:
-    void TearDown() override
-    {
-        if (TheProjectExplorer())
-            CloseProjectExplorer();
-        QCoreApplication::processEvents();
-        ProjectFixture::TearDown();
-    }
-    // Opens the folder as the open project in a shown explorer.
-    frmWpjProjectManager &OpenFolder(const QString &folder)
-    {
-        ShowProjectExplorer();
-        frmWpjProjectManager &explorer = *TheProjectExplorer();
-        App().project.gProjectName = QStringLiteral("Site");
-        App().project.gProjectLocalFolder = folder;
-        App().project.gProjectOpen = true;
-        explorer.pmGetLocalDir(folder, -1);
-        return explorer;
-    }
-    static QStringList Column(const QTreeWidget &list, int column)
-    {
-        QStringList texts;
-        for (int i = 0; i < list.topLevelItemCount(); ++i)
-            texts << list.topLevelItem(i)->text(column);
-        return texts;
-    }
-    static QStringList Children(const QTreeWidgetItem *node)
-    {
-        QStringList names;
-        for (int i = 0; node && i < node->childCount(); ++i)
-            names << node->child(i)->text(0);
-        return names;
-    }
-};
+using Explorer = ExplorerFixture;
 
 // The fixture folder: a 0-byte file, a sparse file past 4 GB, a hidden file, a page, a
 // subfolder and a link loop.
@@ -206,6 +171,10 @@ TEST_F(Explorer, APlainClickOpensAnEditableFileAndAClickOnEmptySpaceDisarmsTheNe
     EXPECT_EQ(App().gDocCount, 1) << "one plain click opens the page";
     EXPECT_FALSE(explorer.OpenOnClick());
     EXPECT_EQ(explorer.FilePopupDefaultItem(), 0) << "Edit is the pop-up's default";
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, onRow);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(explorer.OpenOnClick());
+    EXPECT_EQ(App().gDocCount, 1) << "an open page is not opened twice";
 }
 
 TEST_F(Explorer, WindowKeysAreValidatedAsTheyAreRead)

@@ -23,9 +23,10 @@ int FakeUtilityLibrary::ShowMessage(const QString &title, const QString &text, i
     return (style & 0x0f) == vbYesNo ? vbNo : vbCancel;
 }
 
-int FakeUtilityLibrary::ConfirmReplace(const QString &prompt, bool, const QString &)
+int FakeUtilityLibrary::ConfirmReplace(const QString &prompt, bool manyFiles, const QString &)
 {
     replacePrompts << prompt;
+    replaceManyFiles << manyFiles;
     if (!replaceAnswers.empty()) {
         const int answer = replaceAnswers.front();
         replaceAnswers.pop_front();

@@ -32,6 +32,7 @@ public:
     std::deque<int> answers;            // next answers of ShowMessage
     std::deque<int> replaceAnswers;     // next answers of ConfirmReplace
     QStringList replacePrompts;
+    QList<bool> replaceManyFiles;       // whether each offered the all-files answers
     int beeps = 0;
     QStringList helpCalls;              // "contents", "search", "onhelp", "topic 149", "close"
     std::function<void(const Message &)> onMessage; // runs as each box shows, to look around

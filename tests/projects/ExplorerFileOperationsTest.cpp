@@ -1,0 +1,387 @@
+#include "tests/projects/ExplorerFixture.h"
+
+#include "core/AppState.h"
+#include "documents/DocumentFiles.h"
+#include "documents/frmTavDocument.h"
+#include "platform/UtilityLibrary.h"
+#include "projects/ModProject.h"
+#include "projects/frmWpjProjectManager.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QInputDialog>
+#include <QStandardPaths>
+#include <QTreeWidget>
+
+namespace tav::test {
+
+class ExplorerFiles : public ExplorerFixture
+{
+protected:
+    frmWpjProjectManager &OpenSite()
+    {
+        site = Folder(QStringLiteral("site"));
+        return OpenFolder(site);
+    }
+    // Selects exactly the named rows of the listed folder.
+    static void Select(frmWpjProjectManager &explorer, const QStringList &names)
+    {
+        for (int i = 0; i < explorer.ProjectFilesList->topLevelItemCount(); ++i) {
+            QTreeWidgetItem *row = explorer.ProjectFilesList->topLevelItem(i);
+            row->setSelected(names.contains(row->text(0)));
+        }
+        explorer.NewRefreshMenu();
+    }
+    static QStringList Rows(const frmWpjProjectManager &explorer)
+    {
+        QStringList names;
+        for (int i = 0; i < explorer.ProjectFilesList->topLevelItemCount(); ++i)
+            names << explorer.ProjectFilesList->topLevelItem(i)->text(0);
+        return names;
+    }
+    static QByteArray Read(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+    // The next input box is answered with the text, or cancelled when it is null.
+    static void Answer(const QString &typed)
+    {
+        OnNextModal<QInputDialog>([typed](QInputDialog &d) {
+            if (typed.isNull()) {
+                d.reject();
+            } else {
+                d.setTextValue(typed);
+                d.accept();
+            }
+        });
+    }
+    QString site;
+};
+
+TEST_F(ExplorerFiles, PasteAsksBeforeEachReplaceAsItsAnswersSay)
+{
+    struct Case
+    {
+        const char *name;
+        std::vector<int> answers;
+        QByteArray a, b; // sub/a.txt and sub/b.txt afterwards
+        bool xPasted;
+        int questions;
+    };
+    const Case cases[] = {
+        {"replace, then skip", {ReplaceOne, ReplaceSkip}, "new a", "old b", true, 2},
+        {"skip, then replace", {ReplaceSkip, ReplaceOne}, "old a", "new b", true, 2},
+        {"replace all", {ReplaceAll}, "new a", "new b", true, 1},
+        {"cancel", {ReplaceCancel}, "old a", "old b", false, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(HomePath(QStringLiteral("site"))).removeRecursively();
+        WriteFile(QStringLiteral("site/a.txt"), "new a");
+        WriteFile(QStringLiteral("site/b.txt"), "new b");
+        WriteFile(QStringLiteral("site/x.txt"), "new x");
+        WriteFile(QStringLiteral("site/sub/a.txt"), "old a");
+        WriteFile(QStringLiteral("site/sub/b.txt"), "old b");
+        frmWpjProjectManager &explorer = OpenSite();
+        Select(explorer,
+               {QStringLiteral("a.txt"), QStringLiteral("b.txt"), QStringLiteral("x.txt")});
+        explorer.pmCopy();
+        explorer.ProjectFilesList->clear();
+        explorer.pmGetLocalFiles(site + QStringLiteral("/sub"));
+        utility->replacePrompts.clear();
+        utility->replaceManyFiles.clear();
+        utility->replaceAnswers.assign(c.answers.begin(), c.answers.end());
+        explorer.pmPaste();
+        EXPECT_EQ(utility->replacePrompts.size(), c.questions);
+        EXPECT_EQ(utility->replaceManyFiles, QList<bool>(c.questions, true));
+        EXPECT_TRUE(utility->replacePrompts.first().startsWith(QStringLiteral("a.txt.\n")));
+        EXPECT_EQ(Read(site + QStringLiteral("/sub/a.txt")), c.a);
+        EXPECT_EQ(Read(site + QStringLiteral("/sub/b.txt")), c.b);
+        EXPECT_EQ(QFile::exists(site + QStringLiteral("/sub/x.txt")), c.xPasted);
+        EXPECT_EQ(Rows(explorer).contains(QStringLiteral("x.txt")), c.xPasted);
+        EXPECT_EQ(explorer.xClipboard.size(), 3); // one copy pastes again
+        EXPECT_TRUE(utility->messages.isEmpty());
+        CloseProjectExplorer();
+        QCoreApplication::processEvents();
+    }
+}
+
+TEST_F(ExplorerFiles, OneFileIsAskedWithoutTheAllAnswersAndAPasteOntoItselfKeepsIt)
+{
+    WriteFile(QStringLiteral("site/a.txt"), "keep me");
+    frmWpjProjectManager &explorer = OpenSite();
+    Select(explorer, {QStringLiteral("a.txt")});
+    explorer.pmCopy();
+    utility->replaceAnswers = {ReplaceOne};
+    explorer.pmPaste();
+    EXPECT_EQ(utility->replaceManyFiles, QList<bool>{false});
+    EXPECT_EQ(Read(site + QStringLiteral("/a.txt")), "keep me");
+    EXPECT_EQ(Rows(explorer), QStringList{QStringLiteral("a.txt")});
+    EXPECT_TRUE(utility->messages.isEmpty());
+}
+
+TEST_F(ExplorerFiles, DeleteMovesTheFilesToTheTrashAfterAYes)
+{
+    WriteFile(QStringLiteral("site/a.txt"), "a");
+    WriteFile(QStringLiteral("site/b.htm"), "<p>");
+    frmWpjProjectManager &explorer = OpenSite();
+    Select(explorer, {QStringLiteral("a.txt")});
+    utility->queueAnswer(vbNo);
+    explorer.DeleteSelectedFiles();
+    EXPECT_TRUE(QFile::exists(site + QStringLiteral("/a.txt")));
+
+    Select(explorer, {QStringLiteral("a.txt"), QStringLiteral("b.htm")});
+    ASSERT_TRUE(explorer.mnuProjectFileItem[2]->isEnabled());
+    utility->queueAnswer(vbYes);
+    explorer.mnuProjectFileItem[2]->trigger();
+    EXPECT_FALSE(QFile::exists(site + QStringLiteral("/a.txt")));
+    EXPECT_FALSE(QFile::exists(site + QStringLiteral("/b.htm")));
+    EXPECT_TRUE(Rows(explorer).isEmpty());
+    const QString trash = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                          QStringLiteral("/Trash");
+    EXPECT_EQ(Read(trash + QStringLiteral("/files/a.txt")), "a");
+    const QByteArray info = Read(trash + QStringLiteral("/info/a.txt.trashinfo"));
+    EXPECT_TRUE(info.contains("Path=" + QFile::encodeName(site) + "/a.txt")) << info.data();
+    EXPECT_TRUE(QFile::exists(trash + QStringLiteral("/info/b.htm.trashinfo")));
+    EXPECT_FALSE(App().project.gFileSelected);
+}
+
+// A Perl script opens as a document too: its delete is refused like a page's, before any file
+// of the selection goes.
+TEST_F(ExplorerFiles, EditOpensTextTypesAndAnOpenFileRefusesTheWholeDelete)
+{
+    WriteFile(QStringLiteral("site/a.txt"), "a");
+    WriteFile(QStringLiteral("site/run.pl"), "print 1;");
+    WriteFile(QStringLiteral("site/pic.gif"), "GIF89a");
+    frmWpjProjectManager &explorer = OpenSite();
+    Select(explorer, {QStringLiteral("run.pl"), QStringLiteral("pic.gif")});
+    ASSERT_TRUE(explorer.mnuFileItem[11]->isEnabled());
+    explorer.mnuFileItem[11]->trigger();
+    EXPECT_EQ(App().gDocCount, 1); // the picture is not opened
+    explorer.mnuFileItem[11]->trigger();
+    EXPECT_EQ(App().gDocCount, 1); // an open file is not opened twice
+
+    Select(explorer, {QStringLiteral("a.txt"), QStringLiteral("run.pl")});
+    explorer.DeleteSelectedFiles();
+    ASSERT_EQ(utility->messages.size(), 1);
+    EXPECT_TRUE(utility->messages[0].text.startsWith(site + QStringLiteral("/run.pl.\n")));
+    EXPECT_TRUE(QFile::exists(site + QStringLiteral("/a.txt")));
+    EXPECT_TRUE(QFile::exists(site + QStringLiteral("/run.pl")));
+}
+
+TEST_F(ExplorerFiles, SelectionRulesSetTheFileCommands)
+{
+    WriteFile(QStringLiteral("site/a.xsl"), "<x/>");
+    WriteFile(QStringLiteral("site/b.htm"), "<p>");
+    WriteFile(QStringLiteral("site/pic.gif"), "GIF89a");
+    frmWpjProjectManager &explorer = OpenSite();
+    struct Case
+    {
+        QStringList selected;
+        bool edit, file; // Edit File; Copy and Delete
+    };
+    const Case cases[] = {
+        {{}, false, false},
+        {{QStringLiteral("a.xsl")}, false, true},
+        {{QStringLiteral("pic.gif")}, false, true},
+        {{QStringLiteral("pic.gif"), QStringLiteral("b.htm")}, true, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.selected.join(u' ').toStdString());
+        Select(explorer, c.selected);
+        for (QAction *item : {explorer.mnuFileItem[11], explorer.mnuProjectFileItem[0]})
+            EXPECT_EQ(item->isEnabled(), c.edit);
+        for (QAction *item :
+             {explorer.mnuFileItem[13], explorer.mnuEditItem[3], explorer.mnuProjectFileItem[2],
+              explorer.mnuProjectFileItem[6], explorer.ProjectToolbarButtons[11],
+              explorer.ProjectToolbarButtons[16]})
+            EXPECT_EQ(item->isEnabled(), c.file);
+        EXPECT_TRUE(explorer.mnuEditItem[6]->isEnabled()); // Select All, with rows
+    }
+    // Paste waits for the next refresh after a Copy
+    Select(explorer, {QStringLiteral("b.htm")});
+    EXPECT_FALSE(explorer.mnuEditItem[4]->isEnabled());
+    explorer.mnuEditItem[3]->trigger();
+    EXPECT_FALSE(explorer.mnuEditItem[4]->isEnabled());
+    explorer.mnuEditItem[6]->trigger();
+    EXPECT_EQ(explorer.SelectedPaths().size(), 3);
+    for (QAction *item : {explorer.mnuEditItem[4], explorer.mnuProjectFileItem[7],
+                          explorer.ProjectToolbarButtons[12]})
+        EXPECT_TRUE(item->isEnabled());
+}
+
+TEST_F(ExplorerFiles, RenameRefusesBadOrTakenNamesAndCarriesAnUnchangedDocumentAlong)
+{
+    WriteFile(QStringLiteral("site/a.txt"), "a");
+    WriteFile(QStringLiteral("site/taken.txt"), "t");
+    frmWpjProjectManager &explorer = OpenSite();
+    struct Case
+    {
+        QString typed;
+        const char *message; // the start of the message shown, or none
+    };
+    const Case refused[] = {
+        {QString(), nullptr},          // cancelled
+        {QStringLiteral(""), nullptr}, // empty
+        {QStringLiteral(".."), "Ce nom de fichier"},
+        {QStringLiteral("x/y.txt"), "Ce nom de fichier"},
+        {QStringLiteral("taken.txt"), "taken.txt.\n"},
+    };
+    App().gLangue = 1;
+    for (const Case &c : refused) {
+        SCOPED_TRACE(c.typed.toStdString());
+        utility->messages.clear();
+        Select(explorer, {QStringLiteral("a.txt")});
+        Answer(c.typed);
+        explorer.mnuProjectFileItem[1]->trigger();
+        EXPECT_TRUE(QFile::exists(site + QStringLiteral("/a.txt")));
+        ASSERT_EQ(utility->messages.size(), c.message ? 1 : 0);
+        if (c.message)
+            EXPECT_TRUE(utility->messages[0].text.startsWith(QString::fromUtf8(c.message)));
+    }
+    EXPECT_EQ(Read(site + QStringLiteral("/taken.txt")), "t");
+
+    frmTavDocument &doc = OpenDocument();
+    ASSERT_TRUE(LoadFileIntoDocument(site + QStringLiteral("/a.txt"), doc));
+    doc.Changed = true;
+    utility->messages.clear();
+    Select(explorer, {QStringLiteral("a.txt")});
+    Answer(QStringLiteral("b.txt"));
+    explorer.RenameSelectedFiles();
+    EXPECT_EQ(utility->messages.size(), 1) << "a changed document refuses";
+    EXPECT_TRUE(QFile::exists(site + QStringLiteral("/a.txt")));
+
+    doc.Changed = false;
+    Select(explorer, {QStringLiteral("a.txt")});
+    Answer(QStringLiteral(" b.txt "));
+    explorer.RenameSelectedFiles();
+    EXPECT_EQ(Read(site + QStringLiteral("/b.txt")), "a");
+    EXPECT_FALSE(QFile::exists(site + QStringLiteral("/a.txt")));
+    EXPECT_EQ(doc.CompletePath, site + QStringLiteral("/b.txt"));
+    EXPECT_TRUE(doc.windowTitle().contains(QStringLiteral("b.txt")))
+        << doc.windowTitle().toStdString();
+    EXPECT_EQ(Rows(explorer), (QStringList{QStringLiteral("b.txt"), QStringLiteral("taken.txt")}));
+}
+
+TEST_F(ExplorerFiles, NewFolderIsMadeInTheSelectedFolderUnlessItsNameIsBadOrTaken)
+{
+    WriteFile(QStringLiteral("site/old/x.txt"), "x");
+    frmWpjProjectManager &explorer = OpenSite();
+    QTreeWidgetItem *root = explorer.ProjectDirList->topLevelItem(0);
+    explorer.ProjectDirList->setCurrentItem(root);
+    ASSERT_TRUE(explorer.mnuFileItem[6]->isEnabled());
+    for (const QString &typed :
+         {QString(), QStringLiteral(".."), QStringLiteral("a/b"), QStringLiteral("old")}) {
+        Answer(typed);
+        explorer.mnuFolderItem[0]->trigger();
+    }
+    ASSERT_EQ(utility->messages.size(), 3);
+    EXPECT_EQ(utility->messages[2].text.section(u'\n', 0, 0), site + QStringLiteral("/old."));
+    EXPECT_FALSE(QFile::exists(site + QStringLiteral("/a")));
+    ASSERT_EQ(root->childCount(), 1);
+
+    Answer(QStringLiteral("New one"));
+    explorer.mnuFileItem[6]->trigger();
+    EXPECT_TRUE(QFileInfo(site + QStringLiteral("/New one")).isDir());
+    ASSERT_EQ(root->childCount(), 2);
+    EXPECT_EQ(root->child(0)->text(0), QStringLiteral("New one"));
+    EXPECT_EQ(explorer.ProjectDirList->currentItem(), root) << "the new folder is not selected";
+}
+
+// The tree's node of a folder just below the root.
+static QTreeWidgetItem *Node(frmWpjProjectManager &explorer, const QString &name)
+{
+    QTreeWidgetItem *root = explorer.ProjectDirList->topLevelItem(0);
+    for (int i = 0; root && i < root->childCount(); ++i) {
+        if (root->child(i)->text(0) == name)
+            return root->child(i);
+    }
+    return nullptr;
+}
+
+TEST_F(ExplorerFiles, RenameFolderIsRefusedWhileADocumentBelowItIsOpen)
+{
+    WriteFile(QStringLiteral("site/old/x.txt"), "x");
+    const QString deep = WriteFile(QStringLiteral("site/old/deeper/d.htm"), "<p>");
+    Folder(QStringLiteral("site/taken"));
+    frmWpjProjectManager &explorer = OpenSite();
+    QTreeWidgetItem *root = explorer.ProjectDirList->topLevelItem(0);
+    explorer.ProjectDirList->setCurrentItem(root);
+    explorer.NewRefreshMenu();
+    EXPECT_FALSE(explorer.mnuFileItem[7]->isEnabled()) << "the root is not renamed";
+    EXPECT_FALSE(explorer.mnuFolderItem[2]->isEnabled());
+    explorer.ProjectDirList->setCurrentItem(Node(explorer, QStringLiteral("old")));
+    explorer.NewRefreshMenu();
+    ASSERT_TRUE(explorer.mnuFolderItem[1]->isEnabled());
+
+    frmTavDocument &doc = OpenDocument();
+    ASSERT_TRUE(LoadFileIntoDocument(deep, doc));
+    explorer.mnuFolderItem[1]->trigger(); // no input box: refused first
+    ASSERT_EQ(utility->messages.size(), 1);
+    CloseAllDocuments();
+    utility->messages.clear();
+
+    for (const QString &typed :
+         {QStringLiteral(" OLD "), QStringLiteral(".."), QStringLiteral("taken")}) {
+        Answer(typed);
+        explorer.mnuFileItem[7]->trigger();
+    }
+    ASSERT_EQ(utility->messages.size(), 2);
+    EXPECT_TRUE(utility->messages[1].text.startsWith(site + QStringLiteral("/taken.\n")));
+    EXPECT_TRUE(QFileInfo(site + QStringLiteral("/old")).isDir());
+
+    Answer(QStringLiteral("new"));
+    explorer.mnuFileItem[7]->trigger();
+    EXPECT_EQ(Read(site + QStringLiteral("/new/x.txt")), "x");
+    EXPECT_NE(Node(explorer, QStringLiteral("new")), nullptr);
+}
+
+TEST_F(ExplorerFiles, DeleteFolderRemovesAFolderOfFilesAndRefusesOneWithASubfolderWhole)
+{
+    WriteFile(QStringLiteral("site/nested/x.txt"), "x");
+    const QString deep = WriteFile(QStringLiteral("site/nested/deeper/d.htm"), "<p>");
+    WriteFile(QStringLiteral("site/flat/a.txt"), "a");
+    WriteFile(QStringLiteral("site/flat/.hidden"), "h");
+    frmWpjProjectManager &explorer = OpenSite();
+
+    explorer.ProjectDirList->setCurrentItem(Node(explorer, QStringLiteral("nested")));
+    utility->queueAnswer(vbYes);
+    explorer.DeleteProjectFolder();
+    ASSERT_EQ(utility->messages.size(), 2);
+    EXPECT_EQ(Read(site + QStringLiteral("/nested/x.txt")), "x") << "nothing is deleted";
+    EXPECT_NE(Node(explorer, QStringLiteral("nested")), nullptr);
+
+    explorer.ProjectDirList->setCurrentItem(Node(explorer, QStringLiteral("nested")));
+    explorer.NewRefreshMenu();
+    ASSERT_TRUE(explorer.mnuFolderItem[2]->isEnabled());
+    utility->messages.clear();
+    QDir(site + QStringLiteral("/nested/deeper")).removeRecursively();
+    WriteFile(QStringLiteral("site/nested/open.htm"), "<p>");
+    frmTavDocument &doc = OpenDocument();
+    ASSERT_TRUE(LoadFileIntoDocument(site + QStringLiteral("/nested/open.htm"), doc));
+    utility->queueAnswer(vbYes);
+    explorer.mnuFolderItem[2]->trigger();
+    EXPECT_EQ(utility->messages.size(), 2); // the question, then the refusal
+    EXPECT_TRUE(QFile::exists(site + QStringLiteral("/nested/x.txt")));
+    CloseAllDocuments();
+    Q_UNUSED(deep);
+
+    explorer.ProjectDirList->setCurrentItem(Node(explorer, QStringLiteral("flat")));
+    explorer.NewRefreshMenu();
+    utility->messages.clear();
+    utility->queueAnswer(vbNo);
+    explorer.mnuFileItem[8]->trigger();
+    EXPECT_TRUE(QFileInfo(site + QStringLiteral("/flat")).isDir());
+    EXPECT_EQ(utility->messages.size(), 1);
+    utility->messages.clear();
+    utility->queueAnswer(vbYes);
+    explorer.mnuFileItem[8]->trigger();
+    EXPECT_EQ(utility->messages.size(), 1); // the question only
+    EXPECT_FALSE(QFileInfo::exists(site + QStringLiteral("/flat")));
+    EXPECT_EQ(Node(explorer, QStringLiteral("flat")), nullptr);
+    EXPECT_EQ(explorer.ProjectDirList->currentItem(), explorer.ProjectDirList->topLevelItem(0));
+}
+
+} // namespace tav::test

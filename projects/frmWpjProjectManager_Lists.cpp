@@ -297,7 +297,7 @@ void frmWpjProjectManager::ListRootAfterLostFolder(QTreeWidgetItem *lost)
 QTreeWidgetItem *frmWpjProjectManager::AddFolderNode(QTreeWidgetItem *parent, const QString &name)
 {
     auto *node = new QTreeWidgetItem(parent, {name});
-    node->setIcon(0, NodeIcon(TreeImage("Closed"), TreeImage("Open")));
+    node->setIcon(0, NodeIcon(ProjectTreeImage("Closed"), ProjectTreeImage("Open")));
     parent->sortChildren(0, Qt::AscendingOrder);
     parent->setExpanded(true);
     return node;

@@ -238,8 +238,9 @@ TEST_F(ExplorerFiles, RenameRefusesBadOrTakenNamesAndCarriesAnUnchangedDocumentA
         explorer.mnuProjectFileItem[1]->trigger();
         EXPECT_TRUE(QFile::exists(site + QStringLiteral("/a.txt")));
         ASSERT_EQ(utility->messages.size(), c.message ? 1 : 0);
-        if (c.message)
+        if (c.message) {
             EXPECT_TRUE(utility->messages[0].text.startsWith(QString::fromUtf8(c.message)));
+        }
     }
     EXPECT_EQ(Read(site + QStringLiteral("/taken.txt")), "t");
 

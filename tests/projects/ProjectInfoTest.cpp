@@ -1,4 +1,4 @@
-#include "tests/projects/ProjectFixture.h"
+#include "tests/projects/ExplorerFixture.h"
 
 #include "documents/PagePropertiesBlock.h"
 #include "platform/HtmlEngine.h"
@@ -18,16 +18,9 @@
 
 namespace tav::test {
 
-class ProjectInfo : public ProjectFixture
+class ProjectInfo : public ExplorerFixture
 {
 protected:
-    void TearDown() override
-    {
-        if (TheProjectExplorer())
-            CloseProjectExplorer();
-        QCoreApplication::processEvents();
-        ProjectFixture::TearDown();
-    }
     // A stored project, open in a shown explorer.
     Project &OpenStoredProject()
     {

@@ -6,6 +6,8 @@
 #include "urlmanager/ModUrl.h"
 #include "urlmanager/frmUmrShortCut.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMainWindow>
@@ -115,6 +117,24 @@ TEST_F(UrlCaptureTest, AllDocumentsAreScannedFromTheMostRecentAndShowTheirPaths)
     EXPECT_EQ(shown, (QStringList{QStringLiteral("Traitement du document : /tmp/new.html"),
                                   QStringLiteral("Traitement du document : /tmp/old.html")}));
     EXPECT_EQ(window.LabelShortCut->text(), u"Url trouvées : 2");
+}
+
+TEST_F(UrlCaptureTest, AfterTheUrlVerbTheFirstActivationCapturesTheActivePageOnce)
+{
+    Page(QStringLiteral("/tmp/opened.html"),
+         QStringLiteral("<a href=\"http://first/\">First</a><a href=\"http://second/\">2</a>"));
+    App().commandLine.gUrlImportPending = true;
+    frmUmrShortCut window;
+    EXPECT_EQ(window.ShortCutList->topLevelItemCount(), 0);
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&window, &activate);
+    EXPECT_EQ(Column(*window.ShortCutList, 0),
+              (QStringList{QStringLiteral("http://first/"), QStringLiteral("http://second/")}));
+    EXPECT_FALSE(App().commandLine.gUrlImportPending);
+    // coming back from one of the window's own dialogs captures nothing again
+    window.ShortCutList->clear();
+    QCoreApplication::sendEvent(&window, &activate);
+    EXPECT_EQ(window.ShortCutList->topLevelItemCount(), 0);
 }
 
 TEST_F(UrlCaptureTest, TheCaptureStopsWhenTheBookmarksAreFull)

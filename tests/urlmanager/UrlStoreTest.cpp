@@ -174,6 +174,19 @@ TEST_F(UrlStoreTest, OtherFilesHaveOneBackupEach)
     EXPECT_EQ(Count("RecycledBinCount"), u"0");
 }
 
+TEST_F(UrlStoreTest, TheBinHoldsItsThreeSectionsInTheOrderTheirFirstKeyCame)
+{
+    ASSERT_TRUE(WriteRecycledEntries({{QStringLiteral("http://a/"), {}, QStringLiteral("Web")},
+                                      {QStringLiteral("http://b/"), QStringLiteral("B"), {}},
+                                      {QStringLiteral("http://c/"), {}, {}}}));
+    EXPECT_EQ(ReadData(QStringLiteral("Recycled Bin.Tmn")),
+              QByteArray("[Url]\r\nUrl1=http://a/\r\nUrl2=http://b/\r\nUrl3=http://c/\r\n"
+                         "\r\n[Keys]\r\nKey1=Web\r\n\r\n[Hosts]\r\nHost2=B\r\n"));
+    ASSERT_TRUE(WriteRecycledEntries({{QStringLiteral("http://a/"), {}, {}}}));
+    EXPECT_EQ(ReadData(QStringLiteral("Recycled Bin.Tmn")),
+              QByteArray("[Url]\r\nUrl1=http://a/\r\n"));
+}
+
 TEST_F(UrlStoreTest, TheBinShowsFourHundredAndKeepsTheRest)
 {
     QList<BookmarkEntry> entries;

@@ -1,9 +1,13 @@
+#include "core/EditorWindow.h"
 #include "core/Settings.h"
 #include "core/SettingsStore.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/urlmanager/UrlManagerFixture.h"
 #include "urlmanager/ModUrl.h"
+#include "urlmanager/UrlSchemes.h"
 
+#include <QMainWindow>
+#include <QProgressBar>
 #include <QTreeWidget>
 
 namespace tav::test {
@@ -185,6 +189,41 @@ TEST_F(UrlStoreTest, TheBinHoldsItsThreeSectionsInTheOrderTheirFirstKeyCame)
     ASSERT_TRUE(WriteRecycledEntries({{QStringLiteral("http://a/"), {}, {}}}));
     EXPECT_EQ(ReadData(QStringLiteral("Recycled Bin.Tmn")),
               QByteArray("[Url]\r\nUrl1=http://a/\r\n"));
+}
+
+// The main window's bar after the store was read and written: at rest, never a busy indicator
+// (a bar whose maximum is 0) left running.
+TEST_F(UrlStoreTest, ReadingAndWritingLeaveTheProgressBarAtRest)
+{
+    class BarEditor final : public EditorWindow
+    {
+    public:
+        QMainWindow frame;
+        QProgressBar bar;
+        QMainWindow &Frame() override { return frame; }
+        void Load() override {}
+        QWidget *ActiveForm() const override { return nullptr; }
+        QList<QWidget *> DocumentWindows() const override { return {}; }
+        bool CloseDocumentAtExit(QWidget *) override { return true; }
+        int ListWidth() const override { return 0; }
+        QProgressBar *ProgressBarControl() override { return &bar; }
+    } editor;
+    SetTheEditor(&editor);
+    const QList<BookmarkEntry> entries{{QStringLiteral("http://a/"), QStringLiteral("A"), {}},
+                                       {QStringLiteral("http://b/"), {}, QStringLiteral("K")}};
+    QTreeWidget list, bin;
+    list.setColumnCount(4);
+    for (const BookmarkEntry &entry : entries)
+        AddUrlListItem(entry.Url, list, entry.Host, entry.Key);
+    EXPECT_TRUE(SaveUrlList(list));
+    EXPECT_GT(editor.bar.maximum(), editor.bar.minimum());
+    EXPECT_EQ(ReadBookmarkEntries(2), entries);
+    ASSERT_TRUE(WriteRecycledEntries(entries));
+    QList<BookmarkEntry> beyond;
+    LoadUrlList(list, bin, beyond);
+    EXPECT_GT(editor.bar.maximum(), editor.bar.minimum());
+    EXPECT_EQ(editor.bar.value(), 0);
+    SetTheEditor(nullptr);
 }
 
 TEST_F(UrlStoreTest, TheBinShowsFourHundredAndKeepsTheRest)

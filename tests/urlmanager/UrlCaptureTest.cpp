@@ -2,6 +2,7 @@
 #include "core/Global.h"
 #include "documents/TextBox.h"
 #include "documents/frmTavDocument.h"
+#include "tests/support/StubEditor.h"
 #include "tests/urlmanager/UrlManagerFixture.h"
 #include "urlmanager/ModUrl.h"
 #include "urlmanager/frmUmrShortCut.h"
@@ -19,18 +20,13 @@
 namespace tav::test {
 namespace {
 
-class DocumentsEditor final : public EditorWindow
+class DocumentsEditor final : public StubEditor
 {
 public:
-    QMainWindow frame;
     QList<QWidget *> documents;
     QWidget *active = nullptr;
-    QMainWindow &Frame() override { return frame; }
-    void Load() override {}
     QWidget *ActiveForm() const override { return active; }
     QList<QWidget *> DocumentWindows() const override { return documents; }
-    bool CloseDocumentAtExit(QWidget *) override { return true; }
-    int ListWidth() const override { return 0; }
 };
 
 class UrlCaptureTest : public UrlManagerFixture

@@ -1,12 +1,11 @@
-#include "core/EditorWindow.h"
 #include "core/Settings.h"
 #include "core/SettingsStore.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/StubEditor.h"
 #include "tests/urlmanager/UrlManagerFixture.h"
 #include "urlmanager/ModUrl.h"
 #include "urlmanager/UrlSchemes.h"
 
-#include <QMainWindow>
 #include <QProgressBar>
 #include <QTreeWidget>
 
@@ -195,17 +194,10 @@ TEST_F(UrlStoreTest, TheBinHoldsItsThreeSectionsInTheOrderTheirFirstKeyCame)
 // (a bar whose maximum is 0) left running.
 TEST_F(UrlStoreTest, ReadingAndWritingLeaveTheProgressBarAtRest)
 {
-    class BarEditor final : public EditorWindow
+    class BarEditor final : public StubEditor
     {
     public:
-        QMainWindow frame;
         QProgressBar bar;
-        QMainWindow &Frame() override { return frame; }
-        void Load() override {}
-        QWidget *ActiveForm() const override { return nullptr; }
-        QList<QWidget *> DocumentWindows() const override { return {}; }
-        bool CloseDocumentAtExit(QWidget *) override { return true; }
-        int ListWidth() const override { return 0; }
         QProgressBar *ProgressBarControl() override { return &bar; }
     } editor;
     SetTheEditor(&editor);

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+namespace tav {
+
+// A multi-line text box of a generated form: <textarea name="N" cols=C rows=R>V</textarea>.
+// Browsers show an <input> of type "textarea" as a one-line box, so memo fields get the real
+// element; the value is its content, with "&" and "<" written as entities. An empty cols or
+// rows leaves that attribute out.
+QString FormTextarea(const QString &name, const QString &cols, const QString &rows,
+                     const QString &value);
+
+} // namespace tav

@@ -8,6 +8,7 @@
 #include "documents/UndoRecord.h"
 #include "platform/Platform.h"
 #include "platform/TextProvider.h"
+#include "platform/UZUrlBdr.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/support/OnePageFixture.h"
 
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeWidget>
 
 namespace tav::test {
@@ -388,6 +390,32 @@ TEST_F(DataFormDialogTest, TheCloseBoxClosesTheDatabaseToo)
     ShowDataFormDialog();
     EXPECT_FALSE(Connection().gDatabase);
     EXPECT_EQ(Text(), QString());
+}
+
+} // namespace
+} // namespace tav::test
+
+namespace tav::test {
+namespace {
+
+TEST_F(DataFormDialogTest, TheActionButtonPicksTheAddressWithTheLinkDialog)
+{
+    frmDfmDatabase d(&editor.frame);
+    d.CAction->setEditText(QStringLiteral("old.htm"));
+    QString offered;
+    OnNextModal<LinkDialog>([&](LinkDialog &link) {
+        offered = link.CUrl->currentText();
+        EXPECT_FALSE(link.CText->isVisible()); // the address only
+        link.CUrl->setEditText(QStringLiteral("http://example.org/join"));
+        link.cmdOk->click();
+    });
+    d.CmdAction->click();
+    EXPECT_EQ(offered, u"old.htm");
+    EXPECT_EQ(d.CAction->currentText(), u"http://example.org/join");
+    // Cancel leaves the action as it was
+    OnNextModal<LinkDialog>([](LinkDialog &link) { link.cmdCancel->click(); });
+    d.CmdAction->click();
+    EXPECT_EQ(d.CAction->currentText(), u"http://example.org/join");
 }
 
 } // namespace

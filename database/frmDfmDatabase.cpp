@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QPoint>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
@@ -156,11 +157,15 @@ void frmDfmDatabase::buildLayout()
     CDataBase->setReadOnly(true);
     cmdOpen->setIcon(ThemeIcon({"document-open"}, {}));
     cmdOpen->setAutoRaise(false);
+    // the chosen table shows as its dimmed row alone, never as a selection
+    CTables->setSelectionMode(QAbstractItemView::NoSelection);
     CTables->setColumnCount(2);
     CTables->setMinimumSize(220, 260);
     CTables->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     CFields->setColumnCount(ColumnCount);
     CFields->setMinimumSize(440, 260);
+    for (int column = 0; column < ColumnCount; ++column)
+        CFields->setColumnWidth(column, column == ColName || column == ColText ? 110 : 70);
     CFields->installEventFilter(this);
     CTables->viewport()->installEventFilter(this);
 
@@ -169,6 +174,8 @@ void frmDfmDatabase::buildLayout()
         box->setEditable(true);
         box->setInsertPolicy(QComboBox::NoInsert);
         box->setMinimumContentsLength(22);
+        // a long entry of the history list must not widen the dialog
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     }
     CMethod->addItems({QStringLiteral("Get"), QStringLiteral("Post")});
     CEncType->addItems({QStringLiteral("application/x-www-form-urlencoded"),
@@ -315,8 +322,11 @@ void ShowDataFormDialog()
     frmDfmDatabase dialog(editor ? &editor->Frame() : nullptr);
     ShownDialog() = &dialog;
     // Build hides the dialog: the form goes in, and the dialog comes back as it was
-    while (dialog.exec() == QDialog::Accepted)
+    while (dialog.exec() == QDialog::Accepted) {
+        const QPoint place = dialog.pos();
         dialog.Build();
+        dialog.move(place);
+    }
     ShownDialog() = nullptr;
     Connection().Close();
 }

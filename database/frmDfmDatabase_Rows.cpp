@@ -23,6 +23,7 @@ namespace {
 
 const QString kFormActionList = QStringLiteral("Form Action.Tav");
 constexpr int kGhostedRole = Qt::UserRole + 1;
+constexpr int kPictureRole = Qt::UserRole + 2; // the row's own picture while dimmed
 
 // The choices of the Type box for a row of that type, sorted.
 QStringList TypeChoices(const QString &type)
@@ -61,6 +62,12 @@ void frmDfmDatabase::SetGhosted(QTreeWidgetItem &row, bool ghosted)
         ghosted ? QApplication::palette().brush(QPalette::Disabled, QPalette::Text) : QBrush();
     for (int column = 0; column < row.columnCount(); ++column)
         row.setForeground(column, brush);
+    // the picture dims with the text
+    if (!row.data(0, kPictureRole).isValid())
+        row.setData(0, kPictureRole, row.icon(0));
+    const QIcon own = row.data(0, kPictureRole).value<QIcon>();
+    row.setIcon(0,
+                ghosted && !own.isNull() ? QIcon(own.pixmap(QSize(16, 16), QIcon::Disabled)) : own);
 }
 
 QTreeWidgetItem *frmDfmDatabase::ChosenTable() const

@@ -54,6 +54,7 @@ void AddButtonRow(frmDfmDatabase &dialog, QStringView name, QStringView caption,
 
 void FillDataFormTablesList(frmDfmDatabase &dialog)
 {
+    HourglassPointer hourglass;
     DatabaseConnection &c = Connection();
     dialog.CTables->clear();
     if (!c.gDatabase)

@@ -8,7 +8,6 @@
 #include "core/EditorWindow.h"
 #include "core/Global.h"
 #include "core/HistoryLists.h"
-#include "core/HourglassPointer.h"
 #include "documents/frmTavDocument.h"
 #include "platform/Platform.h"
 #include "platform/TextProvider.h"
@@ -251,10 +250,9 @@ void frmDfmDatabase::buildLayout()
     cmdBuild->setDefault(true);
     connect(cmdBuild, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(cmdOpen, &QToolButton::clicked, this, [] {
-        HourglassPointer hourglass;
-        OpenDatabaseForDataForm({false, false, true});
-    });
+    // the wait pointer comes with the opening and the listing, not over the file dialog
+    connect(cmdOpen, &QToolButton::clicked, this,
+            [] { OpenDatabaseForDataForm({false, false, true}); });
     connect(CmdAction, &QToolButton::clicked, this, [this] { CmdActionClick(); });
     connect(UZUrlBdr1, &UZUrlBdr::NewLinkCreated, this,
             [this](const QString &url, const QString &) { CAction->setEditText(url); });

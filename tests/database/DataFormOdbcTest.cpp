@@ -13,6 +13,7 @@
 #include "tests/support/OnePageFixture.h"
 
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -137,6 +138,8 @@ TEST_F(DataFormOdbcTest, AFormFromAnOdbcSourceOffersTheRelatedTablesValues)
     EXPECT_EQ(page->UndoValue, CommandCode::DataForm);
     EXPECT_FALSE(Connection().gDatabase);
     EXPECT_TRUE(utility->messages.isEmpty());
+    // no wait pointer is left behind
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 } // namespace

@@ -36,7 +36,8 @@ QString ErrorAttribute(const QString &error)
 // The end of an input line: a line break in the page unless the input carries an error text.
 QString EndingA(const QString &error)
 {
-    return error.isEmpty() ? QStringLiteral("><br>\n") : ErrorAttribute(error) + QStringLiteral(">\n");
+    return error.isEmpty() ? QStringLiteral("><br>\n")
+                           : ErrorAttribute(error) + QStringLiteral(">\n");
 }
 
 QString EndingB(const QString &error)

@@ -251,8 +251,9 @@ void frmDfmDatabase::buildLayout()
     connect(cmdBuild, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     // the wait pointer comes with the opening and the listing, not over the file dialog
-    connect(cmdOpen, &QToolButton::clicked, this,
-            [] { OpenDatabaseForDataForm({false, false, true}); });
+    connect(cmdOpen, &QToolButton::clicked, this, [] {
+        OpenDatabaseForDataForm({false, false, true});
+    });
     connect(CmdAction, &QToolButton::clicked, this, [this] { CmdActionClick(); });
     connect(UZUrlBdr1, &UZUrlBdr::NewLinkCreated, this,
             [this](const QString &url, const QString &) { CAction->setEditText(url); });

@@ -124,11 +124,13 @@ TEST_F(OdbcDialogTest, ListsTheSourcesSortedAndFillsFromTheChosenOne)
         sources << d.cboDatasource->itemText(i);
     EXPECT_EQ(sources, (QStringList{"Maria", "Pg", "Second", "Shop"}));
     EXPECT_EQ(d.cboDatasource->currentText(), u"Shop");
+    EXPECT_EQ(d.cboDatasource->lineEdit()->selectedText(), u"Shop");
     EXPECT_EQ(d.txtUserName->text(), u"ann");
     EXPECT_EQ(d.windowTitle(), u"Open an ODBC Datasource");
 
     d.show();
     QApplication::setActiveWindow(&d);
+    EXPECT_EQ(d.cboDatasource->lineEdit()->selectedText(), u"Shop") << "typing replaces it";
     d.cboDatasource->setCurrentIndex(2);
     d.cboDatasourceClick();
     // no user remembered for that source: the database box, filled from the source's entry

@@ -153,6 +153,8 @@ frmUmrShortCut::frmUmrShortCut(QWidget *parent)
                        static_cast<QWidget *>(CSelected), static_cast<QWidget *>(CActiveDoc),
                        static_cast<QWidget *>(CAllDoc), static_cast<QWidget *>(cmdSelect)})
         w->setProperty("hasCommand", true);
+    for (QWidget *w : {cmdSet, cmdChangeFolder})
+        w->setProperty("hasCommand", true);
     for (QAction *item : mnuSelectItem)
         item->setProperty("hasCommand", true);
     for (int i : {0, 1, 2, 4, 7})
@@ -235,7 +237,21 @@ frmUmrShortCut::frmUmrShortCut(QWidget *parent)
     });
     connect(Drive1, &QComboBox::activated, this,
             [this](int i) { ShowShortcutFolder(Drive1->itemText(i)); });
-    for (QTreeWidget *list : {ShortCutList, RecycleBinList, KeywordList})
+    connect(cmdSet, &QPushButton::clicked, this, [this] { cmdSetClick(); });
+    connect(cmdChangeFolder, &QPushButton::clicked, this, [this] { cmdChangeFolderClick(); });
+    connect(CFolder, &QLineEdit::textChanged, this, [](const QString &text) {
+        App().settings.gQuickDocsPath = text.isEmpty() ? QString() : Utility().WithBackslash(text);
+    });
+    connect(DocumentList, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *row) {
+        SetWanted(*cmdSet, row->isSelected());
+        // one plain click on a row opens its properties
+        if (row->isSelected() && myPlainClick) {
+            myPlainClick = false;
+            cmdSetClick();
+        }
+    });
+    DocumentList->viewport()->installEventFilter(this);
+    for (QTreeWidget *list : {ShortCutList, RecycleBinList, KeywordList, DocumentList})
         list->installEventFilter(this);
     ShortCutList->viewport()->installEventFilter(this);
 }
@@ -592,11 +608,27 @@ bool frmUmrShortCut::eventFilter(QObject *watched, QEvent *event)
             target = cmdDeleteBin;
         else if (watched == KeywordList && key == Qt::Key_Delete)
             target = cmdRemove;
+        if (watched == DocumentList && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            const QList<QTreeWidgetItem *> selected = DocumentList->selectedItems();
+            if (!selected.isEmpty()) {
+                DocumentList->setCurrentItem(selected.first());
+                SetWanted(*cmdSet, true);
+                cmdSetClick();
+            }
+            return true;
+        }
         if (target) {
             if (target->isEnabled())
                 target->click();
             return true;
         }
+    }
+    if (watched == DocumentList->viewport() && event->type() == QEvent::MouseButtonPress) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        myPlainClick =
+            mouse->button() == Qt::LeftButton &&
+            (mouse->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) ==
+                Qt::NoModifier;
     }
     if (watched == ShortCutList->viewport() && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {

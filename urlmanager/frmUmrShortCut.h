@@ -174,6 +174,22 @@ public:
     void ShowAddLimitMessage();
     // Whether the list holds the keyword, blanks around it and case aside.
     bool KeywordListed(const QString &keyword) const;
+    // The Html Document(s) tab: a main row and one row per keyword of the marked bookmarks,
+    // each with the title, file name, background and colours of its page.
+    void FillBookmarkDocumentList();
+    static QString GetPersonalBookmarksTitle();
+    // Multiple Documents is enabled while every row has a title and a file name.
+    void SetCmdOk();
+    // Clears the rows once no bookmark is marked any more.
+    void ResetBookmarkDocumentList();
+    // Marking a bookmark offers the single page and the bookmark file.
+    void EnableSingleDocButtons();
+    // The folder the pages go to: the folder box, or a folder asked inside the open project.
+    // False when the question was cancelled.
+    bool EnsureBookmarkPath();
+    // Update: the selected row in the document properties dialog.
+    void cmdSetClick();
+    void cmdChangeFolderClick();
     // Dir1 and File1 on a folder, as a change of folder in the lists does.
     void ShowShortcutFolderForTest(const QString &folder) { ShowShortcutFolder(folder); }
 
@@ -198,6 +214,7 @@ private:
     bool m_urlSortAscending = false;
     bool m_binSortAscending = false;
     bool m_closed = false;
+    bool myPlainClick = false;
     int m_helpTopic = 148;
 };
 

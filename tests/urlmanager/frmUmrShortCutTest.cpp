@@ -65,11 +65,20 @@ TEST_F(UrlManagerWindowTest, LoadsTheListsWithTheCountsCaptionAndTheStatesOfAFre
         {window.cmdDeleteBin, false},   {window.cmdDeleteAllBin, true},
         {window.cmdChangeFolder, true}, {window.cmdSingleDoc[0], false},
     };
-    const QList<QWidget *> built = {
-        window.cmdSelect,      window.CActiveDoc,     window.CAllDoc,           window.cmdFindUrl,
-        window.cmdGo,          window.CSelected,      window.cmdAddNew,         window.cmdEdit,
-        window.cmdDelete,      window.cmdUndeleteBin, window.cmdUndeleteAllBin, window.cmdDeleteBin,
-        window.cmdDeleteAllBin};
+    const QList<QWidget *> built = {window.cmdSelect,
+                                    window.CActiveDoc,
+                                    window.CAllDoc,
+                                    window.cmdFindUrl,
+                                    window.cmdGo,
+                                    window.CSelected,
+                                    window.cmdAddNew,
+                                    window.cmdEdit,
+                                    window.cmdDelete,
+                                    window.cmdUndeleteBin,
+                                    window.cmdUndeleteAllBin,
+                                    window.cmdDeleteBin,
+                                    window.cmdDeleteAllBin,
+                                    window.cmdChangeFolder};
     for (const auto &s : states) {
         EXPECT_EQ(window.WantsEnabled(*s.control), s.wanted)
             << s.control->objectName().toStdString();

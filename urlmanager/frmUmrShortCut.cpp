@@ -153,7 +153,7 @@ frmUmrShortCut::frmUmrShortCut(QWidget *parent)
                        static_cast<QWidget *>(CSelected), static_cast<QWidget *>(CActiveDoc),
                        static_cast<QWidget *>(CAllDoc), static_cast<QWidget *>(cmdSelect)})
         w->setProperty("hasCommand", true);
-    for (QWidget *w : {cmdSet, cmdChangeFolder})
+    for (QWidget *w : {cmdSet, cmdChangeFolder, cmdSingleDoc[0], cmdMultipleDoc})
         w->setProperty("hasCommand", true);
     for (QAction *item : mnuSelectItem)
         item->setProperty("hasCommand", true);
@@ -238,6 +238,8 @@ frmUmrShortCut::frmUmrShortCut(QWidget *parent)
     connect(Drive1, &QComboBox::activated, this,
             [this](int i) { ShowShortcutFolder(Drive1->itemText(i)); });
     connect(cmdSet, &QPushButton::clicked, this, [this] { cmdSetClick(); });
+    connect(cmdMultipleDoc, &QPushButton::clicked, this, [this] { cmdMultipleDocClick(); });
+    connect(cmdSingleDoc[0], &QPushButton::clicked, this, [this] { cmdSingleDocClick(0); });
     connect(cmdChangeFolder, &QPushButton::clicked, this, [this] { cmdChangeFolderClick(); });
     connect(CFolder, &QLineEdit::textChanged, this, [](const QString &text) {
         App().settings.gQuickDocsPath = text.isEmpty() ? QString() : Utility().WithBackslash(text);

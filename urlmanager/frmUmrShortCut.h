@@ -190,6 +190,18 @@ public:
     // Update: the selected row in the document properties dialog.
     void cmdSetClick();
     void cmdChangeFolderClick();
+    // The bookmark pages: Multiple Documents writes one page per keyword row and the main page
+    // into the destination folder; Single Document (index 0) one page of every keyword, saved
+    // in the project when one is open; index 1 the Netscape bookmark file.
+    void cmdMultipleDocClick();
+    void cmdSingleDocClick(int index);
+    void WriteBookmarkPageHead(TextBox &Texte, const QString &title, const QString &pagePath);
+    void WriteBookmarkPageBody(const QTreeWidgetItem &row, TextBox &Texte);
+    void WriteBookmarkPageFooter(TextBox &Texte);
+    static QString BuildBookmarkBodyAttributes(const QTreeWidgetItem &row);
+    // The single page; the seven values (title, background, text, link, active link, visited
+    // link colours and background picture) count only while a project is open.
+    void BuildBookmarkPage(TextBox &Texte, const QStringList &properties = {});
     // Dir1 and File1 on a folder, as a change of folder in the lists does.
     void ShowShortcutFolderForTest(const QString &folder) { ShowShortcutFolder(folder); }
 

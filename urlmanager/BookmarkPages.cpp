@@ -274,7 +274,9 @@ void frmUmrShortCut::cmdSingleDocClick(int index)
     }
     if (PrepareEmptyDocument()) {
         if (frmTavDocument *document = ActiveDocument()) {
-            if (project)
+            if (index == 1)
+                ExportNetscapeBookmarks(*document->Texte);
+            else if (project)
                 BuildBookmarkPage(*document->Texte,
                                   {SingleDocTitle, SingleDocBkGround, SingleDocText, SingleDocLink,
                                    SingleDocALink, SingleDocVLink, SingleDocImage});

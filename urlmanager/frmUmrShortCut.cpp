@@ -153,7 +153,7 @@ frmUmrShortCut::frmUmrShortCut(QWidget *parent)
                        static_cast<QWidget *>(CSelected), static_cast<QWidget *>(CActiveDoc),
                        static_cast<QWidget *>(CAllDoc), static_cast<QWidget *>(cmdSelect)})
         w->setProperty("hasCommand", true);
-    for (QWidget *w : {cmdSet, cmdChangeFolder, cmdSingleDoc[0], cmdMultipleDoc})
+    for (QWidget *w : {cmdSet, cmdChangeFolder, cmdSingleDoc[0], cmdSingleDoc[1], cmdMultipleDoc})
         w->setProperty("hasCommand", true);
     for (QAction *item : mnuSelectItem)
         item->setProperty("hasCommand", true);
@@ -240,6 +240,7 @@ frmUmrShortCut::frmUmrShortCut(QWidget *parent)
     connect(cmdSet, &QPushButton::clicked, this, [this] { cmdSetClick(); });
     connect(cmdMultipleDoc, &QPushButton::clicked, this, [this] { cmdMultipleDocClick(); });
     connect(cmdSingleDoc[0], &QPushButton::clicked, this, [this] { cmdSingleDocClick(0); });
+    connect(cmdSingleDoc[1], &QPushButton::clicked, this, [this] { cmdSingleDocClick(1); });
     connect(cmdChangeFolder, &QPushButton::clicked, this, [this] { cmdChangeFolderClick(); });
     connect(CFolder, &QLineEdit::textChanged, this, [](const QString &text) {
         App().settings.gQuickDocsPath = text.isEmpty() ? QString() : Utility().WithBackslash(text);

@@ -202,6 +202,9 @@ public:
     // The single page; the seven values (title, background, text, link, active link, visited
     // link colours and background picture) count only while a project is open.
     void BuildBookmarkPage(TextBox &Texte, const QStringList &properties = {});
+    // Asks for the file's name (again while it is open in the editor), writes the marked
+    // bookmarks into Texte as a Netscape bookmark file, a folder per keyword, and saves it.
+    void ExportNetscapeBookmarks(TextBox &Texte);
     // Dir1 and File1 on a folder, as a change of folder in the lists does.
     void ShowShortcutFolderForTest(const QString &folder) { ShowShortcutFolder(folder); }
 

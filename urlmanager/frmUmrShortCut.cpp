@@ -157,7 +157,8 @@ frmUmrShortCut::frmUmrShortCut(QWidget *parent)
         w->setProperty("hasCommand", true);
     for (QAction *item : mnuSelectItem)
         item->setProperty("hasCommand", true);
-    for (int i : {0, 1, 2, 4, 7})
+    CCreate->setProperty("hasCommand", true);
+    for (int i : {0, 1, 2, 4, 5, 7})
         mnuCreateItem[i]->setProperty("hasCommand", true);
 
     // 8-11. the states after loading
@@ -238,6 +239,8 @@ frmUmrShortCut::frmUmrShortCut(QWidget *parent)
     connect(Drive1, &QComboBox::activated, this,
             [this](int i) { ShowShortcutFolder(Drive1->itemText(i)); });
     connect(cmdSet, &QPushButton::clicked, this, [this] { cmdSetClick(); });
+    connect(CCreate, &QPushButton::clicked, this, [this] { CCreateClick(); });
+    connect(mnuCreateItem[5], &QAction::triggered, this, [this] { CreateSelectedShortcut(); });
     connect(cmdMultipleDoc, &QPushButton::clicked, this, [this] { cmdMultipleDocClick(); });
     connect(cmdSingleDoc[0], &QPushButton::clicked, this, [this] { cmdSingleDocClick(0); });
     connect(cmdSingleDoc[1], &QPushButton::clicked, this, [this] { cmdSingleDocClick(1); });

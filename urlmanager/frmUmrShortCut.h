@@ -205,6 +205,11 @@ public:
     // Asks for the file's name (again while it is open in the editor), writes the marked
     // bookmarks into Texte as a Netscape bookmark file, a folder per keyword, and saves it.
     void ExportNetscapeBookmarks(TextBox &Texte);
+    // Internet Shortcut: a shortcut file in gInternetShortcut for each marked bookmark with a
+    // site name, then the count; a shortcut refused or not written takes the bookmark's mark
+    // away. Popup item 5 does the same for the selected bookmark.
+    void CCreateClick();
+    void CreateSelectedShortcut();
     // Dir1 and File1 on a folder, as a change of folder in the lists does.
     void ShowShortcutFolderForTest(const QString &folder) { ShowShortcutFolder(folder); }
 

@@ -78,7 +78,8 @@ TEST_F(UrlManagerWindowTest, LoadsTheListsWithTheCountsCaptionAndTheStatesOfAFre
                                     window.cmdUndeleteAllBin,
                                     window.cmdDeleteBin,
                                     window.cmdDeleteAllBin,
-                                    window.cmdChangeFolder};
+                                    window.cmdChangeFolder,
+                                    window.CCreate};
     for (const auto &s : states) {
         EXPECT_EQ(window.WantsEnabled(*s.control), s.wanted)
             << s.control->objectName().toStdString();

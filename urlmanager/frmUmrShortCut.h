@@ -23,10 +23,12 @@ class QPushButton;
 class QTabBar;
 class QToolButton;
 class QTreeWidget;
+class QTreeView;
 class QTreeWidgetItem;
 
 namespace tav {
 
+class FolderBrowserPane;
 class TextBox;
 class UZUrlBdr;
 
@@ -55,7 +57,10 @@ public:
     QTreeWidget *const KeywordList;
     QGroupBox *const Frame6;
     QGroupBox *const Frame7;
-    QTreeWidget *const FileList;
+    // The Internet Shortcuts tab's folder browser: its Drive1, Dir1 and FileList (the folder's
+    // shortcut files that hold a URL, each named without its extension, its path as tag).
+    FolderBrowserPane *const Browser;
+    QListWidget *const FileList;
     QTreeWidget *const UrlList;
     QTreeWidget *const DocumentList;
     QGroupBox *const Frame2;
@@ -82,7 +87,7 @@ public:
     QLineEdit *const CKeyAdd;
     QPushButton *const cmdAddNewKey;
     QComboBox *const Drive1;
-    QListWidget *const Dir1;
+    QTreeView *const Dir1;
     QToolButton *const cmdIn;
     QToolButton *const cmdOut;
     QPushButton *const cmdImport;
@@ -111,8 +116,7 @@ public:
     // The bin's entries past the ones it shows, written back behind them.
     QList<BookmarkEntry> RecycledBeyondShown;
     // The shortcut files (*.url) of Dir1's folder, by name.
-    QStringList File1;
-    QString ShortcutFolder;
+    QStringList File1() const;
 
     void FreeSingleListCollection() { iSingleList.clear(); }
     static bool HasSelectedItem(const QTreeWidget &list);
@@ -210,6 +214,12 @@ public:
     // away. Popup item 5 does the same for the selected bookmark.
     void CCreateClick();
     void CreateSelectedShortcut();
+    // The Internet Shortcuts tab: In puts the chosen shortcut files on the import list (each
+    // once), Out takes the first selected one off, Import adds their addresses that are not
+    // bookmarks yet, each named after its file.
+    void cmdInClick();
+    void cmdOutClick();
+    void cmdImportClick();
     // Dir1 and File1 on a folder, as a change of folder in the lists does.
     void ShowShortcutFolderForTest(const QString &folder) { ShowShortcutFolder(folder); }
 

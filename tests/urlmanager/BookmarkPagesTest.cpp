@@ -37,6 +37,24 @@ protected:
         w.SetCmdOk();
         return w;
     }
+    // The single page's sections, from the empty line after the body tag: Web, News and web,
+    // each with the bookmarks of its own spelling that have a site name.
+    static QStringList SinglePageSections()
+    {
+        QStringList lines;
+        const QStringList sections[] = {
+            {QStringLiteral("Web"),
+             QStringLiteral("     <li><a href=\"http://a.example/\">Alpha</a>")},
+            {QStringLiteral("News"),
+             QStringLiteral("     <li><a href=\"http://n.example/\">Nu</a>")},
+            {QStringLiteral("web"),
+             QStringLiteral("     <li><a href=\"http://b.example/?q=&quot;x&quot;\">Beta</a>")}};
+        for (const QStringList &section : sections)
+            lines << QString() << QStringLiteral("<hr size=3 align=center width=80%>")
+                  << QStringLiteral("<h2 align=left>") + section[0] + QStringLiteral("</h2>")
+                  << QStringLiteral("<ol>") << section[1] << QStringLiteral("</ol>");
+        return lines << QString();
+    }
     QString Page(const QString &name) const { return HomePath(QStringLiteral("pages/")) + name; }
 };
 
@@ -186,7 +204,7 @@ TEST_F(BookmarkPagesTest, TheSinglePageWithoutAProjectStaysUntitled)
     const QList<frmTavDocument *> pages = frame.Pages();
     ASSERT_EQ(pages.size(), 1);
     EXPECT_TRUE(pages[0]->CompletePath.startsWith(u"WebPage"));
-    const QStringList lines = {
+    QStringList lines = {
         QStringLiteral("<!doctype html public \"-//IETF//DTD HTML 3.0//EN\">"),
         QStringLiteral("<html>"),
         QString(),
@@ -198,30 +216,11 @@ TEST_F(BookmarkPagesTest, TheSinglePageWithoutAProjectStaysUntitled)
         LastUpdated(),
         QStringLiteral("</head>"),
         QString(),
-        QStringLiteral("<body>"),
-        QString(),
-        QStringLiteral("<hr size=3 align=center width=80%>"),
-        QStringLiteral("<h2 align=left>Web</h2>"),
-        QStringLiteral("<ol>"),
-        QStringLiteral("     <li><a href=\"http://a.example/\">Alpha</a>"),
-        QStringLiteral("</ol>"),
-        QString(),
-        QStringLiteral("<hr size=3 align=center width=80%>"),
-        QStringLiteral("<h2 align=left>News</h2>"),
-        QStringLiteral("<ol>"),
-        QStringLiteral("     <li><a href=\"http://n.example/\">Nu</a>"),
-        QStringLiteral("</ol>"),
-        QString(),
-        QStringLiteral("<hr size=3 align=center width=80%>"),
-        QStringLiteral("<h2 align=left>web</h2>"),
-        QStringLiteral("<ol>"),
-        QStringLiteral("     <li><a href=\"http://b.example/?q=&quot;x&quot;\">Beta</a>"),
-        QStringLiteral("</ol>"),
-        QString(),
+        QStringLiteral("<body>")};
+    lines += SinglePageSections();
+    lines += QStringList{
         QStringLiteral("<p><small>Page created with Uvo.Z Tavelo - Pax.Url Manager</small></p>"),
-        QStringLiteral("</body>"),
-        QString(),
-        QStringLiteral("</html>")};
+        QStringLiteral("</body>"), QString(), QStringLiteral("</html>")};
     EXPECT_EQ(pages[0]->Texte->Text(), lines.join(u'\n'));
     EXPECT_EQ(w.iSingleList,
               (QStringList{QStringLiteral("Web"), QStringLiteral("News"), QStringLiteral("web")}));
@@ -260,7 +259,7 @@ TEST_F(BookmarkPagesTest, TheSinglePageInAProjectIsAskedForThenSavedWithItsLook)
         QTest::mouseClick(d.cmdOk, Qt::LeftButton);
     });
     w.cmdSingleDocClick(0);
-    const QStringList lines = {
+    QStringList lines = {
         QStringLiteral("<!doctype html public \"-//IETF//DTD HTML 3.0//EN\">"),
         QStringLiteral("<html>"),
         QString(),
@@ -278,26 +277,9 @@ TEST_F(BookmarkPagesTest, TheSinglePageInAProjectIsAskedForThenSavedWithItsLook)
         QStringLiteral("</head>"),
         QString(),
         QStringLiteral("<body background=\"img/back.gif\" bgcolor=\"white\" text=\"black\" "
-                       "link=\"blue\" alink=\"red\" vlink=\"purple\">"),
-        QString(),
-        QStringLiteral("<hr size=3 align=center width=80%>"),
-        QStringLiteral("<h2 align=left>Web</h2>"),
-        QStringLiteral("<ol>"),
-        QStringLiteral("     <li><a href=\"http://a.example/\">Alpha</a>"),
-        QStringLiteral("</ol>"),
-        QString(),
-        QStringLiteral("<hr size=3 align=center width=80%>"),
-        QStringLiteral("<h2 align=left>News</h2>"),
-        QStringLiteral("<ol>"),
-        QStringLiteral("     <li><a href=\"http://n.example/\">Nu</a>"),
-        QStringLiteral("</ol>"),
-        QString(),
-        QStringLiteral("<hr size=3 align=center width=80%>"),
-        QStringLiteral("<h2 align=left>web</h2>"),
-        QStringLiteral("<ol>"),
-        QStringLiteral("     <li><a href=\"http://b.example/?q=&quot;x&quot;\">Beta</a>"),
-        QStringLiteral("</ol>"),
-        QString(),
+                       "link=\"blue\" alink=\"red\" vlink=\"purple\">")};
+    lines += SinglePageSections();
+    lines += QStringList{
         QStringLiteral("<p><small>Page created with Uvo.Z Tavelo - Pax.Url Manager</small></p>"),
         QString(),
         QStringLiteral("<hr size=3 width=80% align=center>"),

@@ -194,6 +194,7 @@ void frmUmrShortCut::cmdMultipleDocClick()
     }
 
     HourglassPointer hourglass;
+    HideWhileBuilding();
     // the marked bookmarks by keyword, without regard to case, in list order
     QHash<QString, QString> lines;
     for (int i = 0; i < ShortCutList->topLevelItemCount(); ++i) {
@@ -272,6 +273,7 @@ void frmUmrShortCut::cmdSingleDocClick(int index)
             return;
         }
     }
+    HideWhileBuilding();
     if (PrepareEmptyDocument()) {
         if (frmTavDocument *document = ActiveDocument()) {
             if (index == 1)

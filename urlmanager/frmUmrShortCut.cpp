@@ -666,12 +666,23 @@ void frmUmrShortCut::done(int result)
     QDialog::done(result);
 }
 
+void frmUmrShortCut::HideWhileBuilding()
+{
+    if (!isVisible())
+        return;
+    ShowAgain = true;
+    hide();
+}
+
 void ShowUrlManager()
 {
     HourglassPointer hourglass;
     EditorWindow *editor = TheEditor();
     frmUmrShortCut window(editor ? &editor->Frame() : nullptr);
-    window.exec();
+    do {
+        window.ShowAgain = false;
+        window.exec();
+    } while (window.ShowAgain);
 }
 
 } // namespace tav

@@ -113,6 +113,10 @@ public:
     QString SingleDocTitle, SingleDocBkGround, SingleDocText, SingleDocLink, SingleDocALink,
         SingleDocVLink, SingleDocImage;
     bool SingleCanCreate = false;
+    // The window hides while it builds pages, so that they show in the editor; its opener
+    // shows it again (hiding a modal window ends its loop).
+    bool ShowAgain = false;
+    void HideWhileBuilding();
     // The bin's entries past the ones it shows, written back behind them.
     QList<BookmarkEntry> RecycledBeyondShown;
     // The shortcut files (*.url) of Dir1's folder, by name.

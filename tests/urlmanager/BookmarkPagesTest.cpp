@@ -127,6 +127,27 @@ TEST_F(BookmarkPagesTest, MultipleDocumentsWritesTheKeywordPagesThenTheMainPage)
     EXPECT_TRUE(w.urlBookmarkPath.isEmpty());
 }
 
+TEST_F(BookmarkPagesTest, TheManagerHidesWhileItBuildsAndShowsAgainAfter)
+{
+    bool hidden = false;
+    bool again = false;
+    OnNextModal<frmUmrShortCut>([&](frmUmrShortCut &w) {
+        w.SelectAllUrls(true);
+        for (int i = 0; i < w.DocumentList->topLevelItemCount(); ++i)
+            w.DocumentList->topLevelItem(i)->setText(2, QStringLiteral("p%1.Htm").arg(i));
+        w.cmdMultipleDocClick();
+        hidden = !w.isVisible();
+        OnNextModal<frmUmrShortCut>([&](frmUmrShortCut &shown) {
+            again = shown.DocumentList->topLevelItemCount() == 3;
+            shown.cmdClose->click();
+        });
+    });
+    ShowUrlManager();
+    EXPECT_TRUE(hidden);
+    EXPECT_TRUE(again);
+    EXPECT_EQ(frame.Pages().size(), 3);
+}
+
 TEST_F(BookmarkPagesTest, WithoutTheAuthorTheFooterIsTheClosingLineAlone)
 {
     frmUmrShortCut &w = RowsSet();

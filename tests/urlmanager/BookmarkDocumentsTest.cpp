@@ -4,6 +4,7 @@
 #include "urlmanager/ModUrl.h"
 #include "urlmanager/frmUmrDocProperty.h"
 #include "urlmanager/frmUmrShortCut.h"
+#include "urlmanager/frmUmrShortCutEdit.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -260,6 +261,17 @@ TEST_F(BookmarkDocumentsTest, UnmarkingTheLastBookmarkClearsTheRows)
     window.CSelected->setChecked(false);
     EXPECT_EQ(window.DocumentList->topLevelItemCount(), 0);
     EXPECT_FALSE(window.WantsEnabled(*window.cmdSingleDoc[0]));
+
+    // an edit that takes the site name away takes the mark, and with the last one the rows
+    window.SelectAllUrls(true);
+    ASSERT_EQ(window.DocumentList->topLevelItemCount(), 2);
+    OnNextModal<frmUmrShortCutEdit>([](frmUmrShortCutEdit &dialog) {
+        dialog.CSite->clear();
+        dialog.cmdOk->click();
+    });
+    window.cmdEditClick();
+    EXPECT_EQ(window.ShortCutList->topLevelItem(0)->text(3), QString());
+    EXPECT_EQ(window.DocumentList->topLevelItemCount(), 0);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 
@@ -23,6 +24,10 @@ struct ExplorerCommandFacts
     std::optional<bool> folderRule;
     bool fileSelected = false;
     bool editableFileSelected = false;
+    bool viewablePageSelected = false;
+    bool viewableImageSelected = false;
+    // Each external viewer's program path is set, in the viewers toolbar's order.
+    std::array<bool, 9> viewerSet{};
     bool hasSiteManager = false, hasSpider = false, hasActiveChannel = false,
          hasFilesConverter = false, hasLinksValidator = false, hasWebBrowser = false;
 };

@@ -140,6 +140,12 @@ public:
     void DeleteProjectFolder();
     // The selected folder with a trailing "/".
     QString SelectedFolder() const;
+    // The file the viewer buttons preview: the selected row that made them available at the
+    // last refresh of the selection flags (the first page, else the first picture), or empty.
+    QString PreviewPath() const { return m_previewPath; }
+    // The viewers toolbar's button (2 the built-in viewer, 3 to 11 the external viewers) on
+    // that file.
+    void PreviewSelectedFile(int button);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -178,6 +184,7 @@ private:
     void SortFilesList();
 
     QString m_listedFolder;
+    QString m_previewPath;
     bool m_openOnClick = false;
     bool m_activatedOnce = false;
     int m_sortColumn = ColName;

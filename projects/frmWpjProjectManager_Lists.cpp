@@ -359,31 +359,41 @@ void frmWpjProjectManager::NewRefreshMenu()
     CurrentProject &c = App().project;
     c.gFileSelected = c.gEditableFileSelected = c.gViewablePageSelected = c.gViewableImageSelected =
         false;
+    m_previewPath.clear();
     QList<QTreeWidgetItem *> selected;
     for (int i = 0; i < ProjectFilesList->topLevelItemCount(); ++i) {
         if (ProjectFilesList->topLevelItem(i)->isSelected())
             selected << ProjectFilesList->topLevelItem(i);
     }
     c.gFileSelected = !selected.isEmpty();
+    const QTreeWidgetItem *picture = nullptr;
     for (const QTreeWidgetItem *row : selected) {
         const QString type = ExplorerContentType(row->data(0, TagRole).toString());
         if (!c.gEditableFileSelected && OneOf(type, kEditableTypes))
             c.gEditableFileSelected = true;
-        if (!c.gViewableImageSelected && OneOf(type, kImageTypes))
-            c.gViewableImageSelected = true;
+        if (!picture && OneOf(type, kImageTypes))
+            picture = row;
+        if (c.gEditableFileSelected && picture)
+            break;
     }
+    c.gViewableImageSelected = picture != nullptr;
     for (const QTreeWidgetItem *row : selected) {
         const QString extension = Utility().ExtensionOf(row->data(0, TagRole).toString()).toLower();
         if (OneOf(extension, kPageExtensions)) {
             c.gViewablePageSelected = true;
-            break;
-        }
-        if (OneOf(extension, kServerPageExtensions)) {
+        } else if (OneOf(extension, kServerPageExtensions)) {
             c.gViewablePageSelected =
                 !c.gProjectServerTest.isEmpty() && c.gProjectOpen && c.gProjectUseServerTest == 1;
-            break;
+        } else {
+            continue;
         }
+        // the viewers preview the row that made them available
+        if (c.gViewablePageSelected)
+            m_previewPath = RowPath(row);
+        break;
     }
+    if (m_previewPath.isEmpty() && picture)
+        m_previewPath = RowPath(picture);
     RefreshExplorerCommands();
 }
 
@@ -439,19 +449,28 @@ bool frmWpjProjectManager::eventFilter(QObject *watched, QEvent *event)
             if (press->button() == Qt::RightButton)
                 mnuFolder->popup(press->globalPosition().toPoint());
         }
-    } else if (event->type() == QEvent::KeyPress &&
-               (watched == ProjectFilesList || watched == ProjectFilesIcons ||
-                watched == ProjectDirList)) {
-        // Delete in the file list moves the selected files to the trash; the folder commands
-        // and Enter are not there yet, so their keys do nothing here.
+    } else if (event->type() == QEvent::KeyPress && watched == ProjectDirList) {
         const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Delete && watched != ProjectDirList) {
-            if (mnuProjectFileItem[2]->isEnabled())
+        if (key == Qt::Key_Delete) {
+            const QTreeWidgetItem *node = ProjectDirList->currentItem();
+            if (App().project.gProjectOpen && node && node != ProjectDirList->topLevelItem(0))
+                DeleteProjectFolder();
+            return true;
+        }
+    } else if (event->type() == QEvent::KeyPress &&
+               (watched == ProjectFilesList || watched == ProjectFilesIcons)) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        const bool rows = ProjectFilesList->topLevelItemCount() > 0;
+        if (key == Qt::Key_Delete) {
+            if (rows && mnuProjectFileItem[2]->isEnabled())
                 DeleteSelectedFiles();
             return true;
         }
-        if (key == Qt::Key_Delete || key == Qt::Key_Return || key == Qt::Key_Enter)
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (rows)
+                EditSelectedFiles();
             return true;
+        }
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -5,6 +5,7 @@
 #include "documents/frmTavDocument.h"
 #include "platform/UtilityLibrary.h"
 #include "projects/ModProject.h"
+#include "projects/ProjectDialogs.h"
 #include "projects/frmWpjProjectManager.h"
 
 #include <QAction>
@@ -13,6 +14,7 @@
 #include <QInputDialog>
 #include <QStandardPaths>
 #include <QTreeWidget>
+#include <QtTest/QTest>
 
 namespace tav::test {
 
@@ -23,15 +25,6 @@ protected:
     {
         site = Folder(QStringLiteral("site"));
         return OpenFolder(site);
-    }
-    // Selects exactly the named rows of the listed folder.
-    static void Select(frmWpjProjectManager &explorer, const QStringList &names)
-    {
-        for (int i = 0; i < explorer.ProjectFilesList->topLevelItemCount(); ++i) {
-            QTreeWidgetItem *row = explorer.ProjectFilesList->topLevelItem(i);
-            row->setSelected(names.contains(row->text(0)));
-        }
-        explorer.NewRefreshMenu();
     }
     static QStringList Rows(const frmWpjProjectManager &explorer)
     {
@@ -383,6 +376,52 @@ TEST_F(ExplorerFiles, DeleteFolderRemovesAFolderOfFilesAndRefusesOneWithASubfold
     EXPECT_FALSE(QFileInfo::exists(site + QStringLiteral("/flat")));
     EXPECT_EQ(Node(explorer, QStringLiteral("flat")), nullptr);
     EXPECT_EQ(explorer.ProjectDirList->currentItem(), explorer.ProjectDirList->topLevelItem(0));
+}
+
+// Enter in the list opens the selected files; Delete in the tree deletes the selected folder,
+// not the files the list has selected, and does nothing on the root.
+TEST_F(ExplorerFiles, EnterInTheListEditsAndDeleteInTheTreeDeletesTheFolder)
+{
+    WriteFile(QStringLiteral("site/a.htm"), "<p>a");
+    WriteFile(QStringLiteral("site/b.txt"), "b");
+    WriteFile(QStringLiteral("site/empty/x.txt"), "x");
+    WriteFile(QStringLiteral("site/keep/k.txt"), "k");
+    frmWpjProjectManager &explorer = OpenSite();
+    explorer.activateWindow();
+    QApplication::setActiveWindow(&explorer);
+
+    Select(explorer, {QStringLiteral("a.htm"), QStringLiteral("b.txt")});
+    explorer.ProjectFilesList->setFocus();
+    QTest::keyClick(explorer.ProjectFilesList, Qt::Key_Return);
+    EXPECT_EQ(App().gDocCount, 2);
+    EXPECT_FALSE(explorer.OpenOnClick());
+    CloseAllDocuments();
+
+    // the root: nothing is asked, nothing goes
+    Select(explorer, {QStringLiteral("b.txt")});
+    explorer.ProjectDirList->setFocus();
+    explorer.ProjectDirList->setCurrentItem(explorer.ProjectDirList->topLevelItem(0));
+    QTest::keyClick(explorer.ProjectDirList, Qt::Key_Delete);
+    EXPECT_TRUE(utility->messages.isEmpty());
+    EXPECT_TRUE(QFile::exists(site + QStringLiteral("/b.txt")));
+
+    explorer.ProjectDirList->setCurrentItem(Node(explorer, QStringLiteral("empty")));
+    utility->queueAnswer(vbNo);
+    QTest::keyClick(explorer.ProjectDirList, Qt::Key_Delete);
+    ASSERT_EQ(utility->messages.size(), 1);
+    EXPECT_EQ(utility->messages[0].text, ProjectText(u"PjDeleteFolderQuestion"));
+    EXPECT_TRUE(QFile::exists(site + QStringLiteral("/b.txt")));
+    utility->queueAnswer(vbYes);
+    QTest::keyClick(explorer.ProjectDirList, Qt::Key_Delete);
+    EXPECT_FALSE(QFileInfo::exists(site + QStringLiteral("/empty")));
+
+    // without a project the key does nothing
+    explorer.ProjectDirList->setCurrentItem(Node(explorer, QStringLiteral("keep")));
+    App().project.gProjectOpen = false;
+    utility->messages.clear();
+    QTest::keyClick(explorer.ProjectDirList, Qt::Key_Delete);
+    EXPECT_TRUE(utility->messages.isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(site + QStringLiteral("/keep/k.txt")));
 }
 
 } // namespace tav::test

@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <QIcon>
 #include <QList>
 #include <QMainWindow>
@@ -11,6 +12,7 @@
 #include <QStringList>
 
 #include <array>
+#include <memory>
 
 class QAction;
 class QLabel;
@@ -176,12 +178,29 @@ private:
         QHash<QString, TypeOfExtension> types;
         QHash<qint64, QString> minutes;
         QList<QTreeWidgetItem *> rows; // made, to be added to the list in one go
+        // the names of the list's rows, while rows are added in one go
+        QSet<QString> listed;
         int folder = -1;               // the listed folder, open while it is read
         FileFacts file; // what one look at the file being added told
     };
     void AddFileListItem(const QFileInfo &file, TypeCache &cache);
     void AddRow(const QFileInfo &file, const TypeOfExtension &type, TypeCache &cache);
     void SortFilesList();
+    // While one lives, the rows vbUpdateFilesList adds share one look-up of each extension's
+    // type and leave the list unsorted; it sorts the list once when it goes, as each of them
+    // would have.
+    class AddedRowsSortedOnce
+    {
+    public:
+        explicit AddedRowsSortedOnce(frmWpjProjectManager &explorer);
+        ~AddedRowsSortedOnce();
+        AddedRowsSortedOnce(const AddedRowsSortedOnce &) = delete;
+        AddedRowsSortedOnce &operator=(const AddedRowsSortedOnce &) = delete;
+
+    private:
+        frmWpjProjectManager &m_explorer;
+    };
+    std::unique_ptr<TypeCache> m_addedRows; // while an AddedRowsSortedOnce lives
 
     QString m_listedFolder;
     QString m_previewPath;

@@ -326,6 +326,9 @@ void frmWpjProjectManager::vbUpdateFilesList(const QString &lpOldFile, const QSt
 {
     auto removeRow = [this](const QString &file) {
         const QString name = Utility().DisplayName(file);
+        // a name known to have no row needs no search
+        if (m_addedRows && !m_addedRows->listed.remove(name))
+            return;
         for (int i = 0; i < ProjectFilesList->topLevelItemCount(); ++i) {
             if (ProjectFilesList->topLevelItem(i)->data(0, TagRole).toString() == name) {
                 delete ProjectFilesList->takeTopLevelItem(i);
@@ -334,10 +337,16 @@ void frmWpjProjectManager::vbUpdateFilesList(const QString &lpOldFile, const QSt
         }
     };
     auto addRow = [this](const QString &file) {
-        TypeCache cache;
+        TypeCache own;
+        TypeCache &cache = m_addedRows ? *m_addedRows : own;
         AddFileListItem(QFileInfo(m_listedFolder + Utility().DisplayName(file)), cache);
         ProjectFilesList->addTopLevelItems(cache.rows);
-        if (m_sortColumn <= ColContentType)
+        if (m_addedRows) {
+            for (QTreeWidgetItem *row : std::as_const(cache.rows))
+                m_addedRows->listed.insert(row->data(0, TagRole).toString());
+        }
+        cache.rows.clear();
+        if (m_sortColumn <= ColContentType && !m_addedRows)
             SortFilesList();
     };
     if (!lpOldFile.isEmpty() && !lpNewFile.isEmpty()) {
@@ -354,6 +363,22 @@ void frmWpjProjectManager::vbUpdateFilesList(const QString &lpOldFile, const QSt
     }
 }
 
+frmWpjProjectManager::AddedRowsSortedOnce::AddedRowsSortedOnce(frmWpjProjectManager &explorer)
+    : m_explorer(explorer)
+{
+    m_explorer.m_addedRows = std::make_unique<TypeCache>();
+    const QTreeWidget &list = *m_explorer.ProjectFilesList;
+    for (int i = 0; i < list.topLevelItemCount(); ++i)
+        m_explorer.m_addedRows->listed.insert(list.topLevelItem(i)->data(0, TagRole).toString());
+}
+
+frmWpjProjectManager::AddedRowsSortedOnce::~AddedRowsSortedOnce()
+{
+    m_explorer.m_addedRows.reset();
+    if (m_explorer.m_sortColumn <= ColContentType)
+        m_explorer.SortFilesList();
+}
+
 void frmWpjProjectManager::NewRefreshMenu()
 {
     CurrentProject &c = App().project;
@@ -368,7 +393,8 @@ void frmWpjProjectManager::NewRefreshMenu()
     c.gFileSelected = !selected.isEmpty();
     const QTreeWidgetItem *picture = nullptr;
     for (const QTreeWidgetItem *row : selected) {
-        const QString type = ExplorerContentType(row->data(0, TagRole).toString());
+        // the listing wrote each row's content type, from its file name
+        const QString type = row->text(ColContentType);
         if (!c.gEditableFileSelected && OneOf(type, kEditableTypes))
             c.gEditableFileSelected = true;
         if (!picture && OneOf(type, kImageTypes))

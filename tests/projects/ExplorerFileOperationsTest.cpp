@@ -7,6 +7,7 @@
 #include "projects/ModProject.h"
 #include "projects/ProjectDialogs.h"
 #include "projects/frmWpjProjectManager.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <QAction>
 #include <QDir>
@@ -113,6 +114,36 @@ TEST_F(ExplorerFiles, OneFileIsAskedWithoutTheAllAnswersAndAPasteOntoItselfKeeps
     EXPECT_EQ(Read(site + QStringLiteral("/a.txt")), "keep me");
     EXPECT_EQ(Rows(explorer), QStringList{QStringLiteral("a.txt")});
     EXPECT_TRUE(utility->messages.isEmpty());
+}
+
+// On a full disk a new file that cannot be written whole goes again, and a replaced one keeps
+// what it held; each is named, and the paste goes on with the next file, whose row is sorted in.
+TEST_F(ExplorerFiles, ACopyThatCannotBeWrittenLeavesNoPartAndTheTargetWhole)
+{
+    const QByteArray big(64 * 1024, 'b');
+    WriteFile(QStringLiteral("site/big.txt"), big);
+    WriteFile(QStringLiteral("site/big2.txt"), big);
+    WriteFile(QStringLiteral("site/small.txt"), "s");
+    WriteFile(QStringLiteral("site/sub/big2.txt"), "old");
+    WriteFile(QStringLiteral("site/sub/zz.txt"), "z");
+    frmWpjProjectManager &explorer = OpenSite();
+    Select(explorer,
+           {QStringLiteral("big.txt"), QStringLiteral("big2.txt"), QStringLiteral("small.txt")});
+    explorer.pmCopy();
+    explorer.ProjectDirList->setCurrentItem(explorer.ProjectDirList->topLevelItem(0)->child(0));
+    explorer.ProjectFilesList->clear();
+    explorer.pmGetLocalFiles(site + QStringLiteral("/sub/"));
+    utility->replaceAnswers = {ReplaceOne};
+    ASSERT_TRUE(WithFileSizeLimit(16 * 1024, [&] { explorer.pmPaste(); }));
+    ASSERT_EQ(utility->messages.size(), 2);
+    EXPECT_TRUE(utility->messages[0].text.startsWith(QStringLiteral("big.txt.\n")));
+    EXPECT_TRUE(utility->messages[1].text.startsWith(QStringLiteral("big2.txt.\n")));
+    EXPECT_FALSE(QFileInfo::exists(site + QStringLiteral("/sub/big.txt")));
+    EXPECT_EQ(Read(site + QStringLiteral("/sub/big2.txt")), "old");
+    EXPECT_EQ(Read(site + QStringLiteral("/sub/small.txt")), "s");
+    // the pasted row takes its place in the sorted list
+    EXPECT_EQ(Rows(explorer), (QStringList{QStringLiteral("big2.txt"), QStringLiteral("small.txt"),
+                                           QStringLiteral("zz.txt")}));
 }
 
 TEST_F(ExplorerFiles, DeleteMovesTheFilesToTheTrashAfterAYes)

@@ -57,15 +57,15 @@ bool CopyBytes(QFile &in, QFileDevice &out)
 
 // Writes the source's bytes to the target. An existing target is replaced through a temporary
 // file that then takes its place, so a failed copy leaves it whole; a new one is written in
-// place and removed again when the copy fails.
-bool CopyOver(const QString &source, const QString &target)
+// place (never over a file that came meanwhile) and removed again when the copy fails.
+bool CopyOver(const QString &source, const QString &target, bool targetExists)
 {
     QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
+    if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return false;
-    if (!QFileInfo::exists(target) && !QFileInfo(target).isSymLink()) {
+    if (!targetExists) {
         QFile out(target);
-        if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
             return false;
         if (CopyBytes(in, out) && out.flush())
             return true;
@@ -150,7 +150,7 @@ void frmWpjProjectManager::pmPaste()
             if (SameFile(source, target))
                 continue;
         }
-        if (!CopyOver(source, target)) {
+        if (!CopyOver(source, target, exists)) {
             NamedMessage(name, u"PjCopyFailed");
             continue;
         }

@@ -6,6 +6,7 @@
 #include "core/ProgramImages.h"
 #include "documents/DocumentServices.h"
 #include "imagemap/ImageMapEditor.h"
+#include "mainwindow/Previews.h"
 #include "mainwindow/ToolbarPictures.h"
 #include "mainwindow/frmTavEditor.h"
 #include "platform/impl/InstallQtPlatform.h"
@@ -31,6 +32,7 @@ int main(int argc, char **argv)
     tav::SetExitProcedures({.UpdateDocumentCountStates = [] { tav::UpdateDocumentCountStates(); },
                             .ReleaseProjects = [] { tav::ReleaseProjects(); }});
     tav::ProvideProgramTool(QString::fromUtf16(tav::ProjectsTool), [] { tav::ShowProjectExplorer(); });
+    tav::ProvidePreviewsOfPaths();
     tav::SetEditorFactory([] {
         auto *editor = new tav::frmTavEditor;
         editor->setAttribute(Qt::WA_DeleteOnClose);

@@ -3,6 +3,7 @@
 // 100 ms, one write of the settings file), listing a folder of 10,000 files in the details view
 // against QDir::entryInfoList over the same folder (at most 3 times), and building the tree of a
 // project of 2,000 folders (under 0.3 s).
+#include "bench/BenchFiles.h"
 #include "bench/BenchHome.h"
 #include "core/SettingsStore.h"
 #include "projects/ProjectStore.h"
@@ -64,26 +65,9 @@ void BM_RewriteStoreOf500(benchmark::State &state)
 }
 BENCHMARK(BM_RewriteStoreOf500)->Unit(benchmark::kMillisecond);
 
-QTemporaryDir &ManyFiles()
-{
-    static QTemporaryDir folder;
-    static bool made = false;
-    if (!made) {
-        made = true;
-        const char *const extensions[] = {".htm", ".css", ".gif", ".js", ".txt", ".asp"};
-        for (int i = 0; i < 10000; ++i) {
-            QFile file(folder.path() + QStringLiteral("/file%1").arg(i) +
-                       QString::fromLatin1(extensions[i % 6]));
-            if (file.open(QIODevice::WriteOnly))
-                file.write("x");
-        }
-    }
-    return folder;
-}
-
 void BM_EntryInfoList10000(benchmark::State &state)
 {
-    const QString folder = ManyFiles().path();
+    const QString folder = bench::ManyFiles().path();
     for (auto _ : state) {
         const QFileInfoList list =
             QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
@@ -95,7 +79,7 @@ BENCHMARK(BM_EntryInfoList10000)->Unit(benchmark::kMillisecond);
 void BM_ExplorerLists10000(benchmark::State &state)
 {
     bench::UseOwnHome();
-    const QString folder = ManyFiles().path();
+    const QString folder = bench::ManyFiles().path();
     frmWpjProjectManager explorer;
     for (auto _ : state) {
         state.PauseTiming(); // emptying the list is no part of listing the folder

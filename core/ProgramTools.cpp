@@ -35,4 +35,20 @@ QStringList ProgramToolsPresent()
     return names;
 }
 
+static ProgramPreviews &Previews()
+{
+    static ProgramPreviews previews;
+    return previews;
+}
+
+void ProvideProgramPreviews(ProgramPreviews previews)
+{
+    Previews() = std::move(previews);
+}
+
+const ProgramPreviews &TheProgramPreviews()
+{
+    return Previews();
+}
+
 } // namespace tav

@@ -23,4 +23,19 @@ ToolOpener ProgramToolOpener(const QString &name);
 // The names of the tools the program has now.
 QStringList ProgramToolsPresent();
 
+// The main window's previews of a file or address, which the project explorer offers on the
+// project's files; main() provides them. Without them the explorer previews nothing.
+struct ProgramPreviews
+{
+    // Shows it in the built-in viewer: through the open project's test server, with a server
+    // page's query string asked first. Reports its own failures.
+    std::function<void(const QString &path)> ViewInBuiltInBrowser;
+    // What an external viewer is handed for it: its test-server address while the open project
+    // previews through one, followed by a server page's query string. Empty when the user
+    // cancelled the query string.
+    std::function<QString(const QString &path)> ExternalViewerAddress;
+};
+void ProvideProgramPreviews(ProgramPreviews previews);
+const ProgramPreviews &TheProgramPreviews();
+
 } // namespace tav

@@ -4,6 +4,7 @@
 #include "core/ApplicationTitle.h"
 #include "core/Global.h"
 #include "core/HourglassPointer.h"
+#include "core/ProgramTools.h"
 #include "core/frmComSingleText.h"
 #include "documents/TextServices.h"
 #include "documents/frmTavDocument.h"
@@ -139,14 +140,26 @@ void ViewDocumentInBuiltInBrowser(const frmTavDocument &document)
     ViewInBuiltInBrowser(PreviewPathOf(document));
 }
 
+QString ExternalViewerAddress(const QString &path)
+{
+    return AppendQueryStringForServerPage(MapToTestServer(path));
+}
+
 void ViewInExternalBrowser(const QString &viewerPath, const frmTavDocument &document)
 {
-    const QString shown = AppendQueryStringForServerPage(MapToTestServer(PreviewPathOf(document)));
+    const QString shown = ExternalViewerAddress(PreviewPathOf(document));
     if (shown.isEmpty())
         return;
     HourglassPointer hourglass;
     // the viewer is one program name and the page one argument, whatever blanks they hold
     Shell().StartDetached(viewerPath, {shown}, Utility().FolderOf(viewerPath));
+}
+
+void ProvidePreviewsOfPaths()
+{
+    ProvideProgramPreviews(
+        {.ViewInBuiltInBrowser = [](const QString &path) { ViewInBuiltInBrowser(path); },
+         .ExternalViewerAddress = [](const QString &path) { return ExternalViewerAddress(path); }});
 }
 
 void PreviewByViewerKey(const QString &key, const frmTavDocument &document)

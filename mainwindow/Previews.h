@@ -31,9 +31,16 @@ QString QueryStringSuffix(const QString &typed);
 void ViewInBuiltInBrowser(const QString &pathOrUrl);
 // The built-in viewer on the page.
 void ViewDocumentInBuiltInBrowser(const frmTavDocument &document);
+// What an external viewer is given for a path: its test-server address, then a server page's
+// query string; empty when the user cancels the query string.
+QString ExternalViewerAddress(const QString &path);
 // Starts the viewer program on the page; nothing is reported when it fails, and nothing starts
 // when the user cancels the query string.
 void ViewInExternalBrowser(const QString &viewerPath, const frmTavDocument &document);
+
+// Hands the previews of a path to the tools that cannot see the main window (the project
+// explorer): the built-in viewer, and what an external viewer is given.
+void ProvidePreviewsOfPaths();
 
 // The viewers toolbar's button of that key on the page: the built-in viewer, an external viewer
 // whose path is set, or the refusal beep.

@@ -2,6 +2,7 @@
 
 #include "core/AppState.h"
 #include "core/DefinitionPages.h"
+#include "core/frmTavSettings.h"
 #include "projects/frmWpjProjectManager.h"
 
 #include <QTreeWidget>
@@ -77,6 +78,18 @@ std::optional<bool> DefinitionPages(const Facts &f)
 {
     return f.definitionsFolder && f.definitionBuilder;
 }
+bool Viewable(const Facts &f)
+{
+    return f.viewablePageSelected || f.viewableImageSelected;
+}
+std::optional<bool> BuiltInViewer(const Facts &f)
+{
+    return f.hasWebBrowser && Viewable(f);
+}
+template <int Viewer> std::optional<bool> ExternalViewer(const Facts &f)
+{
+    return f.viewerSet[Viewer] && Viewable(f);
+}
 std::optional<bool> AnyTool(const Facts &f)
 {
     return f.hasSpider || f.hasActiveChannel || f.hasLinksValidator || f.hasFilesConverter;
@@ -129,6 +142,16 @@ const ExplorerCommandRule kRules[] = {
     {G::ProjectToolbar, 16, kEnabled, FileSelected},
     {G::ProjectToolbar, 9, kVisible, SiteManager},
     {G::ViewersToolbar, 2, kVisible, WebBrowser},
+    {G::ViewersToolbar, 2, kEnabled, BuiltInViewer},
+    {G::ViewersToolbar, 3, kEnabled, ExternalViewer<0>},
+    {G::ViewersToolbar, 4, kEnabled, ExternalViewer<1>},
+    {G::ViewersToolbar, 5, kEnabled, ExternalViewer<2>},
+    {G::ViewersToolbar, 6, kEnabled, ExternalViewer<3>},
+    {G::ViewersToolbar, 7, kEnabled, ExternalViewer<4>},
+    {G::ViewersToolbar, 8, kEnabled, ExternalViewer<5>},
+    {G::ViewersToolbar, 9, kEnabled, ExternalViewer<6>},
+    {G::ViewersToolbar, 10, kEnabled, ExternalViewer<7>},
+    {G::ViewersToolbar, 11, kEnabled, ExternalViewer<8>},
     {G::ViewersToolbar, 13, kVisible, Spider},
     {G::ViewersToolbar, 14, kVisible, ActiveChannel},
     {G::ViewersToolbar, 15, kVisible, LinksValidator},
@@ -167,6 +190,11 @@ ExplorerCommandFacts ExplorerCommandFactsOf(const frmWpjProjectManager &explorer
     f.templatesFolder = !s.gTemplates.isEmpty();
     f.definitionsFolder = !s.gDatabaseDefinition.isEmpty();
     f.definitionBuilder = bool(TheDefinitionPageBuilder());
+    f.viewablePageSelected = c.gViewablePageSelected;
+    f.viewableImageSelected = c.gViewableImageSelected;
+    const QList<QString *> viewers = frmTavSettings::ViewerValues();
+    for (qsizetype viewer = 0; viewer < viewers.size(); ++viewer)
+        f.viewerSet.at(std::size_t(viewer)) = !viewers[viewer]->isEmpty();
     f.hasSiteManager = s.gHasSiteManager;
     f.hasSpider = s.gHasSpider;
     f.hasActiveChannel = s.gHasActiveChannel;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 
@@ -27,6 +28,10 @@ struct ExplorerCommandFacts
     bool definitionsFolder = false; // gDatabaseDefinition is set
     // The database tools provided the table-page builder that new pages from definitions need.
     bool definitionBuilder = false;
+    bool viewablePageSelected = false;
+    bool viewableImageSelected = false;
+    // Each external viewer's program path is set, in the viewers toolbar's order.
+    std::array<bool, 9> viewerSet{};
     bool hasSiteManager = false, hasSpider = false, hasActiveChannel = false,
          hasFilesConverter = false, hasLinksValidator = false, hasWebBrowser = false;
 };

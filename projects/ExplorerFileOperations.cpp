@@ -36,24 +36,38 @@ QString ExplorerContentType(const QString &fileName)
 
 namespace {
 
-// Writes the source's bytes to the target through a temporary file that then takes the target's
-// place, so a failed copy leaves an existing target whole.
-bool CopyOver(const QString &source, const QString &target)
+bool CopyBytes(QFile &in, QFileDevice &out)
+{
+    static QByteArray buffer(1 << 16, Qt::Uninitialized);
+    qint64 read = 0;
+    while ((read = in.read(buffer.data(), buffer.size())) > 0) {
+        if (out.write(buffer.constData(), read) != read)
+            return false;
+    }
+    return read == 0;
+}
+
+// Writes the source's bytes to the target. An existing target is replaced through a temporary
+// file that then takes its place, so a failed copy leaves it whole; a new one is written in
+// place (never over a file that came meanwhile) and removed again when the copy fails.
+bool CopyOver(const QString &source, const QString &target, bool targetExists)
 {
     QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
+    if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return false;
+    if (!targetExists) {
+        QFile out(target);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+            return false;
+        if (CopyBytes(in, out) && out.flush())
+            return true;
+        out.remove();
+        return false;
+    }
     QSaveFile out(target);
     if (!out.open(QIODevice::WriteOnly))
         return false;
-    QByteArray chunk;
-    while (!(chunk = in.read(1 << 20)).isEmpty()) {
-        if (out.write(chunk) != chunk.size()) {
-            out.cancelWriting();
-            return false;
-        }
-    }
-    if (in.error() != QFileDevice::NoError) {
+    if (!CopyBytes(in, out)) {
         out.cancelWriting();
         return false;
     }
@@ -104,6 +118,7 @@ void frmWpjProjectManager::CopyFilesIntoFolder(const QStringList &sources, const
 {
     const bool manyFiles = sources.size() > 1;
     int mode = ReplaceSkip;
+    const AddedRowsSortedOnce sortOnce(*this);
     for (const QString &source : sources) {
         const QString name = QFileInfo(source).fileName();
         const QString target = folder + name;
@@ -122,7 +137,7 @@ void frmWpjProjectManager::CopyFilesIntoFolder(const QStringList &sources, const
             if (SameFile(source, target))
                 continue;
         }
-        if (!CopyOver(source, target)) {
+        if (!CopyOver(source, target, exists)) {
             NamedMessage(name, u"PjCopyFailed");
             continue;
         }

@@ -332,6 +332,9 @@ void frmWpjProjectManager::BuildToolbars()
     for (int button = 19; button <= 22; ++button)
         connect(ProjectToolbarButtons[button], &QAction::triggered, this,
                 [this, button] { SetFilesListView(button - 19); });
+    for (int button = 2; button <= 11; ++button)
+        connect(ViewersToolbarButtons[button], &QAction::triggered, this,
+                [this, button] { PreviewSelectedFile(button); });
 }
 
 void frmWpjProjectManager::BuildLayout()

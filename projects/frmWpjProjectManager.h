@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <QIcon>
 #include <QList>
 #include <QMainWindow>
@@ -11,6 +12,7 @@
 #include <QStringList>
 
 #include <array>
+#include <memory>
 
 class QAction;
 class QLabel;
@@ -145,6 +147,12 @@ public:
     void DeleteProjectFolder();
     // The selected folder with a trailing "/".
     QString SelectedFolder() const;
+    // The file the viewer buttons preview: the selected row that made them available at the
+    // last refresh of the selection flags (the first page, else the first picture), or empty.
+    QString PreviewPath() const { return m_previewPath; }
+    // The viewers toolbar's button (2 the built-in viewer, 3 to 11 the external viewers) on
+    // that file.
+    void PreviewSelectedFile(int button);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -176,14 +184,32 @@ private:
         QHash<QString, TypeOfExtension> types;
         QHash<qint64, QString> minutes;
         QList<QTreeWidgetItem *> rows; // made, to be added to the list in one go
+        // the names of the list's rows, while rows are added in one go
+        QSet<QString> listed;
         int folder = -1;               // the listed folder, open while it is read
         FileFacts file;                // what one look at the file being added told
     };
     void AddFileListItem(const QFileInfo &file, TypeCache &cache);
     void AddRow(const QFileInfo &file, const TypeOfExtension &type, TypeCache &cache);
     void SortFilesList();
+    // While one lives, the rows vbUpdateFilesList adds share one look-up of each extension's
+    // type and leave the list unsorted; it sorts the list once when it goes, as each of them
+    // would have.
+    class AddedRowsSortedOnce
+    {
+    public:
+        explicit AddedRowsSortedOnce(frmWpjProjectManager &explorer);
+        ~AddedRowsSortedOnce();
+        AddedRowsSortedOnce(const AddedRowsSortedOnce &) = delete;
+        AddedRowsSortedOnce &operator=(const AddedRowsSortedOnce &) = delete;
+
+    private:
+        frmWpjProjectManager &m_explorer;
+    };
+    std::unique_ptr<TypeCache> m_addedRows; // while an AddedRowsSortedOnce lives
 
     QString m_listedFolder;
+    QString m_previewPath;
     bool m_openOnClick = false;
     bool m_activatedOnce = false;
     int m_sortColumn = ColName;

@@ -326,6 +326,9 @@ void frmWpjProjectManager::vbUpdateFilesList(const QString &lpOldFile, const QSt
 {
     auto removeRow = [this](const QString &file) {
         const QString name = Utility().DisplayName(file);
+        // a name known to have no row needs no search
+        if (m_addedRows && !m_addedRows->listed.remove(name))
+            return;
         for (int i = 0; i < ProjectFilesList->topLevelItemCount(); ++i) {
             if (ProjectFilesList->topLevelItem(i)->data(0, TagRole).toString() == name) {
                 delete ProjectFilesList->takeTopLevelItem(i);
@@ -334,10 +337,16 @@ void frmWpjProjectManager::vbUpdateFilesList(const QString &lpOldFile, const QSt
         }
     };
     auto addRow = [this](const QString &file) {
-        TypeCache cache;
+        TypeCache own;
+        TypeCache &cache = m_addedRows ? *m_addedRows : own;
         AddFileListItem(QFileInfo(m_listedFolder + Utility().DisplayName(file)), cache);
         ProjectFilesList->addTopLevelItems(cache.rows);
-        if (m_sortColumn <= ColContentType)
+        if (m_addedRows) {
+            for (QTreeWidgetItem *row : std::as_const(cache.rows))
+                m_addedRows->listed.insert(row->data(0, TagRole).toString());
+        }
+        cache.rows.clear();
+        if (m_sortColumn <= ColContentType && !m_addedRows)
             SortFilesList();
     };
     if (!lpOldFile.isEmpty() && !lpNewFile.isEmpty()) {
@@ -354,36 +363,63 @@ void frmWpjProjectManager::vbUpdateFilesList(const QString &lpOldFile, const QSt
     }
 }
 
+frmWpjProjectManager::AddedRowsSortedOnce::AddedRowsSortedOnce(frmWpjProjectManager &explorer)
+    : m_explorer(explorer)
+{
+    m_explorer.m_addedRows = std::make_unique<TypeCache>();
+    const QTreeWidget &list = *m_explorer.ProjectFilesList;
+    for (int i = 0; i < list.topLevelItemCount(); ++i)
+        m_explorer.m_addedRows->listed.insert(list.topLevelItem(i)->data(0, TagRole).toString());
+}
+
+frmWpjProjectManager::AddedRowsSortedOnce::~AddedRowsSortedOnce()
+{
+    m_explorer.m_addedRows.reset();
+    if (m_explorer.m_sortColumn <= ColContentType)
+        m_explorer.SortFilesList();
+}
+
 void frmWpjProjectManager::NewRefreshMenu()
 {
     CurrentProject &c = App().project;
     c.gFileSelected = c.gEditableFileSelected = c.gViewablePageSelected = c.gViewableImageSelected =
         false;
+    m_previewPath.clear();
     QList<QTreeWidgetItem *> selected;
     for (int i = 0; i < ProjectFilesList->topLevelItemCount(); ++i) {
         if (ProjectFilesList->topLevelItem(i)->isSelected())
             selected << ProjectFilesList->topLevelItem(i);
     }
     c.gFileSelected = !selected.isEmpty();
+    const QTreeWidgetItem *picture = nullptr;
     for (const QTreeWidgetItem *row : selected) {
-        const QString type = ExplorerContentType(row->data(0, TagRole).toString());
+        // the listing wrote each row's content type, from its file name
+        const QString type = row->text(ColContentType);
         if (!c.gEditableFileSelected && OneOf(type, kEditableTypes))
             c.gEditableFileSelected = true;
-        if (!c.gViewableImageSelected && OneOf(type, kImageTypes))
-            c.gViewableImageSelected = true;
+        if (!picture && OneOf(type, kImageTypes))
+            picture = row;
+        if (c.gEditableFileSelected && picture)
+            break;
     }
+    c.gViewableImageSelected = picture != nullptr;
     for (const QTreeWidgetItem *row : selected) {
         const QString extension = Utility().ExtensionOf(row->data(0, TagRole).toString()).toLower();
         if (OneOf(extension, kPageExtensions)) {
             c.gViewablePageSelected = true;
-            break;
-        }
-        if (OneOf(extension, kServerPageExtensions)) {
+        } else if (OneOf(extension, kServerPageExtensions)) {
             c.gViewablePageSelected =
                 !c.gProjectServerTest.isEmpty() && c.gProjectOpen && c.gProjectUseServerTest == 1;
-            break;
+        } else {
+            continue;
         }
+        // the viewers preview the row that made them available
+        if (c.gViewablePageSelected)
+            m_previewPath = RowPath(row);
+        break;
     }
+    if (m_previewPath.isEmpty() && picture)
+        m_previewPath = RowPath(picture);
     RefreshExplorerCommands();
 }
 
@@ -439,19 +475,28 @@ bool frmWpjProjectManager::eventFilter(QObject *watched, QEvent *event)
             if (press->button() == Qt::RightButton)
                 mnuFolder->popup(press->globalPosition().toPoint());
         }
-    } else if (event->type() == QEvent::KeyPress &&
-               (watched == ProjectFilesList || watched == ProjectFilesIcons ||
-                watched == ProjectDirList)) {
-        // Delete in the file list moves the selected files to the trash; the folder commands
-        // and Enter are not there yet, so their keys do nothing here.
+    } else if (event->type() == QEvent::KeyPress && watched == ProjectDirList) {
         const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Delete && watched != ProjectDirList) {
-            if (mnuProjectFileItem[2]->isEnabled())
+        if (key == Qt::Key_Delete) {
+            const QTreeWidgetItem *node = ProjectDirList->currentItem();
+            if (App().project.gProjectOpen && node && node != ProjectDirList->topLevelItem(0))
+                DeleteProjectFolder();
+            return true;
+        }
+    } else if (event->type() == QEvent::KeyPress &&
+               (watched == ProjectFilesList || watched == ProjectFilesIcons)) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        const bool rows = ProjectFilesList->topLevelItemCount() > 0;
+        if (key == Qt::Key_Delete) {
+            if (rows && mnuProjectFileItem[2]->isEnabled())
                 DeleteSelectedFiles();
             return true;
         }
-        if (key == Qt::Key_Delete || key == Qt::Key_Return || key == Qt::Key_Enter)
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (rows)
+                EditSelectedFiles();
             return true;
+        }
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -41,8 +41,29 @@ protected:
     {
         const QString site = Folder(QStringLiteral("site"));
         WriteFile(QStringLiteral("site/index.htm"), "<p>");
+        WriteFile(QStringLiteral("site/home.asp"), "<% %>");
+        WriteFile(QStringLiteral("site/pic.gif"), "GIF89a");
         WriteFile(QStringLiteral("site/sub/a.txt"), "a");
         return OpenFolder(site);
+    }
+    // The site with the built-in viewer and two external viewers (the first and the last),
+    // and those rows selected.
+    void SelectWithViewers(const QStringList &names)
+    {
+        GeneralSettings &s = App().settings;
+        s.gHasWebBrowser = true;
+        s.gViewerNetscape = QStringLiteral("/opt/navigator");
+        s.gViewerOther = QStringLiteral("/opt/other");
+        Select(OpenSite(), names);
+    }
+    // Every viewer button's Enabled state: the built-in viewer, then the nine external ones.
+    static std::vector<Expected> Viewers(bool builtIn, bool set)
+    {
+        std::vector<Expected> rows{{G::ViewersToolbar, 2, false, builtIn}};
+        for (int button = 3; button <= 11; ++button)
+            rows.push_back(
+                {G::ViewersToolbar, button, false, set && (button == 3 || button == 11)});
+        return rows;
     }
 };
 
@@ -98,6 +119,38 @@ TEST_F(ExplorerCommands, EachRuleSetsItsItemFromTheProjectAndTheTools)
           {G::Folder, 3, true, false},
           {G::ViewersToolbar, 15, true, false},
           {G::ViewersToolbar, 17, true, true}}},
+        {"a page",
+         [this](frmWpjProjectManager &) { SelectWithViewers({QStringLiteral("index.htm")}); },
+         Viewers(true, true)},
+        {"a picture",
+         [this](frmWpjProjectManager &) { SelectWithViewers({QStringLiteral("pic.gif")}); },
+         Viewers(true, true)},
+        {"a server page without a test server",
+         [this](frmWpjProjectManager &) {
+             App().project.gProjectServerTest = QStringLiteral("localhost:8080");
+             App().project.gProjectUseServerTest = 0;
+             SelectWithViewers({QStringLiteral("home.asp")});
+         },
+         Viewers(false, false)},
+        {"a server page with a test server",
+         [this](frmWpjProjectManager &) {
+             App().project.gProjectServerTest = QStringLiteral("localhost:8080");
+             App().project.gProjectUseServerTest = 1;
+             SelectWithViewers({QStringLiteral("home.asp")});
+         },
+         Viewers(true, true)},
+        {"a server page before a page, without a test server",
+         [this](frmWpjProjectManager &) {
+             SelectWithViewers({QStringLiteral("home.asp"), QStringLiteral("index.htm")});
+         },
+         Viewers(false, false)},
+        {"a page without the built-in viewer",
+         [this](frmWpjProjectManager &) {
+             SelectWithViewers({QStringLiteral("index.htm")});
+             App().settings.gHasWebBrowser = false;
+             RefreshExplorerCommands();
+         },
+         Viewers(false, true)},
     };
     for (const CommandCase &c : cases) {
         SCOPED_TRACE(c.name);

@@ -5,7 +5,9 @@
 #include "documents/frmTavDocument.h"
 #include "platform/UtilityLibrary.h"
 #include "projects/ModProject.h"
+#include "projects/ProjectDialogs.h"
 #include "projects/frmWpjProjectManager.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <QAction>
 #include <QDir>
@@ -13,6 +15,7 @@
 #include <QInputDialog>
 #include <QStandardPaths>
 #include <QTreeWidget>
+#include <QtTest/QTest>
 
 namespace tav::test {
 
@@ -23,15 +26,6 @@ protected:
     {
         site = Folder(QStringLiteral("site"));
         return OpenFolder(site);
-    }
-    // Selects exactly the named rows of the listed folder.
-    static void Select(frmWpjProjectManager &explorer, const QStringList &names)
-    {
-        for (int i = 0; i < explorer.ProjectFilesList->topLevelItemCount(); ++i) {
-            QTreeWidgetItem *row = explorer.ProjectFilesList->topLevelItem(i);
-            row->setSelected(names.contains(row->text(0)));
-        }
-        explorer.NewRefreshMenu();
     }
     static QStringList Rows(const frmWpjProjectManager &explorer)
     {
@@ -120,6 +114,36 @@ TEST_F(ExplorerFiles, OneFileIsAskedWithoutTheAllAnswersAndAPasteOntoItselfKeeps
     EXPECT_EQ(Read(site + QStringLiteral("/a.txt")), "keep me");
     EXPECT_EQ(Rows(explorer), QStringList{QStringLiteral("a.txt")});
     EXPECT_TRUE(utility->messages.isEmpty());
+}
+
+// On a full disk a new file that cannot be written whole goes again, and a replaced one keeps
+// what it held; each is named, and the paste goes on with the next file, whose row is sorted in.
+TEST_F(ExplorerFiles, ACopyThatCannotBeWrittenLeavesNoPartAndTheTargetWhole)
+{
+    const QByteArray big(64 * 1024, 'b');
+    WriteFile(QStringLiteral("site/big.txt"), big);
+    WriteFile(QStringLiteral("site/big2.txt"), big);
+    WriteFile(QStringLiteral("site/small.txt"), "s");
+    WriteFile(QStringLiteral("site/sub/big2.txt"), "old");
+    WriteFile(QStringLiteral("site/sub/zz.txt"), "z");
+    frmWpjProjectManager &explorer = OpenSite();
+    Select(explorer,
+           {QStringLiteral("big.txt"), QStringLiteral("big2.txt"), QStringLiteral("small.txt")});
+    explorer.pmCopy();
+    explorer.ProjectDirList->setCurrentItem(explorer.ProjectDirList->topLevelItem(0)->child(0));
+    explorer.ProjectFilesList->clear();
+    explorer.pmGetLocalFiles(site + QStringLiteral("/sub/"));
+    utility->replaceAnswers = {ReplaceOne};
+    ASSERT_TRUE(WithFileSizeLimit(16 * 1024, [&] { explorer.pmPaste(); }));
+    ASSERT_EQ(utility->messages.size(), 2);
+    EXPECT_TRUE(utility->messages[0].text.startsWith(QStringLiteral("big.txt.\n")));
+    EXPECT_TRUE(utility->messages[1].text.startsWith(QStringLiteral("big2.txt.\n")));
+    EXPECT_FALSE(QFileInfo::exists(site + QStringLiteral("/sub/big.txt")));
+    EXPECT_EQ(Read(site + QStringLiteral("/sub/big2.txt")), "old");
+    EXPECT_EQ(Read(site + QStringLiteral("/sub/small.txt")), "s");
+    // the pasted row takes its place in the sorted list
+    EXPECT_EQ(Rows(explorer), (QStringList{QStringLiteral("big2.txt"), QStringLiteral("small.txt"),
+                                           QStringLiteral("zz.txt")}));
 }
 
 TEST_F(ExplorerFiles, DeleteMovesTheFilesToTheTrashAfterAYes)
@@ -383,6 +407,52 @@ TEST_F(ExplorerFiles, DeleteFolderRemovesAFolderOfFilesAndRefusesOneWithASubfold
     EXPECT_FALSE(QFileInfo::exists(site + QStringLiteral("/flat")));
     EXPECT_EQ(Node(explorer, QStringLiteral("flat")), nullptr);
     EXPECT_EQ(explorer.ProjectDirList->currentItem(), explorer.ProjectDirList->topLevelItem(0));
+}
+
+// Enter in the list opens the selected files; Delete in the tree deletes the selected folder,
+// not the files the list has selected, and does nothing on the root.
+TEST_F(ExplorerFiles, EnterInTheListEditsAndDeleteInTheTreeDeletesTheFolder)
+{
+    WriteFile(QStringLiteral("site/a.htm"), "<p>a");
+    WriteFile(QStringLiteral("site/b.txt"), "b");
+    WriteFile(QStringLiteral("site/empty/x.txt"), "x");
+    WriteFile(QStringLiteral("site/keep/k.txt"), "k");
+    frmWpjProjectManager &explorer = OpenSite();
+    explorer.activateWindow();
+    QApplication::setActiveWindow(&explorer);
+
+    Select(explorer, {QStringLiteral("a.htm"), QStringLiteral("b.txt")});
+    explorer.ProjectFilesList->setFocus();
+    QTest::keyClick(explorer.ProjectFilesList, Qt::Key_Return);
+    EXPECT_EQ(App().gDocCount, 2);
+    EXPECT_FALSE(explorer.OpenOnClick());
+    CloseAllDocuments();
+
+    // the root: nothing is asked, nothing goes
+    Select(explorer, {QStringLiteral("b.txt")});
+    explorer.ProjectDirList->setFocus();
+    explorer.ProjectDirList->setCurrentItem(explorer.ProjectDirList->topLevelItem(0));
+    QTest::keyClick(explorer.ProjectDirList, Qt::Key_Delete);
+    EXPECT_TRUE(utility->messages.isEmpty());
+    EXPECT_TRUE(QFile::exists(site + QStringLiteral("/b.txt")));
+
+    explorer.ProjectDirList->setCurrentItem(Node(explorer, QStringLiteral("empty")));
+    utility->queueAnswer(vbNo);
+    QTest::keyClick(explorer.ProjectDirList, Qt::Key_Delete);
+    ASSERT_EQ(utility->messages.size(), 1);
+    EXPECT_EQ(utility->messages[0].text, ProjectText(u"PjDeleteFolderQuestion"));
+    EXPECT_TRUE(QFile::exists(site + QStringLiteral("/b.txt")));
+    utility->queueAnswer(vbYes);
+    QTest::keyClick(explorer.ProjectDirList, Qt::Key_Delete);
+    EXPECT_FALSE(QFileInfo::exists(site + QStringLiteral("/empty")));
+
+    // without a project the key does nothing
+    explorer.ProjectDirList->setCurrentItem(Node(explorer, QStringLiteral("keep")));
+    App().project.gProjectOpen = false;
+    utility->messages.clear();
+    QTest::keyClick(explorer.ProjectDirList, Qt::Key_Delete);
+    EXPECT_TRUE(utility->messages.isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(site + QStringLiteral("/keep/k.txt")));
 }
 
 } // namespace tav::test

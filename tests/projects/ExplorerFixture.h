@@ -33,6 +33,15 @@ protected:
         explorer.pmGetLocalDir(folder, -1);
         return explorer;
     }
+    // Selects exactly the named rows of the listed folder.
+    static void Select(frmWpjProjectManager &explorer, const QStringList &names)
+    {
+        for (int i = 0; i < explorer.ProjectFilesList->topLevelItemCount(); ++i) {
+            QTreeWidgetItem *row = explorer.ProjectFilesList->topLevelItem(i);
+            row->setSelected(names.contains(row->text(0)));
+        }
+        explorer.NewRefreshMenu();
+    }
     static QStringList Column(const QTreeWidget &list, int column)
     {
         QStringList texts;

@@ -1,0 +1,70 @@
+#include "projects/frmWpjProjectManager.h"
+
+#include "core/ApplicationTitle.h"
+#include "core/Global.h"
+#include "core/HourglassPointer.h"
+#include "core/ProgramTools.h"
+#include "core/frmTavSettings.h"
+#include "platform/DesktopShell.h"
+#include "platform/Platform.h"
+#include "platform/UtilityLibrary.h"
+#include "projects/ExplorerPreviews.h"
+#include "projects/ProjectDialogs.h"
+
+#include <QFileInfo>
+#include <QProcess>
+
+namespace tav {
+
+bool StartViewerProgram(const QString &viewer, const QString &address)
+{
+    // A viewer that is a program file is started as it stands, blanks and all; any other value
+    // is a command whose words are the program and the arguments the user configured.
+    QString program = viewer;
+    QStringList arguments;
+    if (!QFileInfo(viewer).isFile()) {
+        arguments = QProcess::splitCommand(viewer);
+        if (arguments.isEmpty())
+            return false;
+        program = arguments.takeFirst();
+    }
+    // the file or address is one argument whatever it holds, and no shell reads it
+    arguments << address;
+    return Shell().StartDetached(program, arguments, Utility().FolderOf(program));
+}
+
+void frmWpjProjectManager::PreviewSelectedFile(int button)
+{
+    const ProgramPreviews &previews = TheProgramPreviews();
+    const QString path = m_previewPath;
+    if (button == 2) {
+        if (!path.isEmpty() && previews.ViewInBuiltInBrowser)
+            previews.ViewInBuiltInBrowser(path);
+        return;
+    }
+    const QList<QString *> viewers = frmTavSettings::ViewerValues();
+    const int viewer = button - 3;
+    if (viewer < 0 || viewer >= viewers.size())
+        return;
+    const QString program = *viewers[viewer];
+    if (program.isEmpty()) {
+        Utility().Beep();
+        return;
+    }
+    if (path.isEmpty() || !previews.ExternalViewerAddress)
+        return;
+    const QString address = previews.ExternalViewerAddress(path);
+    if (address.isEmpty())
+        return; // the query string was cancelled
+    bool started = false;
+    {
+        HourglassPointer hourglass;
+        started = StartViewerProgram(program, address);
+    }
+    if (!started)
+        Utility().ShowMessage(ApplicationTitle(),
+                              program + QStringLiteral(".\n") + ProjectText(u"PjViewerNotStarted"),
+                              vbExclamation);
+}
+
+} // namespace tav

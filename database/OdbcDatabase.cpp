@@ -109,15 +109,19 @@ struct Connection
     }
 };
 
+// The source's own database, when the driver says (empty otherwise). The buffer starts zeroed
+// and the narrow call is used: a driver that does not know the attribute may leave the buffer
+// as it is, and the driver manager's wide conversion would then read past it.
 QString CurrentCatalog(Connection &c)
 {
-    SQLWCHAR name[512] = {};
+    SQLCHAR name[512] = {};
     SQLINTEGER length = 0;
-    if (!SQL_SUCCEEDED(SQLGetConnectAttrW(c.dbc.get(), SQL_ATTR_CURRENT_CATALOG, name,
-                                          sizeof name - sizeof(SQLWCHAR), &length)))
+    if (!SQL_SUCCEEDED(SQLGetConnectAttr(c.dbc.get(), SQL_ATTR_CURRENT_CATALOG, name,
+                                         sizeof name - 1, &length)))
         return {};
-    return QString::fromUtf16(reinterpret_cast<const char16_t *>(name),
-                              qMax<SQLINTEGER>(0, length) / SQLINTEGER(sizeof(SQLWCHAR)));
+    return QString::fromUtf8(
+        reinterpret_cast<const char *>(name),
+        qsizetype(qstrnlen(reinterpret_cast<const char *>(name), sizeof name - 1)));
 }
 
 class OdbcRecordset final : public Recordset

@@ -10,7 +10,7 @@ const QString kSizedRule = QStringLiteral("<hr size=3 width=80% align=center>");
 
 QStringList IdcDynamicDisplayTemplate(const IdcBuild &build)
 {
-    const IdcAttributes &h = build.H;
+    const PageTableAttributes &h = build.H;
     QStringList lines = IdcTemplateHead(build);
     lines << QStringLiteral("<center>") << IdcTableLine(h);
     if (!build.Caption.isEmpty())

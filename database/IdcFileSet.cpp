@@ -55,7 +55,7 @@ QStringList StyleLines(const QString &pagePath)
     return lines;
 }
 
-QString BodyLine(const IdcAttributes &h)
+QString BodyLine(const PageTableAttributes &h)
 {
     return QStringLiteral("<body") + h.HBackground + h.HWatermark + h.HBGColor + h.HTColor +
            h.HLColor + h.HVLColor + h.HALColor + QStringLiteral(">");
@@ -194,7 +194,7 @@ QString IdcClosingComment(const IdcBuild &build)
     }
 }
 
-QString IdcTableLine(const IdcAttributes &h)
+QString IdcTableLine(const PageTableAttributes &h)
 {
     return QStringLiteral("<table cellpadding=5") + h.HTableAlign + h.HTableBorder + h.HTableWidth +
            h.HNoFlow + QStringLiteral(">");
@@ -206,13 +206,13 @@ QString IdcCaptionLine(const IdcBuild &build, const QString &indent)
            build.Caption + QStringLiteral("</b></caption><br><br>");
 }
 
-QString IdcRowLine(const IdcAttributes &h)
+QString IdcRowLine(const PageTableAttributes &h)
 {
     return QStringLiteral("  <tr") + h.HRowAlign + h.HRowVAlign + h.HRowDp + h.HRowNoWrap +
            QStringLiteral(">");
 }
 
-QString IdcCellStart(const IdcAttributes &h, const QString &cell)
+QString IdcCellStart(const PageTableAttributes &h, const QString &cell)
 {
     return QStringLiteral("    <") + cell + h.HHeaderAlign + h.HHeaderVAlign + h.HHeaderDp +
            h.HHeaderNoWrap + QStringLiteral(">");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "database/DatabaseDocumentProperties.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -35,16 +37,6 @@ struct IdcFileSet
     QString myIISIdcFile; // the query file
 };
 
-// The attribute strings of the page and its table, each empty or one attribute with a blank
-// before it, so that a start tag is built by plain concatenation.
-struct IdcAttributes
-{
-    QString HBackground, HWatermark, HBGColor, HTColor, HLColor, HVLColor, HALColor;
-    QString HCaptionAlign, HTableAlign, HTableBorder, HTableWidth, HNoFlow;
-    QString HRowAlign, HRowVAlign, HRowDp, HRowNoWrap;
-    QString HHeaderAlign, HHeaderVAlign, HHeaderDp, HHeaderNoWrap;
-};
-
 // What the connector dialog gathered for one build.
 struct IdcBuild
 {
@@ -54,7 +46,7 @@ struct IdcBuild
     QString TableName;
     QList<IdcField> Fields;       // the chosen fields, in list order
     QList<IdcField> SearchFields; // the query form's fields, in the order they were added
-    IdcAttributes H;
+    PageTableAttributes H;
     QString Datasource;
     QString UserName;
     QString Password;
@@ -73,10 +65,10 @@ QStringList IdcQueryFileHeader(const IdcBuild &build);
 QString IdcClosingComment(const IdcBuild &build);
 // The table's start tag, its caption line (indent before "<caption"), a row's start tag and a
 // cell's start tag ("th" or "td").
-QString IdcTableLine(const IdcAttributes &h);
+QString IdcTableLine(const PageTableAttributes &h);
 QString IdcCaptionLine(const IdcBuild &build, const QString &indent);
-QString IdcRowLine(const IdcAttributes &h);
-QString IdcCellStart(const IdcAttributes &h, const QString &cell);
+QString IdcRowLine(const PageTableAttributes &h);
+QString IdcCellStart(const PageTableAttributes &h, const QString &cell);
 // A name in double quotes as the connector's SQL reads it: embedded quotes doubled.
 QString IdcSqlName(const QString &name);
 // An attribute value in double quotes, its own quotes written as entities.

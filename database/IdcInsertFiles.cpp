@@ -96,7 +96,7 @@ QStringList IdcInsertQuery(const IdcBuild &build)
 
 QString IdcInsertFrontPageBody(const IdcBuild &build)
 {
-    const IdcAttributes &h = build.H;
+    const PageTableAttributes &h = build.H;
     const TextProvider &t = Texts();
     const UtilityLibrary &u = Utility();
     QStringList lines{

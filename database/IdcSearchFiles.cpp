@@ -51,7 +51,7 @@ QString SearchInputAttributes(const IdcField &f)
 
 QStringList IdcSearchTemplate(const IdcBuild &build)
 {
-    const IdcAttributes &h = build.H;
+    const PageTableAttributes &h = build.H;
     const QString noRecordTest = QStringLiteral("<%if CurrentRecord EQ 0 %>");
     QStringList lines = IdcTemplateHead(build);
     lines << QStringLiteral("<%begindetail%>") << noRecordTest << IdcTableLine(h);
@@ -92,7 +92,7 @@ QStringList IdcSearchQuery(const IdcBuild &build)
 
 QString IdcSearchFrontPageBody(const IdcBuild &build)
 {
-    const IdcAttributes &h = build.H;
+    const PageTableAttributes &h = build.H;
     const TextProvider &t = Texts();
     const UtilityLibrary &u = Utility();
     QString page = t.Text(u"IdcQueryHeading") + QStringLiteral("\n\n");

@@ -4,6 +4,7 @@
 #include "database/DatabaseKinds.h"
 #include "database/OdbcSources.h"
 #include "database/frmDbcTablesList.h"
+#include "database/frmDisDataBase.h"
 
 #include "core/AppState.h"
 #include "core/ApplicationTitle.h"
@@ -208,8 +209,17 @@ bool Open(DatabaseTool tool, OpenerCall call)
 
     // 8. the tool's window
     if (call.Refresh) {
-        if (frmDbcTablesList *list = ShownList())
+        if (tool == DatabaseTool::IdcPages) {
+            if (frmDisDataBase *dialog = ShownIdcDialog())
+                dialog->ShowReopenedDatabase();
+        } else if (frmDbcTablesList *list = ShownList()) {
             list->Fill(*c.gDatabase);
+        }
+        return true;
+    }
+    if (tool == DatabaseTool::IdcPages) {
+        HourglassPointer hourglass;
+        ShowIdcDialog(Owner());
         return true;
     }
     ShowTablesList();

@@ -144,9 +144,6 @@ frmDisDataBase::frmDisDataBase(QWidget *parent)
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(cmdBuild, &QPushButton::clicked, this, &frmDisDataBase::Build);
     connect(CmdOpen, &QToolButton::clicked, this, &frmDisDataBase::Reopen);
-    connect(TabStrip1, &QTabWidget::currentChanged, this, [this](int index) {
-        TabStrip1->setWhatsThis(QString::number(index == 0 ? 133 : 134));
-    });
     for (QTreeWidget *list : {CTables, CFields})
         list->viewport()->installEventFilter(this);
     connect(CTables, &QTreeWidget::itemClicked, this, &frmDisDataBase::TableClicked);

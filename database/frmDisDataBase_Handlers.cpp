@@ -23,6 +23,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMouseEvent>
@@ -157,6 +158,8 @@ void frmDisDataBase::FillIdcTablesList()
                 CTables, {table.Name, QString::number(fields),
                           table.RecordCount >= 0 ? QString::number(table.RecordCount) : QString()});
             row->setIcon(0, QApplication::style()->standardIcon(QStyle::SP_DirIcon));
+            row->setTextAlignment(1, Qt::AlignRight);
+            row->setTextAlignment(2, Qt::AlignRight);
         } catch (const db::DatabaseError &e) {
             if (e.Number() == db::err::TableExclusive || e.Number() == db::err::ObjectNotFound)
                 Utility().ShowMessage(ApplicationTitle(),
@@ -168,6 +171,7 @@ void frmDisDataBase::FillIdcTablesList()
                                                                             : vbCritical);
         }
     }
+    CTables->header()->resizeSections(QHeaderView::ResizeToContents);
 }
 
 void frmDisDataBase::FillIdcFieldsList(const QString &table)
@@ -214,6 +218,7 @@ void frmDisDataBase::FillIdcFieldsList(const QString &table)
             SetMarked(row, true);
         }
     }
+    CFields->header()->resizeSections(QHeaderView::ResizeToContents);
 }
 
 void frmDisDataBase::ShowReopenedDatabase()

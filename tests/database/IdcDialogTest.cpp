@@ -296,6 +296,13 @@ TEST_F(IdcDialogTest, TheWizardMenuRouteBuildsEachKindAndComesBack)
     OnNextModal<frmDisDataBase>([&](frmDisDataBase &d) {
         EXPECT_EQ(d.CDataBase->text(), u"Shop");
         EXPECT_EQ(d.windowTitle(), u"Uvo.Z Pax.Data-IDC");
+        // the open button opens the source again and empties what hung on the old one
+        Click(*d.CTables, "clients");
+        ASSERT_EQ(d.CFields->topLevelItemCount(), 6);
+        d.CmdOpen->click();
+        EXPECT_EQ(d.CFields->topLevelItemCount(), 0);
+        EXPECT_EQ(d.CTables->topLevelItemCount(), 3);
+        EXPECT_TRUE(c.gDatabase);
         Prepare(d);
         d.CUserName->setText(QStringLiteral("web"));
         d.CPassword->setText(QStringLiteral("s3cret"));

@@ -3,7 +3,9 @@
 #include "database/DatabaseConnection.h"
 #include "database/DatabaseKinds.h"
 #include "database/OdbcSources.h"
-#include "database/frmDbcTablesList.h"
+#include "database/TableDefinitionFile.h"
+#include "database/TablePageTool.h"
+#include "database/frmDbcDataBase.h"
 
 #include "core/AppState.h"
 #include "core/ApplicationTitle.h"
@@ -19,6 +21,7 @@
 #include "platform/UtilityLibrary.h"
 
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QPointer>
 
@@ -64,25 +67,6 @@ QString ChooseFile(const QString &initDir, const QString &title, const QString &
     return StripQuotes(dialog.FileName);
 }
 
-// The plain window that lists the tables of the open database, one per tool at a time.
-QPointer<frmDbcTablesList> &ShownList()
-{
-    static QPointer<frmDbcTablesList> list;
-    return list;
-}
-
-void ShowTablesList()
-{
-    DatabaseConnection &c = Connection();
-    frmDbcTablesList list(Owner());
-    ShownList() = &list;
-    list.Fill(*c.gDatabase);
-    list.exec();
-    ShownList() = nullptr;
-    // the window's unload closes the connection
-    c.Close();
-}
-
 // Reads the database of a definition file into the connection. False when it names none
 // (after its message). A connect text that is not one of the kinds' own is refused.
 bool ReadDefinition(const QString &defaultConnect)
@@ -106,8 +90,8 @@ bool ReadDefinition(const QString &defaultConnect)
         s.gODBCDatasource = StripQuotes(definition.value(odbc, QStringLiteral("ODBCDatasource")));
         s.gODBCDatabase = StripQuotes(definition.value(odbc, QStringLiteral("ODBCDatabase")));
         s.gODBCUserName = StripQuotes(definition.value(odbc, QStringLiteral("ODBCUserName")));
-        // a definition keeps no password the program could read back
-        s.gODBCPassword.clear();
+        s.gODBCPassword =
+            UnprotectSecret(StripQuotes(definition.value(odbc, QStringLiteral("ODBCPassword"))));
         s.gLoginTimeout = StripQuotes(definition.value(odbc, QStringLiteral("LoginTimeout"),
                                                        QStringLiteral("20")))
                               .toInt();
@@ -138,10 +122,17 @@ bool Open(DatabaseTool tool, OpenerCall call)
     CommandLineState &line = App().commandLine;
     const bool tablePages = tool == DatabaseTool::TablePages;
 
-    // 1. the page target of a table page
+    // 1. the page target of a table page: in a project, the new page's file comes first
+    std::unique_ptr<frmDbcDataBase> prepared;
     if (tablePages && !call.FromDefinition && !call.Refresh && App().gDocCount <= 0) {
-        if (!PrepareEmptyDocument())
+        if (App().project.gProjectOpen) {
+            prepared = std::make_unique<frmDbcDataBase>(Owner());
+            prepared->UZUrlBdr1.NewFileInProject(App().project.gProjectLocalFolder, 0);
+            if (prepared->HDataFilename.isEmpty())
+                return false;
+        } else if (!PrepareEmptyDocument()) {
             return false;
+        }
     }
 
     // 2. choosing
@@ -200,7 +191,7 @@ bool Open(DatabaseTool tool, OpenerCall call)
     if (kind->id == db::KindId::Odbc && !call.Refresh && !definition)
         RecordOdbcConnection();
 
-    // 7. a page rebuilt from a definition: its generator comes with the table-page tool
+    // 7. a page rebuilt from a definition
     if (definition) {
         EndDefinitionBuild();
         return true;
@@ -208,11 +199,14 @@ bool Open(DatabaseTool tool, OpenerCall call)
 
     // 8. the tool's window
     if (call.Refresh) {
-        if (frmDbcTablesList *list = ShownList())
-            list->Fill(*c.gDatabase);
+        if (frmDbcDataBase *dialog = ShownTablePageDialog()) {
+            dialog->FreeAllFields();
+            dialog->CDataBase->setText(c.gDatabase->Name());
+            dialog->FillTablesList(*c.gDatabase);
+        }
         return true;
     }
-    ShowTablesList();
+    ShowTablePageDialog(std::move(prepared));
     return true;
 }
 
@@ -220,13 +214,16 @@ bool Open(DatabaseTool tool, OpenerCall call)
 
 void EndDefinitionBuild()
 {
-    App().commandLine.gDefinitionFile.clear();
-    App().commandLine.gDefinitionMode = false;
+    CommandLineState &line = App().commandLine;
+    try {
+        if (CheckTableDefinition())
+            BuildPageFromDefinition();
+    } catch (const db::DatabaseError &e) {
+        HandleOpenFailure(DatabaseTool::TablePages, e.Number(), e.Description());
+    }
+    line.gDefinitionFile.clear();
+    line.gDefinitionMode = false;
     Connection().Close();
-    Utility().ShowMessage(
-        ApplicationTitle(),
-        Texts().Text(u"ToolNotAvailableText", {Texts().Text(u"DbDefinitionBuildName")}),
-        vbInformation);
 }
 
 void HandleOpenFailure(DatabaseTool tool, int number, const QString &description)

@@ -10,6 +10,7 @@
 #include "core/AppState.h"
 #include "core/ApplicationTitle.h"
 #include "core/CommandLine.h"
+#include "core/DefinitionPages.h"
 #include "core/EditorWindow.h"
 #include "core/Global.h"
 #include "core/HourglassPointer.h"
@@ -210,6 +211,12 @@ bool Open(DatabaseTool tool, OpenerCall call)
     return true;
 }
 
+bool &PageBuiltFromDefinition()
+{
+    static bool built = false;
+    return built;
+}
+
 } // namespace
 
 void EndDefinitionBuild()
@@ -217,7 +224,7 @@ void EndDefinitionBuild()
     CommandLineState &line = App().commandLine;
     try {
         if (CheckTableDefinition())
-            BuildPageFromDefinition();
+            PageBuiltFromDefinition() = BuildPageFromDefinition();
     } catch (const db::DatabaseError &e) {
         HandleOpenFailure(DatabaseTool::TablePages, e.Number(), e.Description());
     }
@@ -288,6 +295,23 @@ bool OpenDatabaseForTool(DatabaseTool tool, OpenerCall call)
 bool OpenDatabaseForTablePages(OpenerCall call)
 {
     return OpenDatabaseForTool(DatabaseTool::TablePages, call);
+}
+
+bool BuildTablePageFromDefinitionFile(const QString &definitionFile)
+{
+    CommandLineState &line = App().commandLine;
+    line.gDefinitionMode = true;
+    line.gDefinitionFile = definitionFile;
+    PageBuiltFromDefinition() = false;
+    OpenDatabaseForTablePages(OpenerCall{true, true, false});
+    line.gDefinitionMode = false;
+    line.gDefinitionFile.clear();
+    return std::exchange(PageBuiltFromDefinition(), false);
+}
+
+void ProvideTablePageBuilder()
+{
+    ProvideDefinitionPageBuilder(&BuildTablePageFromDefinitionFile);
 }
 
 bool OpenDatabaseForIdcPages(OpenerCall call)

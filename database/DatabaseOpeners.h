@@ -32,6 +32,11 @@ void HandleOpenFailure(DatabaseTool tool, int number, const QString &description
 // against its table and, when it fits, the page is rebuilt in an empty document; then the
 // definition is consumed and the connection closed.
 void EndDefinitionBuild();
+// Rebuilds the page of the definition file in the active document (or an empty one) from its
+// database, as a project's new page from a definition asks; true once the page is built.
+bool BuildTablePageFromDefinitionFile(const QString &definitionFile);
+// Gives the project explorer the page builder above.
+void ProvideTablePageBuilder();
 
 // The number of a cancelled file dialog and of a refused file name.
 constexpr int kDialogCancelled = 32755;

@@ -409,16 +409,16 @@ bool CheckTableDefinition()
     return true;
 }
 
-void BuildPageFromDefinition()
+bool BuildPageFromDefinition()
 {
     HourglassPointer hourglass;
     const DefinitionLayout l = ReadDefinitionLayout();
     if (!PrepareEmptyDocument())
-        return;
+        return false;
     EditorWindow *editor = TheEditor();
     QWidget *active = editor ? editor->ActiveForm() : nullptr;
     if (!IsDocumentWindow(active) || !Connection().gRecordset)
-        return;
+        return false;
     auto &document = *static_cast<frmTavDocument *>(active);
     PageHead head;
     head.title = l.gDefTitle;
@@ -433,6 +433,7 @@ void BuildPageFromDefinition()
     layout.definitionSpacing = true;
     WriteTablePage(*document.Texte, head, *Connection().gRecordset, DefinitionFieldList(), layout,
                    true);
+    return true;
 }
 
 } // namespace tav

@@ -70,8 +70,9 @@ DefinitionLayout ReadDefinitionLayout();
 // the fields it names that the table has. False, after its message, when the definition does
 // not fit (gDefinitionMode then stays 1); a definition naming no table is refused too.
 bool CheckTableDefinition();
-// The page rebuilt in an empty document from the checked definition. Not saved.
-void BuildPageFromDefinition();
+// The page rebuilt in an empty document from the checked definition, not saved; false when
+// no empty document could be had.
+bool BuildPageFromDefinition();
 
 // The ODBC password as the definition keeps it: protected for the current user, so that only
 // this user's account reads it back. A value without the protected form's prefix is taken as

@@ -32,8 +32,7 @@ int main(int argc, char **argv)
     tav::SetProgramArguments(QApplication::arguments().mid(1));
     tav::SetExitProcedures({.UpdateDocumentCountStates = [] { tav::UpdateDocumentCountStates(); },
                             .ReleaseProjects = [] { tav::ReleaseProjects(); }});
-    tav::ProvideProgramTool(QString::fromUtf16(tav::ProjectsTool),
-                            [] { tav::ShowProjectExplorer(); });
+    tav::ProvideProgramTool(QString::fromUtf16(tav::ProjectsTool), [] { tav::ShowProjectExplorer(); });
     tav::SetEditorFactory([] {
         auto *editor = new tav::frmTavEditor;
         editor->setAttribute(Qt::WA_DeleteOnClose);

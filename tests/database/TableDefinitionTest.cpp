@@ -189,8 +189,9 @@ TEST_F(TableDefinitionTest, AnOdbcDefinitionKeepsThePasswordProtectedForTheUser)
     EXPECT_EQ(UnprotectSecret(stored), s.gODBCPassword);
     // a value without the protected form is the password itself; a damaged one gives nothing
     EXPECT_EQ(UnprotectSecret(QStringLiteral("plain")), u"plain");
-    QString damaged = stored;
-    damaged[damaged.size() - 3] = damaged[damaged.size() - 3] == u'A' ? u'B' : u'A';
+    QByteArray sealed = QByteArray::fromBase64(stored.mid(6).toLatin1());
+    sealed[sealed.size() / 2] = char(sealed[sealed.size() / 2] ^ 0x20);
+    const QString damaged = QStringLiteral("prot1:") + QString::fromLatin1(sealed.toBase64());
     EXPECT_TRUE(UnprotectSecret(damaged).isEmpty());
     EXPECT_TRUE(ProtectSecret({}).isEmpty());
 }

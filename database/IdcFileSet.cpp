@@ -148,11 +148,11 @@ QStringList IdcSignatureBlock(const QString &ruleLine)
         ruleLine,
         QString(),
         QStringLiteral("<address>"),
-        t.Text(u"DbSignatureIntroText"),
-        t.Text(u"DbSignatureMailText") + Quoted(QStringLiteral("mailto:") + s.gUserEMail) +
+        t.Text(u"DbFooterSignature"),
+        t.Text(u"DbFooterMailLink") + Quoted(QStringLiteral("mailto:") + s.gUserEMail) +
             QStringLiteral(">") + s.gUserName + QStringLiteral("</a><br>"),
         QStringLiteral("<i>Copyright &copy;") + QString::number(QDate::currentDate().year()) +
-            u' ' + s.gUserName + t.Text(u"DbCopyrightEndText"),
+            u' ' + s.gUserName + t.Text(u"DbFooterCopyrightEnd"),
         QStringLiteral("</address>"),
         QString(),
     };
@@ -160,7 +160,7 @@ QStringList IdcSignatureBlock(const QString &ruleLine)
 
 QStringList IdcTemplateFoot(const QString &ruleLine)
 {
-    QStringList lines{QString(), Texts().Text(u"DbFooterRemarkText")};
+    QStringList lines{QString(), Texts().Text(u"DbFooterRemark")};
     if (App().settings.gUserDefault)
         lines << IdcSignatureBlock(ruleLine);
     lines << QStringLiteral("</body>") << QString() << QStringLiteral("</html>");

@@ -123,7 +123,7 @@ QString IdcInsertFrontPageBody(const IdcBuild &build)
                  QStringLiteral(" value=") + u.Quoted(t.Text(u"IdcResetCaption")) +
                  QStringLiteral(">")
           << QStringLiteral("</center>") << QStringLiteral("</form>")
-          << t.Text(u"DbFooterRemarkText") << QString();
+          << t.Text(u"DbFooterRemark") << QString();
     if (App().settings.gUserDefault)
         lines << IdcSignatureBlock(QStringLiteral("<hr size=3 width=80% align=center>"));
     lines << QStringLiteral("</body>") << QStringLiteral("</html>");

@@ -113,7 +113,7 @@ QString IdcSearchFrontPageBody(const IdcBuild &build)
     page += QStringLiteral("<input type=") + u.Quoted(QStringLiteral("reset")) +
             QStringLiteral(" value=") + u.Quoted(t.Text(u"IdcClearCaption")) +
             QStringLiteral(">\n");
-    page += QStringLiteral("</center>\n</form>\n\n") + t.Text(u"DbFooterRemarkText") + u'\n';
+    page += QStringLiteral("</center>\n</form>\n\n") + t.Text(u"DbFooterRemark") + u'\n';
     if (App().settings.gUserDefault)
         page += IdcSignatureBlock(kSizedRule).join(u'\n') + u'\n';
     return page + QStringLiteral("</body>\n</html>");

@@ -165,13 +165,13 @@ TEST_F(IdcFilesRulesTest, WithoutTheAuthorThePagesEndWithTheFooter)
 {
     App().settings.gUserDefault = false;
     EXPECT_EQ(Joined(IdcTemplateFoot(QStringLiteral("<hr>"))),
-              QStringLiteral("\n") + Texts().Text(u"DbFooterRemarkText") +
+              QStringLiteral("\n") + Texts().Text(u"DbFooterRemark") +
                   QStringLiteral("\n</body>\n\n</html>"));
     build.Kind = 2;
-    EXPECT_TRUE(IdcInsertFrontPageBody(build).endsWith(Texts().Text(u"DbFooterRemarkText") +
+    EXPECT_TRUE(IdcInsertFrontPageBody(build).endsWith(Texts().Text(u"DbFooterRemark") +
                                                        QStringLiteral("\n\n</body>\n</html>")));
     build.Kind = 1;
-    EXPECT_TRUE(IdcSearchFrontPageBody(build).endsWith(Texts().Text(u"DbFooterRemarkText") +
+    EXPECT_TRUE(IdcSearchFrontPageBody(build).endsWith(Texts().Text(u"DbFooterRemark") +
                                                        QStringLiteral("\n</body>\n</html>")));
 }
 

@@ -4,7 +4,7 @@
 #include "database/DatabaseMenus.h"
 #include "database/OdbcSources.h"
 #include "database/frmDbcDatabaseODBC.h"
-#include "database/frmDbcTablesList.h"
+#include "database/frmDbcDataBase.h"
 
 #include "core/AppState.h"
 #include "platform/Platform.h"
@@ -157,7 +157,7 @@ TEST_F(OdbcDialogTest, OkBuildsTheConnectionAndAFailedAttemptComesBackWithTheEnt
         // the entries of the failed attempt are still there
         EXPECT_EQ(d.cboDatasource->currentText(), u"Nowhere");
         EXPECT_EQ(d.txtUserName->text(), u"ann");
-        OnNextModal<frmDbcTablesList>([](frmDbcTablesList &list) { list.cmdClose->click(); });
+        OnNextModal<frmDbcDataBase>([](frmDbcDataBase &list) { list.cmdCancel->click(); });
         // choosing a source fills its database and remembered user (none yet)
         d.cboDatasource->setCurrentIndex(d.cboDatasource->findText(QStringLiteral("Shop")));
         d.cboDatasourceClick();

@@ -3,13 +3,14 @@
 #include "database/DatabaseConnection.h"
 #include "database/DatabaseKinds.h"
 #include "database/DatabaseOpeners.h"
-#include "database/frmDbcTablesList.h"
+#include "database/frmDbcDataBase.h"
 
 #include "core/AppState.h"
 #include "platform/Platform.h"
 #include "platform/TextProvider.h"
 #include "tests/support/ModalDriver.h"
 
+#include <QLineEdit>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
@@ -132,11 +133,11 @@ TEST_F(PostgresLoginTest, TheRightPasswordOpensTheServersDatabase)
 {
     Connection().gConnectString = QStringLiteral("ODBC;UID=tav;PWD=right-one");
     bool listed = false;
-    OnNextModal<frmDbcTablesList>([&](frmDbcTablesList &list) {
+    OnNextModal<frmDbcDataBase>([&](frmDbcDataBase &list) {
         listed = true;
         EXPECT_EQ(list.CDataBase->text(), u"Pg");
         EXPECT_EQ(list.CTables->topLevelItemCount(), 0) << "a fresh server has no user tables";
-        list.cmdClose->click();
+        list.cmdCancel->click();
     });
     EXPECT_TRUE(OpenDatabaseForDataForm());
     EXPECT_TRUE(listed);

@@ -1,5 +1,7 @@
 #include "database/frmDbcDataBase.h"
 
+#include "database/DatabaseRows.h"
+
 #include "database/DatabaseConnection.h"
 #include "database/DatabaseEngine.h"
 #include "database/DatabaseOpeners.h"
@@ -40,8 +42,6 @@ namespace tav {
 
 namespace {
 
-constexpr int kMarkedRole = Qt::UserRole + 1;
-
 QTreeWidget *NewList(QWidget *parent, const char *name)
 {
     auto *list = new QTreeWidget(parent);
@@ -55,32 +55,6 @@ QTreeWidget *NewList(QWidget *parent, const char *name)
     QObject::connect(list, &QTreeWidget::itemEntered, list,
                      [list](QTreeWidgetItem *row) { list->setCurrentItem(row); });
     return list;
-}
-
-QString TypeName(int type)
-{
-    switch (type) {
-    case db::dbBoolean:
-        return Texts().Text(u"DbTypeBoolean");
-    case db::dbByte:
-        return Texts().Text(u"DbTypeByte");
-    case db::dbInteger:
-        return Texts().Text(u"DbTypeInteger");
-    case db::dbLong:
-        return Texts().Text(u"DbTypeLong");
-    case db::dbCurrency:
-        return Texts().Text(u"DbTypeCurrency");
-    case db::dbSingle:
-        return Texts().Text(u"DbTypeSingle");
-    case db::dbDouble:
-        return Texts().Text(u"DbTypeDouble");
-    case db::dbDate:
-        return Texts().Text(u"DbTypeDate");
-    case db::dbMemo:
-        return Texts().Text(u"DbTypeMemo");
-    default:
-        return Texts().Text(u"DbTypeText");
-    }
 }
 
 QIcon ListPicture(QStyle::StandardPixmap pixmap)
@@ -234,17 +208,12 @@ void frmDbcDataBase::SetCaptions()
 
 bool frmDbcDataBase::IsMarked(const QTreeWidgetItem *row)
 {
-    return row && row->data(0, kMarkedRole).toBool();
+    return IsMarkedRow(row);
 }
 
 void frmDbcDataBase::SetMarked(QTreeWidgetItem *row, bool marked)
 {
-    if (!row)
-        return;
-    row->setData(0, kMarkedRole, marked);
-    const QBrush dimmed = QApplication::palette().brush(QPalette::Disabled, QPalette::Text);
-    for (int c = 0; c < row->columnCount(); ++c)
-        row->setForeground(c, marked ? dimmed : QBrush());
+    SetMarkedRow(row, marked);
 }
 
 QString frmDbcDataBase::MarkedTable() const
@@ -285,45 +254,7 @@ void frmDbcDataBase::FreeAllFields()
 
 void frmDbcDataBase::FillTablesList(db::Database &database)
 {
-    HourglassPointer hourglass;
-    CTables->clear();
-    QList<db::TableDef> tables;
-    try {
-        tables = database.TableDefs();
-    } catch (const db::DatabaseError &) {
-    }
-    for (const db::TableDef &table : std::as_const(tables)) {
-        if (table.Attributes != 0)
-            continue;
-        QString fields;
-        try {
-            std::unique_ptr<db::Recordset> recordset = database.OpenRecordset(table.Name);
-            fields = QString::number(qint16(recordset->Fields().size()));
-            recordset->Close();
-        } catch (const db::DatabaseError &e) {
-            if (e.Number() == db::err::TableExclusive) {
-                Utility().ShowMessage(ApplicationTitle(),
-                                      table.Name + QStringLiteral(".\n") +
-                                          Texts().Text(u"DbTableLockedText"),
-                                      vbExclamation);
-                continue;
-            }
-            if (e.Number() == db::err::ObjectNotFound) {
-                Utility().ShowMessage(ApplicationTitle(),
-                                      table.Name + QStringLiteral(".\n") +
-                                          Texts().Text(u"DbTableNotFoundText"),
-                                      vbCritical);
-                continue;
-            }
-            // another failure: the row stays, with the counts that could be read
-        }
-        auto *row = new QTreeWidgetItem(CTables, {table.Name, fields});
-        if (table.RecordCount >= 0)
-            row->setText(2, QString::number(table.RecordCount));
-        row->setIcon(0, ListPicture(QStyle::SP_FileDialogDetailedView));
-        row->setTextAlignment(1, Qt::AlignRight);
-        row->setTextAlignment(2, Qt::AlignRight);
-    }
+    FillDatabaseTablesList(*CTables, database);
 }
 
 void frmDbcDataBase::FillTableFieldsList(const QString &table)
@@ -346,7 +277,7 @@ void frmDbcDataBase::FillTableFieldsList(const QString &table)
         if (field.Type == db::dbLongBinary)
             continue;
         auto *row = new QTreeWidgetItem(
-            CFields, {field.Name, TypeName(field.Type), QString::number(field.Size)});
+            CFields, {field.Name, FieldTypeName(field.Type), QString::number(field.Size)});
         row->setIcon(0, ListPicture(QStyle::SP_FileIcon));
         row->setTextAlignment(2, Qt::AlignRight);
     }
@@ -356,10 +287,7 @@ bool frmDbcDataBase::eventFilter(QObject *watched, QEvent *event)
 {
     if ((watched == CTables->viewport() || watched == CFields->viewport()) &&
         event->type() == QEvent::MouseButtonPress) {
-        const auto *mouse = static_cast<QMouseEvent *>(event);
-        const Qt::KeyboardModifiers held =
-            mouse->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-        ItemClickArmed = mouse->button() == Qt::LeftButton && held == Qt::NoModifier;
+        ItemClickArmed = IsPlainLeftPress(*static_cast<QMouseEvent *>(event));
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -368,18 +296,9 @@ void frmDbcDataBase::TableClicked(QTreeWidgetItem *row)
 {
     if (!std::exchange(ItemClickArmed, false) || !row)
         return;
-    HourglassPointer hourglass;
-    if (IsMarked(row)) {
-        SetMarked(row, false);
-        FreeAllFields();
-        return;
-    }
-    for (int i = 0; i < CTables->topLevelItemCount(); ++i)
-        SetMarked(CTables->topLevelItem(i), false);
-    SetMarked(row, true);
-    FreeAllFields();
-    if (row->text(1) != u"0")
-        FillTableFieldsList(row->text(0));
+    ChooseTableRow(
+        *CTables, *row, [this] { FreeAllFields(); },
+        [this](const QString &table) { FillTableFieldsList(table); });
 }
 
 void frmDbcDataBase::FieldClicked(QTreeWidgetItem *row)

@@ -3,6 +3,7 @@
 #include "database/DatabaseConnection.h"
 #include "database/DatabaseEngine.h"
 #include "database/DatabaseOpeners.h"
+#include "database/DatabaseRows.h"
 
 #include "core/AppState.h"
 #include "core/ApplicationTitle.h"
@@ -37,7 +38,6 @@ namespace tav {
 
 namespace {
 
-constexpr int kMarkedRole = Qt::UserRole + 1;
 constexpr int kTypeRole = Qt::UserRole; // column 1: the field's type code
 constexpr int kSizeRole = Qt::UserRole; // column 0 of the search lists: the size text
 
@@ -67,15 +67,6 @@ int ListedType(int type)
     default:
         return db::dbText;
     }
-}
-
-QString TypeName(int type)
-{
-    static const char16_t *const names[] = {
-        nullptr,           u"DbTypeBoolean", u"DbTypeByte",   u"DbTypeInteger", u"DbTypeLong",
-        u"DbTypeCurrency", u"DbTypeSingle",  u"DbTypeDouble", u"DbTypeDate",    nullptr,
-        u"DbTypeText",     nullptr,          u"DbTypeMemo"};
-    return Texts().Text(names[ListedType(type)]);
 }
 
 QTreeWidgetItem *SearchRow(const QTreeWidgetItem &field)
@@ -110,18 +101,12 @@ frmDisDataBase *ShownIdcDialog()
 
 bool frmDisDataBase::IsMarked(const QTreeWidgetItem *row)
 {
-    return row && row->data(0, kMarkedRole).toBool();
+    return IsMarkedRow(row);
 }
 
 void frmDisDataBase::SetMarked(QTreeWidgetItem *row, bool marked)
 {
-    if (!row)
-        return;
-    row->setData(0, kMarkedRole, marked);
-    const QBrush brush = marked ? QApplication::palette().brush(QPalette::Disabled, QPalette::Text)
-                                : QApplication::palette().brush(QPalette::Active, QPalette::Text);
-    for (int c = 0; c < row->columnCount(); ++c)
-        row->setForeground(c, brush);
+    SetMarkedRow(row, marked);
 }
 
 // ---- The lists -------------------------------------------------------------------------------
@@ -140,37 +125,8 @@ void frmDisDataBase::FreeAllFields()
 void frmDisDataBase::FillIdcTablesList()
 {
     CTables->clear();
-    DatabaseConnection &c = Connection();
-    if (!c.gDatabase)
-        return;
-    QList<db::TableDef> tables;
-    try {
-        tables = c.gDatabase->TableDefs();
-    } catch (const db::DatabaseError &) {
-        return; // an unreadable catalogue lists nothing
-    }
-    for (const db::TableDef &table : std::as_const(tables)) {
-        if (table.Attributes != 0)
-            continue;
-        try {
-            const qsizetype fields = c.gDatabase->TableFields(table.Name).size();
-            auto *row = new QTreeWidgetItem(
-                CTables, {table.Name, QString::number(fields),
-                          table.RecordCount >= 0 ? QString::number(table.RecordCount) : QString()});
-            row->setIcon(0, QApplication::style()->standardIcon(QStyle::SP_DirIcon));
-            row->setTextAlignment(1, Qt::AlignRight);
-            row->setTextAlignment(2, Qt::AlignRight);
-        } catch (const db::DatabaseError &e) {
-            if (e.Number() == db::err::TableExclusive || e.Number() == db::err::ObjectNotFound)
-                Utility().ShowMessage(ApplicationTitle(),
-                                      table.Name + QStringLiteral(".\n") +
-                                          Texts().Text(e.Number() == db::err::TableExclusive
-                                                           ? u"DbTableLockedText"
-                                                           : u"DbTableNotFoundText"),
-                                      e.Number() == db::err::TableExclusive ? vbExclamation
-                                                                            : vbCritical);
-        }
-    }
+    if (Connection().gDatabase)
+        FillDatabaseTablesList(*CTables, *Connection().gDatabase);
     CTables->header()->resizeSections(QHeaderView::ResizeToContents);
 }
 
@@ -196,7 +152,7 @@ void frmDisDataBase::FillIdcFieldsList(const QString &table)
         const int type = ListedType(field.Type);
         auto *row = new QTreeWidgetItem(CFields);
         row->setText(ColName, field.Name);
-        row->setText(ColType, TypeName(type));
+        row->setText(ColType, FieldTypeName(type));
         row->setData(ColType, kTypeRole, type);
         row->setText(ColSize, QString::number(field.Size));
         if (field.Type != db::dbDate)
@@ -233,10 +189,7 @@ bool frmDisDataBase::eventFilter(QObject *watched, QEvent *event)
 {
     if ((watched == CTables->viewport() || watched == CFields->viewport()) &&
         event->type() == QEvent::MouseButtonPress) {
-        const auto *mouse = static_cast<QMouseEvent *>(event);
-        const Qt::KeyboardModifiers held =
-            mouse->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-        ItemClickArmed = mouse->button() == Qt::LeftButton && held == Qt::NoModifier;
+        ItemClickArmed = IsPlainLeftPress(*static_cast<QMouseEvent *>(event));
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -255,18 +208,9 @@ void frmDisDataBase::TableClicked(QTreeWidgetItem *row)
 {
     if (!std::exchange(ItemClickArmed, false) || !row)
         return;
-    const HourglassPointer hourglass;
-    if (IsMarked(row)) {
-        SetMarked(row, false);
-        FreeAllFields();
-        return;
-    }
-    for (int i = 0; i < CTables->topLevelItemCount(); ++i)
-        SetMarked(CTables->topLevelItem(i), false);
-    SetMarked(row, true);
-    FreeAllFields();
-    if (row->text(1) != u"0")
-        FillIdcFieldsList(row->text(0));
+    ChooseTableRow(
+        *CTables, *row, [this] { FreeAllFields(); },
+        [this](const QString &table) { FillIdcFieldsList(table); });
 }
 
 void frmDisDataBase::FieldClicked(QTreeWidgetItem *row)

@@ -12,6 +12,7 @@
 #include "documents/TextBox.h"
 #include "documents/frmTavDocument.h"
 #include "tests/support/ModalDriver.h"
+#include "tests/support/OnePageFixture.h"
 #include "tests/support/TextPrinter.h"
 
 #include <QComboBox>
@@ -28,23 +29,6 @@
 
 namespace tav::test {
 namespace {
-
-// The main window with one page, which the connector's front pages go into.
-class PageEditor final : public EditorWindow
-{
-public:
-    QMainWindow frame;
-    QWidget *active = nullptr;
-    QMainWindow &Frame() override { return frame; }
-    void Load() override {}
-    QWidget *ActiveForm() const override { return active; }
-    QList<QWidget *> DocumentWindows() const override
-    {
-        return active ? QList<QWidget *>{active} : QList<QWidget *>{};
-    }
-    bool CloseDocumentAtExit(QWidget *) override { return true; }
-    int ListWidth() const override { return 0; }
-};
 
 class IdcDialogTest : public IdcFixture
 {
@@ -108,7 +92,7 @@ protected:
         d.ChooseScriptFolder();
     }
 
-    PageEditor editor;
+    OnePageEditor editor;
     frmTavDocument page;
 };
 

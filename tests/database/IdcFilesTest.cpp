@@ -46,6 +46,26 @@ const char *kFrontHead = R"(<!doctype html public "-//IETF//DTD HTML 3.0//EN">
 
 )";
 
+// The header row and the data row of the clients' result table.
+const QString kHeaderRow = QStringLiteral(R"(  <tr valign=top>
+    <th align=left>name</th>
+    <th align=left>amount</th>
+    <th align=left>since</th>
+    <th align=left>active</th>
+    <th align=left>city</th>
+    <th align=left>notes</th>
+  </tr>
+)");
+const QString kDataRow = QStringLiteral(R"(  <tr valign=top>
+    <td align=left><%name%></td>
+    <td align=left><%amount%></td>
+    <td align=left><%since%></td>
+    <td align=left><%active%></td>
+    <td align=left><%city%></td>
+    <td align=left><%notes%></td>
+  </tr>
+)");
+
 QString Sized()
 {
     return QStringLiteral("<hr size=3 width=80% align=center>\n");
@@ -71,27 +91,9 @@ TEST_F(IdcFilesTest, DynamicDisplayWritesTheTableTemplateAndTheSelect)
     const QString htx = Expected(kTemplateHead) + QStringLiteral(R"(<center>
 <table cellpadding=5 align=center border=1>
   <caption><b>Nos clients – liste</b></caption><br><br>
-  <tr valign=top>
-    <th align=left>name</th>
-    <th align=left>amount</th>
-    <th align=left>since</th>
-    <th align=left>active</th>
-    <th align=left>city</th>
-    <th align=left>notes</th>
-  </tr>
-<%begindetail%>
-  <tr valign=top>
-    <td align=left><%name%></td>
-    <td align=left><%amount%></td>
-    <td align=left><%since%></td>
-    <td align=left><%active%></td>
-    <td align=left><%city%></td>
-    <td align=left><%notes%></td>
-  </tr>
-<%enddetail%>
-</table>
-</center>
-)") + TemplateFoot(Sized());
+)") + kHeaderRow + QStringLiteral("<%begindetail%>\n") +
+                        kDataRow + QStringLiteral("<%enddetail%>\n</table>\n</center>\n") +
+                        TemplateFoot(Sized());
     EXPECT_EQ(FileBytes(build.Files.myIISHtxFile), ConnectorBytes(htx));
 
     const QString idc = QStringLiteral(R"(Datasource: Shop
@@ -122,24 +124,8 @@ TEST_F(IdcFilesTest, QueryAndDisplayWritesTheSearchSetAndTheQueryForm)
 <%if CurrentRecord EQ 0 %>
 <table cellpadding=5 align=center border=1>
   <caption><b>Nos clients – liste</b></caption><br><br>
-  <tr valign=top>
-    <th align=left>name</th>
-    <th align=left>amount</th>
-    <th align=left>since</th>
-    <th align=left>active</th>
-    <th align=left>city</th>
-    <th align=left>notes</th>
-  </tr>
-<%endif%>
-  <tr valign=top>
-    <td align=left><%name%></td>
-    <td align=left><%amount%></td>
-    <td align=left><%since%></td>
-    <td align=left><%active%></td>
-    <td align=left><%city%></td>
-    <td align=left><%notes%></td>
-  </tr>
-<%enddetail%>
+)") + kHeaderRow + QStringLiteral("<%endif%>\n") +
+                        kDataRow + QStringLiteral(R"(<%enddetail%>
 <%if CurrentRecord EQ 0 %>
 <h3>No record matches your query.</h3>
 <%endif%>

@@ -79,6 +79,23 @@ QTreeWidgetItem *SearchRow(const QTreeWidgetItem &field)
     return row;
 }
 
+// Runs a build; whatever fails in it is told, so that the dialog never just goes away.
+void BuildShowingErrors(const std::function<void()> &build)
+{
+    try {
+        build();
+    } catch (const db::DatabaseError &e) {
+        Utility().ShowMessage(ApplicationTitle(),
+                              QStringLiteral("Err.") + QString::number(e.Number()) +
+                                  QStringLiteral(" : ") + e.Description(),
+                              vbCritical);
+    } catch (const std::exception &e) {
+        Utility().ShowMessage(ApplicationTitle(),
+                              QStringLiteral("Err. : ") + QString::fromLocal8Bit(e.what()),
+                              vbCritical);
+    }
+}
+
 QWidget *Owner()
 {
     EditorWindow *editor = TheEditor();
@@ -507,7 +524,7 @@ void frmDisDataBase::Build()
         return;
     }
     if (Connection().gIdcKind == 0) {
-        BuildIdcFiles(GatherBuild(), nullptr);
+        BuildShowingErrors([this] { BuildIdcFiles(GatherBuild(), nullptr); });
         return;
     }
     // the front page goes into an empty document: the opener makes it ready with the dialog
@@ -534,15 +551,10 @@ void ShowIdcDialog(QWidget *owner)
     dialog.FillIdcTablesList();
     while (dialog.exec() == frmDisDataBase::BuildRequested) {
         // whatever fails here is told, and the dialog comes back
-        try {
-            if (!PrepareEmptyDocument())
-                continue;
-            BuildIdcFiles(dialog.GatherBuild(), ActiveDocument());
-        } catch (const std::exception &e) {
-            Utility().ShowMessage(ApplicationTitle(),
-                                  QStringLiteral("Err. : ") + QString::fromLocal8Bit(e.what()),
-                                  vbCritical);
-        }
+        BuildShowingErrors([&dialog] {
+            if (PrepareEmptyDocument())
+                BuildIdcFiles(dialog.GatherBuild(), ActiveDocument());
+        });
     }
     Shown() = nullptr;
     c.Close();

@@ -346,5 +346,54 @@ TEST_F(IdcDialogTest, TheDialogComesBackWhenNoEmptyDocumentCanBeHad)
     EXPECT_EQ(page.Texte->toPlainText(), u"a page of its own");
 }
 
+// The shop's database, whose lookup table fails in a way nobody planned for.
+class FailingLookups final : public db::Database
+{
+public:
+    explicit FailingLookups(std::unique_ptr<db::Database> inner) : m_inner(std::move(inner)) {}
+    QString Name() const override { return m_inner->Name(); }
+    QString Connect() const override { return m_inner->Connect(); }
+    void SetQueryTimeout(int seconds) override { m_inner->SetQueryTimeout(seconds); }
+    QList<db::TableDef> TableDefs() override { return m_inner->TableDefs(); }
+    QList<db::Field> TableFields(const QString &t) override { return m_inner->TableFields(t); }
+    QList<db::Relation> Relations() override { return m_inner->Relations(); }
+    std::unique_ptr<db::Recordset> OpenRecordset(const QString &table) override
+    {
+        if (table == u"cities" && armed)
+            throw std::runtime_error("the lookup table went away");
+        return m_inner->OpenRecordset(table);
+    }
+    void Close() override { m_inner->Close(); }
+    bool armed = false;
+
+private:
+    std::unique_ptr<db::Database> m_inner;
+};
+
+TEST_F(IdcDialogTest, AnUnexpectedFailureInABuildIsToldAndTheDialogComesBack)
+{
+    auto failing = std::make_unique<FailingLookups>(std::move(Connection().gDatabase));
+    FailingLookups *lookups = failing.get();
+    Connection().gDatabase = std::move(failing);
+    bool back = false;
+    OnNextModal<frmDisDataBase>([&](frmDisDataBase &d) {
+        Prepare(d);
+        Click(*d.CFields, "city");
+        d.CDocumentTitle->setText(QStringLiteral("Clients"));
+        d.Option1[2]->click();
+        lookups->armed = true;
+        d.cmdBuild->click();
+        OnNextModal<frmDisDataBase>([&](frmDisDataBase &again) {
+            back = true;
+            again.cmdCancel->click();
+        });
+    });
+    ShowIdcDialog(nullptr);
+    EXPECT_TRUE(back);
+    ASSERT_FALSE(utility->messages.isEmpty());
+    EXPECT_EQ(utility->messages.last().text, u"Err. : the lookup table went away");
+    EXPECT_EQ(utility->messages.last().icon(), vbCritical);
+}
+
 } // namespace
 } // namespace tav::test

@@ -15,6 +15,7 @@
 #include "tests/support/OnePageFixture.h"
 #include "tests/support/TextPrinter.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -393,6 +394,51 @@ TEST_F(IdcDialogTest, AnUnexpectedFailureInABuildIsToldAndTheDialogComesBack)
     ASSERT_FALSE(utility->messages.isEmpty());
     EXPECT_EQ(utility->messages.last().text, u"Err. : the lookup table went away");
     EXPECT_EQ(utility->messages.last().icon(), vbCritical);
+}
+
+TEST_F(IdcDialogTest, InAProjectTheDialogTakesItsColoursAndItsFiles)
+{
+    CurrentProject &p = App().project;
+    p.gProjectOpen = true;
+    p.gProjectLocalFolder = HomePath(QStringLiteral("site"));
+    p.gProjectBackColor = QStringLiteral("#FFFFCC");
+    p.gProjectLinkColor = QStringLiteral("blue");
+    p.gProjectBackgroundWatermark = 1;
+    frmDisDataBase d;
+    EXPECT_EQ(d.Block->ColourText(PagePropertiesBlock::BackColor), u"#FFFFCC");
+    EXPECT_EQ(d.Block->ColourText(PagePropertiesBlock::LinkColor), u"blue");
+    EXPECT_TRUE(d.Block->CWaterMark->isChecked());
+    EXPECT_TRUE(d.CBackGround->currentText().isEmpty());
+
+    // the folder is taken as the browser gives it; the project's new file names the set
+    dialogs->folderAnswers.push_back(HomePath(QStringLiteral("site/scripts/")));
+    d.ChooseScriptFolder();
+    EXPECT_EQ(d.CScriptFolder->text(), HomePath(QStringLiteral("site/scripts/")));
+    EXPECT_TRUE(d.myIISIdcFile.isEmpty());
+    emit d.UZUrlBdr1.FileSaved(QString());
+    EXPECT_TRUE(d.CHtmlDocument->text().isEmpty());
+    emit d.UZUrlBdr1.FileSaved(HomePath(QStringLiteral("site/shop/orders.htm")));
+    EXPECT_EQ(d.myIISHtmFile, HomePath(QStringLiteral("site/shop/orders.htm")));
+    EXPECT_EQ(d.myIISHtxFile, HomePath(QStringLiteral("site/scripts/orders.htx")));
+    EXPECT_EQ(d.myIISIdcFile, HomePath(QStringLiteral("site/scripts/orders.idc")));
+    EXPECT_TRUE(d.CDocumentTitle->isEnabled());
+}
+
+TEST_F(IdcDialogTest, OutsideAProjectTheFrontPageTakesTheProjectPictureOrNone)
+{
+    frmDisDataBase d;
+    d.CBackGround->setEditText(QStringLiteral("old.gif"));
+    dialogs->queueFile(FakeCommonDialogs::Kind::Save, build.Files.myIISHtmFile);
+    d.ChooseHtmlDocument();
+    EXPECT_TRUE(d.CBackGround->currentText().isEmpty());
+    App().project.gProjectBackgroundImage = HomePath(QStringLiteral("pictures/back.gif"));
+    dialogs->queueFile(FakeCommonDialogs::Kind::Save, build.Files.myIISHtmFile);
+    d.ChooseHtmlDocument();
+    EXPECT_EQ(d.CBackGround->currentText(), u"../pictures/back.gif");
+    // a cancelled save dialog changes nothing
+    dialogs->queueCancel(FakeCommonDialogs::Kind::Save);
+    d.ChooseHtmlDocument();
+    EXPECT_EQ(d.myIISHtmFile, build.Files.myIISHtmFile);
 }
 
 } // namespace

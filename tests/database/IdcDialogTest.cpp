@@ -108,8 +108,9 @@ TEST_F(IdcDialogTest, ListsTheTablesAndTheFieldsWithRequiredAndSourceColumns)
         tables << row->text(0) + u' ' + row->text(1) + u' ' + row->text(2);
     }
     tables.sort();
-    EXPECT_EQ(tables, QStringList({QStringLiteral("cities 2 2"), QStringLiteral("clients 6 0"),
-                                   QStringLiteral("empty_cities 1 0")}));
+    EXPECT_EQ(tables,
+              QStringList({QStringLiteral("cities 2 2"), QStringLiteral("clients 6 0"),
+                           QStringLiteral("empty_cities 1 0"), QStringLiteral("labels 1 3")}));
     Click(*d.CTables, "clients");
     QStringList fields;
     for (int i = 0; i < d.CFields->topLevelItemCount(); ++i) {
@@ -286,7 +287,7 @@ TEST_F(IdcDialogTest, TheWizardMenuRouteBuildsEachKindAndComesBack)
         ASSERT_EQ(d.CFields->topLevelItemCount(), 6);
         d.CmdOpen->click();
         EXPECT_EQ(d.CFields->topLevelItemCount(), 0);
-        EXPECT_EQ(d.CTables->topLevelItemCount(), 3);
+        EXPECT_EQ(d.CTables->topLevelItemCount(), 4);
         EXPECT_TRUE(c.gDatabase);
         Prepare(d);
         d.CUserName->setText(QStringLiteral("web"));

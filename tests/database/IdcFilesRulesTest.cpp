@@ -126,6 +126,10 @@ TEST_F(IdcFilesRulesTest, LookupListFallsBackToTheInputLine)
         {"gone", "code", R"(      city : <input name="city" type="text" size=10 value="">)"},
         // a source field the table lacks: a list without options; the name matches blind to case
         {"cities", "nothing", "      city : <select name=\"city\">\n      </select>"},
+        // values stay text in the page; duplicates and empty values are kept
+        {"labels", "code",
+         "      city : <select name=\"city\">\n        <option>R&amp;D &lt;1>\n        <option>\n"
+         "        <option>R&amp;D &lt;1>\n      </select>"},
         {"cities", "CODE",
          "      city : <select name=\"city\">\n        <option>LYN\n        <option>PAR\n"
          "      </select>"},

@@ -21,6 +21,8 @@ inline const char *kClientsSql = R"(
 CREATE TABLE cities (code VARCHAR(10) PRIMARY KEY, label VARCHAR(30));
 INSERT INTO cities VALUES ('LYN', 'Lyon'), ('PAR', 'Paris');
 CREATE TABLE empty_cities (code VARCHAR(10) PRIMARY KEY);
+CREATE TABLE labels (code VARCHAR(10));
+INSERT INTO labels VALUES ('R&D <1>'), (NULL), ('R&D <1>');
 CREATE TABLE clients (name VARCHAR(40) NOT NULL DEFAULT 'Nobody',
   amount DOUBLE NOT NULL DEFAULT 0, since DATE, active BIT,
   city VARCHAR(10) REFERENCES cities(code), notes TEXT);

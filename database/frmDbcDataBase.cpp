@@ -237,14 +237,7 @@ QStringList frmDbcDataBase::MarkedFields() const
 
 void frmDbcDataBase::FreeAllFields()
 {
-    DatabaseConnection &c = Connection();
-    if (c.gRecordset) {
-        try {
-            c.gRecordset->Close();
-        } catch (const db::DatabaseError &) {
-        }
-        c.gRecordset.reset();
-    }
+    Connection().CloseRecordset();
     ItmSelected = 0;
     CFields->clear();
     CDocumentTitle->clear();

@@ -1,5 +1,7 @@
 #include "database/frmDisDataBase.h"
 
+#include "database/DatabaseConnection.h"
+
 #include "core/AppState.h"
 #include "core/HistoryLists.h"
 #include "documents/PagePropertiesBlock.h"
@@ -122,6 +124,7 @@ frmDisDataBase::frmDisDataBase(QWidget *parent)
     SSTab1->setTabEnabled(1, false);
     CDNS->setText(App().settings.gSystemDSN);
     TabStrip1->setCurrentIndex(0);
+    Connection().gIdcKind = 0;
     Option1[0]->setChecked(true);
     const CurrentProject &p = App().project;
     if (p.gProjectOpen) {

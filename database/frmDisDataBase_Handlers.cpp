@@ -130,7 +130,7 @@ void frmDisDataBase::SetMarked(QTreeWidgetItem *row, bool marked)
 
 void frmDisDataBase::FreeAllFields()
 {
-    Connection().gRecordset.reset();
+    Connection().CloseRecordset();
     ItmSelected = 0;
     CFields->clear();
     FieldsList[0]->clear();
@@ -547,7 +547,6 @@ void ShowIdcDialog(QWidget *owner)
     frmDisDataBase dialog(owner ? owner : Owner());
     Shown() = &dialog;
     dialog.CDataBase->setText(c.gDatabase ? c.gDatabase->Name() : QString());
-    c.gIdcKind = 0;
     dialog.FillIdcTablesList();
     while (dialog.exec() == frmDisDataBase::BuildRequested) {
         // whatever fails here is told, and the dialog comes back

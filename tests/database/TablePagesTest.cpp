@@ -521,5 +521,47 @@ TEST_F(TablePageDialogTest, AnEmptyAnswerForTheProjectFileReturnsToTheCaret)
     EXPECT_FALSE(dialog->cmdSaveDefinition->isEnabled());
 }
 
+TEST_F(TablePageDialogTest, TheNewPageStaysWithinReachAfterTheOpenButton)
+{
+    Document({});
+    App().gDocCount = 1;
+    auto dialog = ChosenDialog({QStringLiteral("Name")});
+    dialogs->queueCancel(FakeCommonDialogs::Kind::Open); // no other database after all
+    dialog->CmdOpen->click();
+    EXPECT_TRUE(dialog->CCursor->isEnabled());
+    EXPECT_TRUE(dialog->CCursor->isChecked());
+    EXPECT_TRUE(dialog->CNewDocument->isEnabled());
+    dialog->CNewDocument->click();
+    dialog->CDocumentTitle->setText(QStringLiteral("Prices"));
+    EXPECT_TRUE(dialog->Frame2->isEnabled());
+}
+
+TEST_F(TablePageDialogTest, AReadOnlyDocumentInAProjectAsksForTheNewPagesFile)
+{
+    CurrentProject &p = App().project;
+    p.gProjectOpen = true;
+    p.gProjectLocalFolder = HomePath(QStringLiteral("site"));
+    QDir().mkpath(p.gProjectLocalFolder);
+    p.gProjectServerPlatform = 1;
+    frmTavDocument &doc = Document(QStringLiteral("kept"));
+    doc.Texte->setLocked(true);
+    App().gDocCount = 1;
+    auto dialog = ChosenDialog({QStringLiteral("Name")});
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(dialog.get(), &activate);
+    ASSERT_TRUE(dialog->CNewDocument->isChecked());
+    ASSERT_TRUE(dialog->HDataFilename.isEmpty());
+    dialog->Frame2->setEnabled(true); // as the opener leaves it in a project
+    dialog->CDocumentTitle->setText(QStringLiteral("Items"));
+    ASSERT_TRUE(dialog->cmdBuild->isEnabled());
+    const QString file = p.gProjectLocalFolder + QStringLiteral("/items.htm");
+    dialogs->queueFile(FakeCommonDialogs::Kind::Save, file);
+    dialog->Attributes = BuildPageTableAttributes({}, false, *dialog->Block, *dialog->PicTable);
+    RunTablePageBuild(*dialog);
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_EQ(frmTavDocument::LoadedDocuments().last()->CompletePath, file);
+    EXPECT_EQ(doc.Texte->Text(), u"kept");
+}
+
 } // namespace
 } // namespace tav::test

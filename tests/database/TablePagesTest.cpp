@@ -32,15 +32,6 @@ namespace {
 
 using namespace tav::db;
 
-// The lines of a golden text, each ended by CR LF.
-QString Lines(std::initializer_list<const char *> lines)
-{
-    QString text;
-    for (const char *line : lines)
-        text += QString::fromUtf8(line) + QStringLiteral("\r\n");
-    return text;
-}
-
 std::unique_ptr<Recordset> OpenItems()
 {
     return Connection().gDatabase->OpenRecordset(QStringLiteral("Items"));
@@ -51,7 +42,7 @@ QString PageHeadText(const QString &title, bool author, const QString &styleLine
                      const QString &body)
 {
     QString text =
-        Lines({"<!doctype html public \"-//IETF//DTD HTML 3.0//EN\">", "<html>", "", "<head>"});
+        CrLfLines({"<!doctype html public \"-//IETF//DTD HTML 3.0//EN\">", "<html>", "", "<head>"});
     text += QStringLiteral("<title>") + title + QStringLiteral("</title>\r\n");
     text += QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html;charset=") +
             App().settings.gCharacterSet + QStringLiteral("\">\r\n");
@@ -185,8 +176,8 @@ TEST_F(TablePagesTest, AnEmptyTableAndNoCaptionGiveTheHeadTheHeaderRowAndTheEnd)
     a.HTableAlign = QStringLiteral(" align=center");
     a.HCaptionAlign = QStringLiteral(" align=bottom"); // no caption: no caption line at all
     WriteRecordsetTable(*doc.Texte, *empty, {QStringLiteral("Code")}, DialogTableLayout(a, {}));
-    EXPECT_EQ(Saved(doc), Lines({"<table cellpadding=5 align=center>", "  <tr>",
-                                 "    <th>Code</th>", "  </tr>", "", "</table>"}));
+    EXPECT_EQ(Saved(doc), CrLfLines({"<table cellpadding=5 align=center>", "  <tr>",
+                                     "    <th>Code</th>", "  </tr>", "", "</table>"}));
 }
 
 // A recordset whose reading fails after the first record: the rows end, the table is closed.
@@ -212,8 +203,8 @@ TEST_F(TablePagesTest, ARecordsetThatCannotBeReadEndsTheRowsInsteadOfRepeating)
     frmTavDocument &doc = Document({});
     BrokenRecordset broken;
     WriteRecordsetTable(*doc.Texte, broken, {QStringLiteral("A")}, {});
-    EXPECT_EQ(Saved(doc), Lines({"<table cellpadding=5>", "  <tr>", "    <th>A</th>", "  </tr>", "",
-                                 "  <tr>", "    <td>x</td>", "  </tr>", "</table>"}));
+    EXPECT_EQ(Saved(doc), CrLfLines({"<table cellpadding=5>", "  <tr>", "    <th>A</th>", "  </tr>",
+                                     "", "  <tr>", "    <td>x</td>", "  </tr>", "</table>"}));
 }
 
 TEST_F(TablePagesTest, CellTexts)
@@ -260,20 +251,11 @@ protected:
             Click(*dialog, *dialog->CFields, field);
         return dialog;
     }
-    static void Click(frmDbcDataBase &dialog, QTreeWidget &list, const QString &text,
+    static void Click(frmDbcDataBase &, QTreeWidget &list, const QString &text,
                       Qt::KeyboardModifiers modifiers = Qt::NoModifier,
                       Qt::MouseButton button = Qt::LeftButton)
     {
-        const QList<QTreeWidgetItem *> rows = list.findItems(text, Qt::MatchExactly);
-        ASSERT_EQ(rows.size(), 1) << text.toStdString();
-        const QPoint at = list.visualItemRect(rows.first()).center();
-        QMouseEvent press(QEvent::MouseButtonPress, at, list.viewport()->mapToGlobal(at), button,
-                          button, modifiers);
-        QApplication::sendEvent(list.viewport(), &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, list.viewport()->mapToGlobal(at),
-                            button, Qt::NoButton, modifiers);
-        QApplication::sendEvent(list.viewport(), &release);
-        Q_UNUSED(dialog);
+        ClickRow(list, text, modifiers, button);
     }
 };
 
@@ -379,10 +361,10 @@ TEST_F(TablePageDialogTest, BuildAtTheCaretIsOneUndoableChangeOfCode20)
     ASSERT_TRUE(dialog->cmdBuild->isEnabled());
     dialog->Attributes = BuildPageTableAttributes({}, false, *dialog->Block, *dialog->PicTable);
     RunTablePageBuild(*dialog);
-    const QString table =
-        Lines({"<table cellpadding=5 align=center>", "  <tr>", "    <th>Id</th>",
-               "    <th>Name</th>", "  </tr>", "", "  <tr>", "    <td>1</td>", "    <td>Pen</td>",
-               "  </tr>", "  <tr>", "    <td>2</td>", "    <td>Ink</td>", "  </tr>", "</table>"});
+    const QString table = CrLfLines(
+        {"<table cellpadding=5 align=center>", "  <tr>", "    <th>Id</th>", "    <th>Name</th>",
+         "  </tr>", "", "  <tr>", "    <td>1</td>", "    <td>Pen</td>", "  </tr>", "  <tr>",
+         "    <td>2</td>", "    <td>Ink</td>", "  </tr>", "</table>"});
     EXPECT_EQ(Saved(doc), QStringLiteral("<body>\r\n") + table + QStringLiteral("\r\n</body>"));
     // the code is stored once the dialog's next showing ends
     ASSERT_EQ(dialog->PendingUndo, &doc);
@@ -451,9 +433,10 @@ TEST_P(NewPageTest, TheWholePageWithoutAProjectStaysUntitled)
         PageHeadText(QStringLiteral("Price list"), GetParam(), {},
                      QStringLiteral(" background=\"back.gif\" bgproperties=fixed "
                                     "bgcolor=\"white\" alink=\"#FF0000\"")) +
-        Lines({"<table cellpadding=5 align=center>", "  <tr>", "    <th>Id</th>",
-               "    <th>Name</th>", "  </tr>", "", "  <tr>", "    <td>1</td>", "    <td>Pen</td>",
-               "  </tr>", "  <tr>", "    <td>2</td>", "    <td>Ink</td>", "  </tr>", "</table>"}) +
+        CrLfLines({"<table cellpadding=5 align=center>", "  <tr>", "    <th>Id</th>",
+                   "    <th>Name</th>", "  </tr>", "", "  <tr>", "    <td>1</td>",
+                   "    <td>Pen</td>", "  </tr>", "  <tr>", "    <td>2</td>", "    <td>Ink</td>",
+                   "  </tr>", "</table>"}) +
         DialogFooter(GetParam());
     EXPECT_EQ(Saved(*page), expected);
     // the caret between the table and the footer
@@ -487,13 +470,14 @@ TEST_F(TablePageDialogTest, AProjectPageLinksItsStyleSheetIsSavedAndTurnsTheDial
     QFile saved(file);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     const QString expected =
-        PageHeadText(QStringLiteral("Items"), false,
-                     Lines({"<link href=\"../css/site.css\" type=\"text/css\" rel=\"StyleSheet\">",
-                            "<style>td {color: navy}</style>"}),
-                     {}) +
-        Lines({"<table cellpadding=5 align=center>", "  <tr>", "    <th>Name</th>", "  </tr>", "",
-               "  <tr>", "    <td>Ink</td>", "  </tr>", "  <tr>", "    <td>Pen</td>", "  </tr>",
-               "</table>"}) +
+        PageHeadText(
+            QStringLiteral("Items"), false,
+            CrLfLines({"<link href=\"../css/site.css\" type=\"text/css\" rel=\"StyleSheet\">",
+                       "<style>td {color: navy}</style>"}),
+            {}) +
+        CrLfLines({"<table cellpadding=5 align=center>", "  <tr>", "    <th>Name</th>", "  </tr>",
+                   "", "  <tr>", "    <td>Ink</td>", "  </tr>", "  <tr>", "    <td>Pen</td>",
+                   "  </tr>", "</table>"}) +
         DialogFooter(false);
     EXPECT_EQ(QString::fromUtf8(saved.readAll()).toStdString(), expected.toStdString());
     frmTavDocument *page = frmTavDocument::LoadedDocuments().last();

@@ -1,6 +1,7 @@
 #include "tests/support/TextPrinter.h"
 
 #include "tests/database/TablePageFixture.h"
+#include "tests/support/ModalDriver.h"
 
 #include "database/TablePageTool.h"
 #include "database/TablePageWriter.h"
@@ -352,7 +353,7 @@ TEST_F(TablePageDialogTest, TheEnablingMatrix)
     }
 }
 
-TEST_F(TablePageDialogTest, BuildAtTheCaretIsOneUndoableChangeOfCode20)
+TEST_F(TablePageDialogTest, BuildAtTheCaretIsTheTableInOneUndoableChange)
 {
     frmTavDocument &doc = Document(QStringLiteral("<body>\n\n</body>"));
     doc.Texte->setSelStart(7);
@@ -369,21 +370,6 @@ TEST_F(TablePageDialogTest, BuildAtTheCaretIsOneUndoableChangeOfCode20)
     // the code is stored once the dialog's next showing ends
     ASSERT_EQ(dialog->PendingUndo, &doc);
     EXPECT_FALSE(doc.HInitUndo);
-    QTimer::singleShot(0, dialog.get(), [&] { dialog->reject(); });
-    Connection().gRecordset.reset(); // the dialog keeps its own table open otherwise
-    // one showing of the opener's loop
-    {
-        const int result = dialog->exec();
-        EXPECT_EQ(result, frmDbcDataBase::Closed);
-    }
-    // what the opener's loop does after the showing
-    frmTavDocument *pending = dialog->PendingUndo;
-    ASSERT_TRUE(pending);
-    pending->UndoValue = CommandCode::DatabaseTable;
-    SetUndoRedoFlags(*pending, true, false);
-    EXPECT_EQ(doc.UndoValue, CommandCode::DatabaseTable);
-    EXPECT_TRUE(doc.HInitUndo);
-    EXPECT_FALSE(doc.HInitRedo);
     UndoLastChange(doc);
     EXPECT_EQ(doc.Texte->Text(), u"<body>\n\n</body>");
 }
@@ -545,6 +531,79 @@ TEST_F(TablePageDialogTest, AReadOnlyDocumentInAProjectAsksForTheNewPagesFile)
     EXPECT_TRUE(QFile::exists(file));
     EXPECT_EQ(frmTavDocument::LoadedDocuments().last()->CompletePath, file);
     EXPECT_EQ(doc.Texte->Text(), u"kept");
+}
+
+// A database whose "Locked" table is held by someone else and whose "Gone" table went away
+// after the catalogue was read.
+class BusyDatabase final : public db::Database
+{
+public:
+    QString Name() const override { return QStringLiteral("busy"); }
+    QString Connect() const override { return {}; }
+    void SetQueryTimeout(int) override {}
+    QList<TableDef> TableDefs() override
+    {
+        return {TableDef{QStringLiteral("Locked"), 0, 1}, TableDef{QStringLiteral("Gone"), 0, 1},
+                TableDef{QStringLiteral("Items"), 0, 2}, TableDef{QStringLiteral("System"), 2, 0}};
+    }
+    QList<Field> TableFields(const QString &) override { return {}; }
+    QList<Relation> Relations() override { return {}; }
+    std::unique_ptr<Recordset> OpenRecordset(const QString &table) override
+    {
+        if (table == u"Locked")
+            throw DatabaseError(err::TableExclusive, table);
+        if (table == u"Gone")
+            throw DatabaseError(err::ObjectNotFound, table);
+        return m_shop.OpenRecordset(table);
+    }
+    void Close() override {}
+
+private:
+    MemoryDatabase m_shop{QList{ItemsTable()}};
+};
+
+TEST_F(TablePageDialogTest, ALockedOrMissingTableIsToldAndLeftOutAndTheListingGoesOn)
+{
+    BusyDatabase busy;
+    frmDbcDataBase dialog;
+    dialog.FillTablesList(busy);
+    ASSERT_EQ(dialog.CTables->topLevelItemCount(), 1);
+    EXPECT_EQ(dialog.CTables->topLevelItem(0)->text(0), u"Items");
+    EXPECT_EQ(dialog.CTables->topLevelItem(0)->text(1), u"7");
+    EXPECT_EQ(dialog.CTables->topLevelItem(0)->text(2), u"2");
+    ASSERT_EQ(utility->messages.size(), 2);
+    EXPECT_EQ(utility->messages[0].text,
+              QStringLiteral("Locked.\n") + Texts().Text(u"DbTableLockedText"));
+    EXPECT_EQ(utility->messages[0].style, vbExclamation);
+    EXPECT_EQ(utility->messages[1].text,
+              QStringLiteral("Gone.\n") + Texts().Text(u"DbTableNotFoundText"));
+    EXPECT_EQ(utility->messages[1].style, vbCritical);
+}
+
+TEST_F(TablePageDialogTest, TheDialogComesBackAfterABuildAtTheCaretAndClosingStoresCode20)
+{
+    frmTavDocument &doc = Document(QStringLiteral("<body></body>"));
+    doc.Texte->setSelStart(6);
+    App().gDocCount = 1;
+    bool cameBack = false;
+    OnNextModal<frmDbcDataBase>([&](frmDbcDataBase &dialog) {
+        ClickRow(*dialog.CTables, QStringLiteral("Items"));
+        ClickRow(*dialog.CFields, QStringLiteral("Name"));
+        OnNextModal<frmDbcDataBase>([&](frmDbcDataBase &again) {
+            // shown again with its settings; the code waits for this showing to end
+            cameBack = again.MarkedFields() == QStringList{QStringLiteral("Name")};
+            EXPECT_FALSE(doc.HInitUndo);
+            again.cmdCancel->click();
+        });
+        dialog.cmdBuild->click();
+    });
+    ShowTablePageDialog(nullptr);
+    EXPECT_TRUE(cameBack);
+    EXPECT_TRUE(doc.Texte->Text().startsWith(u"<body><table cellpadding=5 align=center>\n"));
+    EXPECT_EQ(doc.UndoValue, CommandCode::DatabaseTable);
+    EXPECT_TRUE(doc.HInitUndo);
+    EXPECT_FALSE(doc.HInitRedo);
+    EXPECT_FALSE(Connection().gDatabase); // closing closed the database
 }
 
 } // namespace

@@ -15,7 +15,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -125,9 +128,9 @@ void TablePageAtTheCaret(benchmark::State &state)
     bench::UseOwnHome();
     std::unique_ptr<db::Database> database =
         db::OpenDatabase(QStringLiteral("Rows"), false, false, QStringLiteral("ODBC;"));
-    const QStringList fields = {QStringLiteral("id"),     QStringLiteral("name"),
-                                QStringLiteral("city"),   QStringLiteral("amount"),
-                                QStringLiteral("code"),   QStringLiteral("note")};
+    const QStringList fields = {QStringLiteral("id"),   QStringLiteral("name"),
+                                QStringLiteral("city"), QStringLiteral("amount"),
+                                QStringLiteral("code"), QStringLiteral("note")};
     TableLayout layout;
     layout.table = QStringLiteral(" align=center border=1");
     double residentGrowth = 0;
@@ -165,5 +168,59 @@ void TablePageAtTheCaret(benchmark::State &state)
     state.counters["one_undo_restores"] = oneUndo ? 1 : 0;
 }
 BENCHMARK(TablePageAtTheCaret)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// The two halves of the page's cost, for reference: reading the records and forming their cells
+// without writing them, and the same 800,000 lines written row by row into a bare text
+// document (no widget, no undo), the floor the page's text box sets.
+void TablePageRecordsOnly(benchmark::State &state)
+{
+    if (!TheCatalogue().ready) {
+        state.SkipWithError("needs sqlite3 and libsqliteodbc");
+        return;
+    }
+    std::unique_ptr<db::Database> database =
+        db::OpenDatabase(QStringLiteral("Rows"), false, false, QStringLiteral("ODBC;"));
+    for (auto _ : state) {
+        std::unique_ptr<db::Recordset> records = database->OpenRecordset(QStringLiteral("items"));
+        const QList<db::Field> fields = records->Fields();
+        records->SetIndex(QStringLiteral("id"));
+        records->MoveFirst();
+        qint64 size = 0;
+        for (; !records->Eof(); records->MoveNext()) {
+            for (int c = 0; c < fields.size(); ++c)
+                size += CellText(records->Value(c), fields.at(c).Type).size();
+        }
+        benchmark::DoNotOptimize(size);
+    }
+}
+BENCHMARK(TablePageRecordsOnly)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+
+void TablePageLinesIntoABareDocument(benchmark::State &state)
+{
+    const QString row = QStringLiteral("  <tr>\n    <td>12345</td>\n    <td>name 12345</td>\n"
+                                       "    <td>city 12</td>\n    <td>15431.25</td>\n"
+                                       "    <td>345</td>\n    <td>a note for the record "
+                                       "12345</td>\n  </tr>\n");
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto document = std::make_unique<QTextDocument>();
+        document->setUndoRedoEnabled(false);
+        document->setPlainText(QStringLiteral("<body>\n</body>"));
+        QTextCursor cursor(document.get());
+        cursor.setPosition(7);
+        state.ResumeTiming();
+        cursor.beginEditBlock();
+        for (int i = 0; i < 100000; ++i)
+            cursor.insertText(row);
+        cursor.endEditBlock();
+        state.PauseTiming();
+        document.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(TablePageLinesIntoABareDocument)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(2);
 
 } // namespace

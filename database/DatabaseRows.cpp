@@ -63,28 +63,17 @@ void ChooseTableRow(QTreeWidget &tables, QTreeWidgetItem &row,
 
 QString FieldTypeName(int type)
 {
-    switch (type) {
-    case db::dbBoolean:
-        return Texts().Text(u"DbTypeBoolean");
-    case db::dbByte:
-        return Texts().Text(u"DbTypeByte");
-    case db::dbInteger:
-        return Texts().Text(u"DbTypeInteger");
-    case db::dbLong:
-        return Texts().Text(u"DbTypeLong");
-    case db::dbCurrency:
-        return Texts().Text(u"DbTypeCurrency");
-    case db::dbSingle:
-        return Texts().Text(u"DbTypeSingle");
-    case db::dbDouble:
-        return Texts().Text(u"DbTypeDouble");
-    case db::dbDate:
-        return Texts().Text(u"DbTypeDate");
-    case db::dbMemo:
-        return Texts().Text(u"DbTypeMemo");
-    default:
-        return Texts().Text(u"DbTypeText");
+    static const std::pair<int, const char16_t *> names[] = {
+        {db::dbBoolean, u"DbTypeBoolean"},   {db::dbByte, u"DbTypeByte"},
+        {db::dbInteger, u"DbTypeInteger"},   {db::dbLong, u"DbTypeLong"},
+        {db::dbCurrency, u"DbTypeCurrency"}, {db::dbSingle, u"DbTypeSingle"},
+        {db::dbDouble, u"DbTypeDouble"},     {db::dbDate, u"DbTypeDate"},
+        {db::dbMemo, u"DbTypeMemo"}};
+    for (const auto &[code, entry] : names) {
+        if (code == type)
+            return Texts().Text(entry);
     }
+    return Texts().Text(u"DbTypeText"); // text, and any other kind
 }
 
 void FillDatabaseTablesList(QTreeWidget &list, db::Database &database)

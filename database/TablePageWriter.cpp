@@ -37,11 +37,20 @@ QString QuotedValue(const QString &text)
     return Utility().Quoted(QString(text).replace(u'"', QStringLiteral("&quot;")));
 }
 
-QLocale Regional()
+// The user's regional form, without group separators; read again when it changed.
+const QLocale &Regional()
 {
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale;
+    static QLocale regional = [] {
+        QLocale locale;
+        locale.setNumberOptions(QLocale::OmitGroupSeparator);
+        return locale;
+    }();
+    const QLocale current;
+    if (current.name() != regional.name()) {
+        regional = current;
+        regional.setNumberOptions(QLocale::OmitGroupSeparator);
+    }
+    return regional;
 }
 
 QString BooleanText(const QVariant &value)
@@ -82,7 +91,7 @@ QString DateText(const QVariant &value)
             return Regional().toString(time, QLocale::LongFormat);
         }
     }
-    const QLocale locale = Regional();
+    const QLocale &locale = Regional();
     const QString day = locale.toString(when.date(), QLocale::ShortFormat);
     if (when.time() == QTime(0, 0))
         return day;
@@ -146,7 +155,8 @@ QString CellText(const QVariant &value, int fieldType)
         text = value.toString();
         break;
     }
-    if (Rfc().IsUrl(text)) {
+    // every scheme the program knows holds a colon: most cells are no address at all
+    if (text.contains(u':') && Rfc().IsUrl(text)) {
         text = QStringLiteral("<a href=") + QuotedValue(text) + QStringLiteral(" target=") +
                Utility().Quoted(QStringLiteral("_top")) + u'>' + text + QStringLiteral("</a>");
     }

@@ -90,8 +90,8 @@ frmDbcDataBase::frmDbcDataBase(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmDbcDataBase"));
     setWindowTitle(QStringLiteral("Uvo.Z Pax.Data"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     new DefaultPointerWhileShown(*this);
     CDataBase->setObjectName(QStringLiteral("CDataBase"));
     CDataBase->setReadOnly(true);
@@ -178,7 +178,8 @@ frmDbcDataBase::frmDbcDataBase(QWidget *parent)
         Block->SetColourText(C::VisitedLinkColor, project.gProjectVisitedLinkColor);
         Block->SetColourText(C::ActiveLinkColor, project.gProjectActiveLinkColor);
     }
-    resize(560, 460);
+    resize(580, 480);
+    setFixedSize(size());
 }
 
 void frmDbcDataBase::SetCaptions()
@@ -203,6 +204,8 @@ void frmDbcDataBase::SetCaptions()
     CCursor->setText(t.Text(u"DbTableAtCursor"));
     CNewDocument->setText(t.Text(u"DbTableInNewDocument"));
     Block->SetCaptions();
+    // the frame around the block already names the background picture
+    Block->fraBackground->setTitle(QString());
     PicTable->SetCaptions();
 }
 

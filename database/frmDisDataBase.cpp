@@ -95,7 +95,7 @@ frmDisDataBase::frmDisDataBase(QWidget *parent)
     setObjectName(QStringLiteral("frmDisDataBase"));
     setWindowTitle(QStringLiteral("Uvo.Z Pax.Data-IDC"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     PicData->setObjectName(QStringLiteral("PicData"));
     PicDocType->setObjectName(QStringLiteral("PicDocType"));
     cmdBuild->setObjectName(QStringLiteral("cmdBuild"));
@@ -254,7 +254,8 @@ void frmDisDataBase::buildLayout()
     layout->addLayout(buttons);
     cmdBuild->setAutoDefault(false);
     cmdCancel->setAutoDefault(false);
-    resize(760, 560);
+    resize(860, 600);
+    setFixedSize(size());
 }
 
 void frmDisDataBase::SetCaptions()

@@ -28,14 +28,6 @@ namespace {
 
 using namespace tav::db;
 
-QString CrLf(std::initializer_list<const char *> lines)
-{
-    QString text;
-    for (const char *line : lines)
-        text += QString::fromUtf8(line) + QStringLiteral("\r\n");
-    return text;
-}
-
 QByteArray ReadAll(const QString &path)
 {
     QFile f(path);
@@ -46,19 +38,6 @@ QByteArray ReadAll(const QString &path)
 class TableDefinitionTest : public TablePageFixture
 {
 protected:
-    void ClickRow(QTreeWidget &list, const QString &text)
-    {
-        const QList<QTreeWidgetItem *> rows = list.findItems(text, Qt::MatchExactly);
-        ASSERT_EQ(rows.size(), 1) << text.toStdString();
-        const QPoint at = list.visualItemRect(rows.first()).center();
-        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            QMouseEvent e(type, at, list.viewport()->mapToGlobal(at), Qt::LeftButton,
-                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                          Qt::NoModifier);
-            QApplication::sendEvent(list.viewport(), &e);
-        }
-    }
-
     // The dialog of a price list page: three fields of Items, a title, colours and a layout.
     std::unique_ptr<frmDbcDataBase> PriceListDialog()
     {
@@ -90,46 +69,46 @@ protected:
     // The definition of that dialog, as the writer's sections and keys give it.
     static QString PriceListFile()
     {
-        return CrLf({"[Database]",
-                     "Name=/data/shop",
-                     "Table=Items",
-                     "Connect=dBASE IV;",
-                     "[Fields]",
-                     "Count=3",
-                     "Field1=Id",
-                     "Field2=Name",
-                     "Field3=Url",
-                     "[Document]",
-                     "Title=Price list",
-                     "BackgroundImage=back.gif",
-                     "Watermark=1",
-                     "BackgroundColor=",
-                     "TextColor=",
-                     "LinkColor=",
-                     "VisitedLinkColor=purple",
-                     "ActiveLinkColor=#FF0000",
-                     "[Table]",
-                     "TableDataAlign=center",
-                     "TableBorder=1",
-                     "TableWidth=80",
-                     "TableNoFlow=0",
-                     "TableCaption=Our prices",
-                     "TableCaptionAlign=top",
-                     "RowsAlign=",
-                     "RowsVAlign=top",
-                     "RowsDp=",
-                     "RowsNoWrap=0",
-                     "HeadersAlign=",
-                     "HeadersVAlign=",
-                     "HeadersDp=",
-                     "HeadersNoWrap=1",
-                     "[Odbc]",
-                     "ODBCDatabase=",
-                     "ODBCDatasource=",
-                     "ODBCUserName=",
-                     "ODBCPassword=",
-                     "LoginTimeout=",
-                     "QueryTimeout="});
+        return CrLfLines({"[Database]",
+                          "Name=/data/shop",
+                          "Table=Items",
+                          "Connect=dBASE IV;",
+                          "[Fields]",
+                          "Count=3",
+                          "Field1=Id",
+                          "Field2=Name",
+                          "Field3=Url",
+                          "[Document]",
+                          "Title=Price list",
+                          "BackgroundImage=back.gif",
+                          "Watermark=1",
+                          "BackgroundColor=",
+                          "TextColor=",
+                          "LinkColor=",
+                          "VisitedLinkColor=purple",
+                          "ActiveLinkColor=#FF0000",
+                          "[Table]",
+                          "TableDataAlign=center",
+                          "TableBorder=1",
+                          "TableWidth=80",
+                          "TableNoFlow=0",
+                          "TableCaption=Our prices",
+                          "TableCaptionAlign=top",
+                          "RowsAlign=",
+                          "RowsVAlign=top",
+                          "RowsDp=",
+                          "RowsNoWrap=0",
+                          "HeadersAlign=",
+                          "HeadersVAlign=",
+                          "HeadersDp=",
+                          "HeadersNoWrap=1",
+                          "[Odbc]",
+                          "ODBCDatabase=",
+                          "ODBCDatasource=",
+                          "ODBCUserName=",
+                          "ODBCPassword=",
+                          "LoginTimeout=",
+                          "QueryTimeout="});
     }
 
     QString UseDefinition(const QByteArray &text)
@@ -231,8 +210,8 @@ TEST_F(TableDefinitionTest, ASaveReplacesTheOldFileWholeOrLeavesItWhole)
 QString PriceListPage(bool signature)
 {
     const GeneralSettings &s = App().settings;
-    QString page = CrLf({"<!doctype html public \"-//IETF//DTD HTML 3.0//EN\">", "<html>", "",
-                         "<head>", "<title>Price list</title>"});
+    QString page = CrLfLines({"<!doctype html public \"-//IETF//DTD HTML 3.0//EN\">", "<html>", "",
+                              "<head>", "<title>Price list</title>"});
     page += QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html;charset=") +
             s.gCharacterSet + QStringLiteral("\">\r\n");
     page += QStringLiteral("<meta name=\"Generator\" content=\"Uvo.Z Tavelo ") +
@@ -242,36 +221,36 @@ QString PriceListPage(bool signature)
     page += QStringLiteral("<meta name=\"Last Updated\" content=\"") +
             QDate::currentDate().toString(Texts().Text(u"LastUpdatedFormat")) +
             QStringLiteral("\">\r\n");
-    page += CrLf({"</head>",
-                  "",
-                  "<body background=\"back.gif\" bgproperties=fixed vlink=\"purple\" "
-                  "alink=\"#FF0000\">",
-                  "",
-                  "<table cellpadding=5 align=center border width=80>",
-                  "",
-                  "  <caption align=top>\"Our prices\"</caption>",
-                  "",
-                  "  <tr valign=top>",
-                  "    <th nowrap>Id</th>",
-                  "    <th nowrap>Name</th>",
-                  "    <th nowrap>Url</th>",
-                  "  </tr>",
-                  "",
-                  "  <tr valign=top>",
-                  "    <td>1</td>",
-                  "    <td>Pen</td>",
-                  "    <td><a href=\"http://a.b/x?q=&quot;1&quot;\" "
-                  "target=\"_top\">http://a.b/x?q=\"1\"</a></td>",
-                  "  </tr>",
-                  "",
-                  "  <tr valign=top>",
-                  "    <td>2</td>",
-                  "    <td>Ink</td>",
-                  "    <td>not a url</td>",
-                  "  </tr>",
-                  "",
-                  "</table>",
-                  ""});
+    page += CrLfLines({"</head>",
+                       "",
+                       "<body background=\"back.gif\" bgproperties=fixed vlink=\"purple\" "
+                       "alink=\"#FF0000\">",
+                       "",
+                       "<table cellpadding=5 align=center border width=80>",
+                       "",
+                       "  <caption align=top>\"Our prices\"</caption>",
+                       "",
+                       "  <tr valign=top>",
+                       "    <th nowrap>Id</th>",
+                       "    <th nowrap>Name</th>",
+                       "    <th nowrap>Url</th>",
+                       "  </tr>",
+                       "",
+                       "  <tr valign=top>",
+                       "    <td>1</td>",
+                       "    <td>Pen</td>",
+                       "    <td><a href=\"http://a.b/x?q=&quot;1&quot;\" "
+                       "target=\"_top\">http://a.b/x?q=\"1\"</a></td>",
+                       "  </tr>",
+                       "",
+                       "  <tr valign=top>",
+                       "    <td>2</td>",
+                       "    <td>Ink</td>",
+                       "    <td>not a url</td>",
+                       "  </tr>",
+                       "",
+                       "</table>",
+                       ""});
     if (signature) {
         page +=
             QStringLiteral("<hr size=3 width=80% align=center>\r\n") +
@@ -426,8 +405,8 @@ TEST_F(TableDefinitionTest, TheProjectsBuilderRebuildsFromTheDatabaseOnDisk)
     EXPECT_TRUE(build(definition));
     const QString page = Saved(*frmTavDocument::LoadedDocuments().last());
     EXPECT_TRUE(page.contains(QStringLiteral("<title>Items</title>\r\n")));
-    EXPECT_TRUE(page.contains(CrLf({"  <tr>", "    <th>Name</th>", "  </tr>", "", "  <tr>",
-                                    "    <td>Ink</td>", "  </tr>", ""})))
+    EXPECT_TRUE(page.contains(CrLfLines({"  <tr>", "    <th>Name</th>", "  </tr>", "", "  <tr>",
+                                         "    <td>Ink</td>", "  </tr>", ""})))
         << page.toStdString();
     EXPECT_FALSE(App().commandLine.gDefinitionMode);
     EXPECT_TRUE(App().commandLine.gDefinitionFile.isEmpty());

@@ -10,7 +10,10 @@
 #include "platform/UZRfc.h"
 #include "tests/support/PlatformFixture.h"
 
+#include <QApplication>
 #include <QLocale>
+#include <QMouseEvent>
+#include <QTreeWidget>
 #include <QMainWindow>
 
 #include <memory>
@@ -116,6 +119,32 @@ inline MemoryDatabase::Table EmptyTable()
     t.name = QStringLiteral("Empty");
     t.fields = {MakeField("Code", db::dbText, 10)};
     return t;
+}
+
+// The lines of a golden text, each ended by CR LF.
+inline QString CrLfLines(std::initializer_list<const char *> lines)
+{
+    QString text;
+    for (const char *line : lines)
+        text += QString::fromUtf8(line) + QStringLiteral("\r\n");
+    return text;
+}
+
+// A click on the list's row of that text, as the mouse makes it (a press on the viewport, then
+// the release that raises the item click).
+inline void ClickRow(QTreeWidget &list, const QString &text,
+                     Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+                     Qt::MouseButton button = Qt::LeftButton)
+{
+    const QList<QTreeWidgetItem *> rows = list.findItems(text, Qt::MatchExactly);
+    ASSERT_EQ(rows.size(), 1) << text.toStdString();
+    const QPoint at = list.visualItemRect(rows.first()).center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, list.viewport()->mapToGlobal(at), button,
+                      button, modifiers);
+    QApplication::sendEvent(list.viewport(), &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, list.viewport()->mapToGlobal(at), button,
+                        Qt::NoButton, modifiers);
+    QApplication::sendEvent(list.viewport(), &release);
 }
 
 class TablePageFixture : public PlatformFixture

@@ -1,6 +1,7 @@
 #include "tests/support/TextPrinter.h"
 
 #include "tests/database/TablePageFixture.h"
+#include "tests/support/ModalDriver.h"
 
 #include "database/TablePageTool.h"
 #include "database/TablePageWriter.h"
@@ -32,15 +33,6 @@ namespace {
 
 using namespace tav::db;
 
-// The lines of a golden text, each ended by CR LF.
-QString Lines(std::initializer_list<const char *> lines)
-{
-    QString text;
-    for (const char *line : lines)
-        text += QString::fromUtf8(line) + QStringLiteral("\r\n");
-    return text;
-}
-
 std::unique_ptr<Recordset> OpenItems()
 {
     return Connection().gDatabase->OpenRecordset(QStringLiteral("Items"));
@@ -51,7 +43,7 @@ QString PageHeadText(const QString &title, bool author, const QString &styleLine
                      const QString &body)
 {
     QString text =
-        Lines({"<!doctype html public \"-//IETF//DTD HTML 3.0//EN\">", "<html>", "", "<head>"});
+        CrLfLines({"<!doctype html public \"-//IETF//DTD HTML 3.0//EN\">", "<html>", "", "<head>"});
     text += QStringLiteral("<title>") + title + QStringLiteral("</title>\r\n");
     text += QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html;charset=") +
             App().settings.gCharacterSet + QStringLiteral("\">\r\n");
@@ -185,8 +177,8 @@ TEST_F(TablePagesTest, AnEmptyTableAndNoCaptionGiveTheHeadTheHeaderRowAndTheEnd)
     a.HTableAlign = QStringLiteral(" align=center");
     a.HCaptionAlign = QStringLiteral(" align=bottom"); // no caption: no caption line at all
     WriteRecordsetTable(*doc.Texte, *empty, {QStringLiteral("Code")}, DialogTableLayout(a, {}));
-    EXPECT_EQ(Saved(doc), Lines({"<table cellpadding=5 align=center>", "  <tr>",
-                                 "    <th>Code</th>", "  </tr>", "", "</table>"}));
+    EXPECT_EQ(Saved(doc), CrLfLines({"<table cellpadding=5 align=center>", "  <tr>",
+                                     "    <th>Code</th>", "  </tr>", "", "</table>"}));
 }
 
 // A recordset whose reading fails after the first record: the rows end, the table is closed.
@@ -212,8 +204,8 @@ TEST_F(TablePagesTest, ARecordsetThatCannotBeReadEndsTheRowsInsteadOfRepeating)
     frmTavDocument &doc = Document({});
     BrokenRecordset broken;
     WriteRecordsetTable(*doc.Texte, broken, {QStringLiteral("A")}, {});
-    EXPECT_EQ(Saved(doc), Lines({"<table cellpadding=5>", "  <tr>", "    <th>A</th>", "  </tr>", "",
-                                 "  <tr>", "    <td>x</td>", "  </tr>", "</table>"}));
+    EXPECT_EQ(Saved(doc), CrLfLines({"<table cellpadding=5>", "  <tr>", "    <th>A</th>", "  </tr>",
+                                     "", "  <tr>", "    <td>x</td>", "  </tr>", "</table>"}));
 }
 
 TEST_F(TablePagesTest, CellTexts)
@@ -260,20 +252,11 @@ protected:
             Click(*dialog, *dialog->CFields, field);
         return dialog;
     }
-    static void Click(frmDbcDataBase &dialog, QTreeWidget &list, const QString &text,
+    static void Click(frmDbcDataBase &, QTreeWidget &list, const QString &text,
                       Qt::KeyboardModifiers modifiers = Qt::NoModifier,
                       Qt::MouseButton button = Qt::LeftButton)
     {
-        const QList<QTreeWidgetItem *> rows = list.findItems(text, Qt::MatchExactly);
-        ASSERT_EQ(rows.size(), 1) << text.toStdString();
-        const QPoint at = list.visualItemRect(rows.first()).center();
-        QMouseEvent press(QEvent::MouseButtonPress, at, list.viewport()->mapToGlobal(at), button,
-                          button, modifiers);
-        QApplication::sendEvent(list.viewport(), &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, list.viewport()->mapToGlobal(at),
-                            button, Qt::NoButton, modifiers);
-        QApplication::sendEvent(list.viewport(), &release);
-        Q_UNUSED(dialog);
+        ClickRow(list, text, modifiers, button);
     }
 };
 
@@ -370,7 +353,7 @@ TEST_F(TablePageDialogTest, TheEnablingMatrix)
     }
 }
 
-TEST_F(TablePageDialogTest, BuildAtTheCaretIsOneUndoableChangeOfCode20)
+TEST_F(TablePageDialogTest, BuildAtTheCaretIsTheTableInOneUndoableChange)
 {
     frmTavDocument &doc = Document(QStringLiteral("<body>\n\n</body>"));
     doc.Texte->setSelStart(7);
@@ -379,29 +362,14 @@ TEST_F(TablePageDialogTest, BuildAtTheCaretIsOneUndoableChangeOfCode20)
     ASSERT_TRUE(dialog->cmdBuild->isEnabled());
     dialog->Attributes = BuildPageTableAttributes({}, false, *dialog->Block, *dialog->PicTable);
     RunTablePageBuild(*dialog);
-    const QString table =
-        Lines({"<table cellpadding=5 align=center>", "  <tr>", "    <th>Id</th>",
-               "    <th>Name</th>", "  </tr>", "", "  <tr>", "    <td>1</td>", "    <td>Pen</td>",
-               "  </tr>", "  <tr>", "    <td>2</td>", "    <td>Ink</td>", "  </tr>", "</table>"});
+    const QString table = CrLfLines(
+        {"<table cellpadding=5 align=center>", "  <tr>", "    <th>Id</th>", "    <th>Name</th>",
+         "  </tr>", "", "  <tr>", "    <td>1</td>", "    <td>Pen</td>", "  </tr>", "  <tr>",
+         "    <td>2</td>", "    <td>Ink</td>", "  </tr>", "</table>"});
     EXPECT_EQ(Saved(doc), QStringLiteral("<body>\r\n") + table + QStringLiteral("\r\n</body>"));
     // the code is stored once the dialog's next showing ends
     ASSERT_EQ(dialog->PendingUndo, &doc);
     EXPECT_FALSE(doc.HInitUndo);
-    QTimer::singleShot(0, dialog.get(), [&] { dialog->reject(); });
-    Connection().gRecordset.reset(); // the dialog keeps its own table open otherwise
-    // one showing of the opener's loop
-    {
-        const int result = dialog->exec();
-        EXPECT_EQ(result, frmDbcDataBase::Closed);
-    }
-    // what the opener's loop does after the showing
-    frmTavDocument *pending = dialog->PendingUndo;
-    ASSERT_TRUE(pending);
-    pending->UndoValue = CommandCode::DatabaseTable;
-    SetUndoRedoFlags(*pending, true, false);
-    EXPECT_EQ(doc.UndoValue, CommandCode::DatabaseTable);
-    EXPECT_TRUE(doc.HInitUndo);
-    EXPECT_FALSE(doc.HInitRedo);
     UndoLastChange(doc);
     EXPECT_EQ(doc.Texte->Text(), u"<body>\n\n</body>");
 }
@@ -451,9 +419,10 @@ TEST_P(NewPageTest, TheWholePageWithoutAProjectStaysUntitled)
         PageHeadText(QStringLiteral("Price list"), GetParam(), {},
                      QStringLiteral(" background=\"back.gif\" bgproperties=fixed "
                                     "bgcolor=\"white\" alink=\"#FF0000\"")) +
-        Lines({"<table cellpadding=5 align=center>", "  <tr>", "    <th>Id</th>",
-               "    <th>Name</th>", "  </tr>", "", "  <tr>", "    <td>1</td>", "    <td>Pen</td>",
-               "  </tr>", "  <tr>", "    <td>2</td>", "    <td>Ink</td>", "  </tr>", "</table>"}) +
+        CrLfLines({"<table cellpadding=5 align=center>", "  <tr>", "    <th>Id</th>",
+                   "    <th>Name</th>", "  </tr>", "", "  <tr>", "    <td>1</td>",
+                   "    <td>Pen</td>", "  </tr>", "  <tr>", "    <td>2</td>", "    <td>Ink</td>",
+                   "  </tr>", "</table>"}) +
         DialogFooter(GetParam());
     EXPECT_EQ(Saved(*page), expected);
     // the caret between the table and the footer
@@ -487,13 +456,14 @@ TEST_F(TablePageDialogTest, AProjectPageLinksItsStyleSheetIsSavedAndTurnsTheDial
     QFile saved(file);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     const QString expected =
-        PageHeadText(QStringLiteral("Items"), false,
-                     Lines({"<link href=\"../css/site.css\" type=\"text/css\" rel=\"StyleSheet\">",
-                            "<style>td {color: navy}</style>"}),
-                     {}) +
-        Lines({"<table cellpadding=5 align=center>", "  <tr>", "    <th>Name</th>", "  </tr>", "",
-               "  <tr>", "    <td>Ink</td>", "  </tr>", "  <tr>", "    <td>Pen</td>", "  </tr>",
-               "</table>"}) +
+        PageHeadText(
+            QStringLiteral("Items"), false,
+            CrLfLines({"<link href=\"../css/site.css\" type=\"text/css\" rel=\"StyleSheet\">",
+                       "<style>td {color: navy}</style>"}),
+            {}) +
+        CrLfLines({"<table cellpadding=5 align=center>", "  <tr>", "    <th>Name</th>", "  </tr>",
+                   "", "  <tr>", "    <td>Ink</td>", "  </tr>", "  <tr>", "    <td>Pen</td>",
+                   "  </tr>", "</table>"}) +
         DialogFooter(false);
     EXPECT_EQ(QString::fromUtf8(saved.readAll()).toStdString(), expected.toStdString());
     frmTavDocument *page = frmTavDocument::LoadedDocuments().last();
@@ -519,6 +489,121 @@ TEST_F(TablePageDialogTest, AnEmptyAnswerForTheProjectFileReturnsToTheCaret)
     EXPECT_TRUE(dialog->CCursor->isChecked());
     EXPECT_TRUE(dialog->CBackGround->text().isEmpty());
     EXPECT_FALSE(dialog->cmdSaveDefinition->isEnabled());
+}
+
+TEST_F(TablePageDialogTest, TheNewPageStaysWithinReachAfterTheOpenButton)
+{
+    Document({});
+    App().gDocCount = 1;
+    auto dialog = ChosenDialog({QStringLiteral("Name")});
+    dialogs->queueCancel(FakeCommonDialogs::Kind::Open); // no other database after all
+    dialog->CmdOpen->click();
+    EXPECT_TRUE(dialog->CCursor->isEnabled());
+    EXPECT_TRUE(dialog->CCursor->isChecked());
+    EXPECT_TRUE(dialog->CNewDocument->isEnabled());
+    dialog->CNewDocument->click();
+    dialog->CDocumentTitle->setText(QStringLiteral("Prices"));
+    EXPECT_TRUE(dialog->Frame2->isEnabled());
+}
+
+TEST_F(TablePageDialogTest, AReadOnlyDocumentInAProjectAsksForTheNewPagesFile)
+{
+    CurrentProject &p = App().project;
+    p.gProjectOpen = true;
+    p.gProjectLocalFolder = HomePath(QStringLiteral("site"));
+    QDir().mkpath(p.gProjectLocalFolder);
+    p.gProjectServerPlatform = 1;
+    frmTavDocument &doc = Document(QStringLiteral("kept"));
+    doc.Texte->setLocked(true);
+    App().gDocCount = 1;
+    auto dialog = ChosenDialog({QStringLiteral("Name")});
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(dialog.get(), &activate);
+    ASSERT_TRUE(dialog->CNewDocument->isChecked());
+    ASSERT_TRUE(dialog->HDataFilename.isEmpty());
+    dialog->Frame2->setEnabled(true); // as the opener leaves it in a project
+    dialog->CDocumentTitle->setText(QStringLiteral("Items"));
+    ASSERT_TRUE(dialog->cmdBuild->isEnabled());
+    const QString file = p.gProjectLocalFolder + QStringLiteral("/items.htm");
+    dialogs->queueFile(FakeCommonDialogs::Kind::Save, file);
+    dialog->Attributes = BuildPageTableAttributes({}, false, *dialog->Block, *dialog->PicTable);
+    RunTablePageBuild(*dialog);
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_EQ(frmTavDocument::LoadedDocuments().last()->CompletePath, file);
+    EXPECT_EQ(doc.Texte->Text(), u"kept");
+}
+
+// A database whose "Locked" table is held by someone else and whose "Gone" table went away
+// after the catalogue was read.
+class BusyDatabase final : public db::Database
+{
+public:
+    QString Name() const override { return QStringLiteral("busy"); }
+    QString Connect() const override { return {}; }
+    void SetQueryTimeout(int) override {}
+    QList<TableDef> TableDefs() override
+    {
+        return {TableDef{QStringLiteral("Locked"), 0, 1}, TableDef{QStringLiteral("Gone"), 0, 1},
+                TableDef{QStringLiteral("Items"), 0, 2}, TableDef{QStringLiteral("System"), 2, 0}};
+    }
+    QList<Field> TableFields(const QString &) override { return {}; }
+    QList<Relation> Relations() override { return {}; }
+    std::unique_ptr<Recordset> OpenRecordset(const QString &table) override
+    {
+        if (table == u"Locked")
+            throw DatabaseError(err::TableExclusive, table);
+        if (table == u"Gone")
+            throw DatabaseError(err::ObjectNotFound, table);
+        return m_shop.OpenRecordset(table);
+    }
+    void Close() override {}
+
+private:
+    MemoryDatabase m_shop{QList{ItemsTable()}};
+};
+
+TEST_F(TablePageDialogTest, ALockedOrMissingTableIsToldAndLeftOutAndTheListingGoesOn)
+{
+    BusyDatabase busy;
+    frmDbcDataBase dialog;
+    dialog.FillTablesList(busy);
+    ASSERT_EQ(dialog.CTables->topLevelItemCount(), 1);
+    EXPECT_EQ(dialog.CTables->topLevelItem(0)->text(0), u"Items");
+    EXPECT_EQ(dialog.CTables->topLevelItem(0)->text(1), u"7");
+    EXPECT_EQ(dialog.CTables->topLevelItem(0)->text(2), u"2");
+    ASSERT_EQ(utility->messages.size(), 2);
+    EXPECT_EQ(utility->messages[0].text,
+              QStringLiteral("Locked.\n") + Texts().Text(u"DbTableLockedText"));
+    EXPECT_EQ(utility->messages[0].style, vbExclamation);
+    EXPECT_EQ(utility->messages[1].text,
+              QStringLiteral("Gone.\n") + Texts().Text(u"DbTableNotFoundText"));
+    EXPECT_EQ(utility->messages[1].style, vbCritical);
+}
+
+TEST_F(TablePageDialogTest, TheDialogComesBackAfterABuildAtTheCaretAndClosingStoresCode20)
+{
+    frmTavDocument &doc = Document(QStringLiteral("<body></body>"));
+    doc.Texte->setSelStart(6);
+    App().gDocCount = 1;
+    bool cameBack = false;
+    OnNextModal<frmDbcDataBase>([&](frmDbcDataBase &dialog) {
+        ClickRow(*dialog.CTables, QStringLiteral("Items"));
+        ClickRow(*dialog.CFields, QStringLiteral("Name"));
+        OnNextModal<frmDbcDataBase>([&](frmDbcDataBase &again) {
+            // shown again with its settings; the code waits for this showing to end
+            cameBack = again.MarkedFields() == QStringList{QStringLiteral("Name")};
+            EXPECT_FALSE(doc.HInitUndo);
+            again.cmdCancel->click();
+        });
+        dialog.cmdBuild->click();
+    });
+    ShowTablePageDialog(nullptr);
+    EXPECT_TRUE(cameBack);
+    EXPECT_TRUE(doc.Texte->Text().startsWith(u"<body><table cellpadding=5 align=center>\n"));
+    EXPECT_EQ(doc.UndoValue, CommandCode::DatabaseTable);
+    EXPECT_TRUE(doc.HInitUndo);
+    EXPECT_FALSE(doc.HInitRedo);
+    EXPECT_FALSE(Connection().gDatabase); // closing closed the database
 }
 
 } // namespace

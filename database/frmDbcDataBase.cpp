@@ -1,10 +1,9 @@
 #include "database/frmDbcDataBase.h"
 
-#include "database/DatabaseRows.h"
-
 #include "database/DatabaseConnection.h"
 #include "database/DatabaseEngine.h"
 #include "database/DatabaseOpeners.h"
+#include "database/DatabaseRows.h"
 #include "database/TableDefinitionFile.h"
 
 #include "core/AppState.h"

@@ -223,13 +223,6 @@ QString IdcSqlName(const QString &name)
     return db::QuotedIdentifier(name);
 }
 
-QString IdcAttributeValue(const QString &value)
-{
-    QString text = value;
-    text.replace(u'"', QStringLiteral("&quot;"));
-    return Quoted(text);
-}
-
 bool IdcIsTextType(int type)
 {
     return type == db::dbText || type == db::dbMemo;

@@ -71,8 +71,6 @@ QString IdcRowLine(const PageTableAttributes &h);
 QString IdcCellStart(const PageTableAttributes &h, const QString &cell);
 // A name in double quotes as the connector's SQL reads it: embedded quotes doubled.
 QString IdcSqlName(const QString &name);
-// An attribute value in double quotes, its own quotes written as entities.
-QString IdcAttributeValue(const QString &value);
 // True for the text and memo types, whose connector parameters default to a blank.
 bool IdcIsTextType(int type);
 // The form's control for a field: an input line, or a select list of the source table's

@@ -1,6 +1,7 @@
 #include "database/IdcFileSet.h"
 
 #include "database/DatabaseEngine.h"
+#include "database/FormTextarea.h"
 
 #include "core/AppState.h"
 #include "platform/Platform.h"
@@ -47,11 +48,12 @@ QString InsertInputAttributes(const IdcField &f)
 {
     const TypeClass c = ClassOf(f.Type);
     if (!c.inputType)
-        return QStringLiteral(" value =") + IdcAttributeValue(f.DefaultValue);
+        return QStringLiteral(" value =") + QuotedAttributeValue(f.DefaultValue);
     // a date's default is the engine's expression, not a value a visitor could send
     const QString value = f.Type == db::dbDate ? QString() : f.DefaultValue;
     return QStringLiteral(" type=") + Utility().Quoted(QLatin1String(c.inputType)) +
-           QStringLiteral(" size=") + f.Size + QStringLiteral(" value=") + IdcAttributeValue(value);
+           QStringLiteral(" size=") + f.Size + QStringLiteral(" value=") +
+           QuotedAttributeValue(value);
 }
 
 } // namespace
@@ -122,8 +124,8 @@ QString IdcInsertFrontPageBody(const IdcBuild &build)
           << QStringLiteral("<input type=") + u.Quoted(QStringLiteral("reset")) +
                  QStringLiteral(" value=") + u.Quoted(t.Text(u"IdcResetCaption")) +
                  QStringLiteral(">")
-          << QStringLiteral("</center>") << QStringLiteral("</form>")
-          << t.Text(u"DbFooterRemark") << QString();
+          << QStringLiteral("</center>") << QStringLiteral("</form>") << t.Text(u"DbFooterRemark")
+          << QString();
     if (App().settings.gUserDefault)
         lines << IdcSignatureBlock(QStringLiteral("<hr size=3 width=80% align=center>"));
     lines << QStringLiteral("</body>") << QStringLiteral("</html>");

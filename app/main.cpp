@@ -4,6 +4,7 @@
 #include "core/Main.h"
 #include "core/ProgramTools.h"
 #include "core/ProgramImages.h"
+#include "database/DatabaseOpeners.h"
 #include "documents/DocumentServices.h"
 #include "imagemap/ImageMapEditor.h"
 #include "mainwindow/Previews.h"
@@ -28,6 +29,7 @@ int main(int argc, char **argv)
     QApplication::setQuitOnLastWindowClosed(false);
     tav::InstallQtPlatform();
     tav::ProvideImageMapEditor();
+    tav::ProvideTablePageBuilder();
     tav::SetProgramArguments(QApplication::arguments().mid(1));
     tav::SetExitProcedures({.UpdateDocumentCountStates = [] { tav::UpdateDocumentCountStates(); },
                             .ReleaseProjects = [] { tav::ReleaseProjects(); }});

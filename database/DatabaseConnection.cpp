@@ -12,6 +12,17 @@ void DatabaseConnection::Close()
     gDatabase.reset();
 }
 
+void DatabaseConnection::CloseRecordset()
+{
+    if (gRecordset) {
+        try {
+            gRecordset->Close();
+        } catch (const db::DatabaseError &) {
+        }
+    }
+    gRecordset.reset();
+}
+
 DatabaseConnection &Connection()
 {
     static DatabaseConnection connection;

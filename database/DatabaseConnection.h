@@ -24,6 +24,8 @@ struct DatabaseConnection
 
     // Closes the recordset and the database, when open.
     void Close();
+    // Closes the recordset alone; a failing close is passed over.
+    void CloseRecordset();
 };
 
 DatabaseConnection &Connection();

@@ -3,12 +3,16 @@
 #include "database/DatabaseConnection.h"
 #include "database/DatabaseKinds.h"
 #include "database/OdbcSources.h"
-#include "database/frmDbcTablesList.h"
+#include "database/TableDefinitionFile.h"
+#include "database/TablePageTool.h"
+#include "database/frmDbcDataBase.h"
 #include "database/frmDfmDatabase.h"
+#include "database/frmDisDataBase.h"
 
 #include "core/AppState.h"
 #include "core/ApplicationTitle.h"
 #include "core/CommandLine.h"
+#include "core/DefinitionPages.h"
 #include "core/EditorWindow.h"
 #include "core/Global.h"
 #include "core/HourglassPointer.h"
@@ -20,6 +24,7 @@
 #include "platform/UtilityLibrary.h"
 
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QPointer>
 
@@ -65,25 +70,6 @@ QString ChooseFile(const QString &initDir, const QString &title, const QString &
     return StripQuotes(dialog.FileName);
 }
 
-// The plain window that lists the tables of the open database, one per tool at a time.
-QPointer<frmDbcTablesList> &ShownList()
-{
-    static QPointer<frmDbcTablesList> list;
-    return list;
-}
-
-void ShowTablesList()
-{
-    DatabaseConnection &c = Connection();
-    frmDbcTablesList list(Owner());
-    ShownList() = &list;
-    list.Fill(*c.gDatabase);
-    list.exec();
-    ShownList() = nullptr;
-    // the window's unload closes the connection
-    c.Close();
-}
-
 // Reads the database of a definition file into the connection. False when it names none
 // (after its message). A connect text that is not one of the kinds' own is refused.
 bool ReadDefinition(const QString &defaultConnect)
@@ -107,8 +93,8 @@ bool ReadDefinition(const QString &defaultConnect)
         s.gODBCDatasource = StripQuotes(definition.value(odbc, QStringLiteral("ODBCDatasource")));
         s.gODBCDatabase = StripQuotes(definition.value(odbc, QStringLiteral("ODBCDatabase")));
         s.gODBCUserName = StripQuotes(definition.value(odbc, QStringLiteral("ODBCUserName")));
-        // a definition keeps no password the program could read back
-        s.gODBCPassword.clear();
+        s.gODBCPassword =
+            UnprotectSecret(StripQuotes(definition.value(odbc, QStringLiteral("ODBCPassword"))));
         s.gLoginTimeout = StripQuotes(definition.value(odbc, QStringLiteral("LoginTimeout"),
                                                        QStringLiteral("20")))
                               .toInt();
@@ -139,10 +125,17 @@ bool Open(DatabaseTool tool, OpenerCall call)
     CommandLineState &line = App().commandLine;
     const bool tablePages = tool == DatabaseTool::TablePages;
 
-    // 1. the page target of a table page
+    // 1. the page target of a table page: in a project, the new page's file comes first
+    std::unique_ptr<frmDbcDataBase> prepared;
     if (tablePages && !call.FromDefinition && !call.Refresh && App().gDocCount <= 0) {
-        if (!PrepareEmptyDocument())
+        if (App().project.gProjectOpen) {
+            prepared = std::make_unique<frmDbcDataBase>(Owner());
+            prepared->UZUrlBdr1.NewFileInProject(App().project.gProjectLocalFolder, 0);
+            if (prepared->HDataFilename.isEmpty())
+                return false;
+        } else if (!PrepareEmptyDocument()) {
             return false;
+        }
     }
 
     // 2. choosing
@@ -201,7 +194,7 @@ bool Open(DatabaseTool tool, OpenerCall call)
     if (kind->id == db::KindId::Odbc && !call.Refresh && !definition)
         RecordOdbcConnection();
 
-    // 7. a page rebuilt from a definition: its generator comes with the table-page tool
+    // 7. a page rebuilt from a definition
     if (definition) {
         EndDefinitionBuild();
         return true;
@@ -213,25 +206,45 @@ bool Open(DatabaseTool tool, OpenerCall call)
         return true;
     }
     if (call.Refresh) {
-        if (frmDbcTablesList *list = ShownList())
-            list->Fill(*c.gDatabase);
+        if (tool == DatabaseTool::IdcPages) {
+            if (frmDisDataBase *dialog = ShownIdcDialog())
+                dialog->ShowReopenedDatabase();
+        } else if (frmDbcDataBase *dialog = ShownTablePageDialog()) {
+            dialog->FreeAllFields();
+            dialog->CDataBase->setText(c.gDatabase->Name());
+            dialog->FillTablesList(*c.gDatabase);
+        }
         return true;
     }
-    ShowTablesList();
+    if (tool == DatabaseTool::IdcPages) {
+        HourglassPointer hourglass;
+        ShowIdcDialog(Owner());
+        return true;
+    }
+    ShowTablePageDialog(std::move(prepared));
     return true;
+}
+
+bool &PageBuiltFromDefinition()
+{
+    static bool built = false;
+    return built;
 }
 
 } // namespace
 
 void EndDefinitionBuild()
 {
-    App().commandLine.gDefinitionFile.clear();
-    App().commandLine.gDefinitionMode = false;
+    CommandLineState &line = App().commandLine;
+    try {
+        if (CheckTableDefinition())
+            PageBuiltFromDefinition() = BuildPageFromDefinition();
+    } catch (const db::DatabaseError &e) {
+        HandleOpenFailure(DatabaseTool::TablePages, e.Number(), e.Description());
+    }
+    line.gDefinitionFile.clear();
+    line.gDefinitionMode = false;
     Connection().Close();
-    Utility().ShowMessage(
-        ApplicationTitle(),
-        Texts().Text(u"ToolNotAvailableText", {Texts().Text(u"DbDefinitionBuildName")}),
-        vbInformation);
 }
 
 void HandleOpenFailure(DatabaseTool tool, int number, const QString &description)
@@ -296,6 +309,23 @@ bool OpenDatabaseForTool(DatabaseTool tool, OpenerCall call)
 bool OpenDatabaseForTablePages(OpenerCall call)
 {
     return OpenDatabaseForTool(DatabaseTool::TablePages, call);
+}
+
+bool BuildTablePageFromDefinitionFile(const QString &definitionFile)
+{
+    CommandLineState &line = App().commandLine;
+    line.gDefinitionMode = true;
+    line.gDefinitionFile = definitionFile;
+    PageBuiltFromDefinition() = false;
+    OpenDatabaseForTablePages(OpenerCall{true, true, false});
+    line.gDefinitionMode = false;
+    line.gDefinitionFile.clear();
+    return std::exchange(PageBuiltFromDefinition(), false);
+}
+
+void ProvideTablePageBuilder()
+{
+    ProvideDefinitionPageBuilder(&BuildTablePageFromDefinitionFile);
 }
 
 bool OpenDatabaseForIdcPages(OpenerCall call)

@@ -28,9 +28,15 @@ bool OpenDatabaseForTool(DatabaseTool tool, OpenerCall call = {});
 // number 32755 is a cancelled dialog: no message.
 void HandleOpenFailure(DatabaseTool tool, int number, const QString &description);
 
-// The end of a build from a definition once its database is open: the definition is consumed,
-// the connection closed, and the user told that pages are not rebuilt from definitions yet.
+// The end of a build from a definition once its database is open: the definition is checked
+// against its table and, when it fits, the page is rebuilt in an empty document; then the
+// definition is consumed and the connection closed.
 void EndDefinitionBuild();
+// Rebuilds the page of the definition file in the active document (or an empty one) from its
+// database, as a project's new page from a definition asks; true once the page is built.
+bool BuildTablePageFromDefinitionFile(const QString &definitionFile);
+// Gives the project explorer the page builder above.
+void ProvideTablePageBuilder();
 
 // The number of a cancelled file dialog and of a refused file name.
 constexpr int kDialogCancelled = 32755;

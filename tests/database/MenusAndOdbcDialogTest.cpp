@@ -4,8 +4,8 @@
 #include "database/DatabaseMenus.h"
 #include "database/OdbcSources.h"
 #include "database/frmDbcDatabaseODBC.h"
+#include "database/frmDbcDataBase.h"
 #include "database/frmDfmDatabase.h"
-#include "database/frmDbcTablesList.h"
 
 #include "core/AppState.h"
 #include "platform/Platform.h"

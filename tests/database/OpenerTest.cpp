@@ -4,7 +4,7 @@
 #include "database/DatabaseKinds.h"
 #include "database/DatabaseOpeners.h"
 #include "database/OdbcSources.h"
-#include "database/frmDbcTablesList.h"
+#include "database/frmDbcDataBase.h"
 
 #include "core/AppState.h"
 #include "core/IniFile.h"
@@ -12,6 +12,7 @@
 #include "platform/TextProvider.h"
 #include "tests/support/ModalDriver.h"
 
+#include <QLineEdit>
 #include <QLabel>
 #include <QPushButton>
 
@@ -185,13 +186,13 @@ TEST_F(OpenerTest, AnOdbcSourceOpensAndListsItsTablesWithTheirCounts)
     c.gConnectString = QStringLiteral("ODBC;UID=ann;PWD=");
     App().settings.gODBCUserName = QStringLiteral("ann");
     QStringList rows;
-    OnNextModal<frmDbcTablesList>([&](frmDbcTablesList &list) {
+    OnNextModal<frmDbcDataBase>([&](frmDbcDataBase &list) {
         EXPECT_EQ(list.CDataBase->text(), u"Shop");
         for (int i = 0; i < list.CTables->topLevelItemCount(); ++i) {
             const QTreeWidgetItem *row = list.CTables->topLevelItem(i);
             rows << row->text(0) + u' ' + row->text(1) + u' ' + row->text(2);
         }
-        list.cmdClose->click();
+        list.cmdCancel->click();
     });
     EXPECT_TRUE(OpenDatabaseForTablePages());
     EXPECT_EQ(rows, QStringList({QStringLiteral("customers 6 3"), QStringLiteral("orders 6 2"),

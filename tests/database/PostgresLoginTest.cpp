@@ -3,7 +3,7 @@
 #include "database/DatabaseConnection.h"
 #include "database/DatabaseKinds.h"
 #include "database/DatabaseOpeners.h"
-#include "database/frmDbcTablesList.h"
+#include "database/frmDbcDataBase.h"
 #include "database/frmDfmDatabase.h"
 
 #include "core/AppState.h"
@@ -11,6 +11,7 @@
 #include "platform/TextProvider.h"
 #include "tests/support/ModalDriver.h"
 
+#include <QLineEdit>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>

@@ -4,11 +4,12 @@
 #include "database/DatabaseEngine.h"
 #include "database/DatabaseKinds.h"
 #include "database/DatabaseOpeners.h"
-#include "database/frmDbcTablesList.h"
+#include "database/frmDbcDataBase.h"
 
 #include "core/AppState.h"
 #include "tests/support/ModalDriver.h"
 
+#include <QLineEdit>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -87,10 +88,10 @@ TEST_F(TextDatabaseTest, AFileChosenInTheDialogOpensItsFolder)
     dialogs->queueFile(FakeCommonDialogs::Kind::Open, m_folder + QStringLiteral("/people.csv"));
     QString shownName;
     int rows = 0;
-    OnNextModal<frmDbcTablesList>([&](frmDbcTablesList &list) {
+    OnNextModal<frmDbcDataBase>([&](frmDbcDataBase &list) {
         shownName = list.CDataBase->text();
         rows = list.CTables->topLevelItemCount();
-        list.cmdClose->click();
+        list.cmdCancel->click();
     });
     EXPECT_TRUE(OpenDatabaseForTablePages());
     EXPECT_EQ(shownName, m_folder);

@@ -1,0 +1,201 @@
+#include "tests/support/PlatformFixture.h"
+
+#include "database/DatabaseDocumentProperties.h"
+#include "documents/PagePropertiesBlock.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+namespace tav::test {
+namespace {
+
+using DocumentPropertiesTest = PlatformFixture;
+
+// Types the characters one key at a time (QTest knows only the keys of an ASCII keyboard).
+void Type(QWidget &box, const QString &text)
+{
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(&box, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(&box, &release);
+    }
+}
+
+TEST_F(DocumentPropertiesTest, EntityKeysTakeTheirEntityAndTheOthersAreTypedAsTheyAre)
+{
+    QLineEdit box;
+    InstallEntityKeys(box);
+    box.show();
+    box.setFocus();
+    // the whole Latin-1 range of the code set: the characters that become entities
+    const std::vector<int> asEntity = [] {
+        std::vector<int> codes;
+        for (const auto &[from, to] : std::vector<std::pair<int, int>>{{162, 167},
+                                                                       {169, 170},
+                                                                       {174, 174},
+                                                                       {176, 186},
+                                                                       {188, 207},
+                                                                       {209, 214},
+                                                                       {216, 221},
+                                                                       {224, 239},
+                                                                       {241, 246},
+                                                                       {248, 252},
+                                                                       {254, 255}})
+            for (int c = from; c <= to; ++c)
+                codes.push_back(c);
+        return codes;
+    }();
+    for (int code = 160; code <= 255; ++code) {
+        box.clear();
+        Type(box, QString(QChar(code)));
+        const bool entity = std::find(asEntity.begin(), asEntity.end(), code) != asEntity.end();
+        if (entity) {
+            EXPECT_TRUE(box.text().startsWith(u'&') && box.text().endsWith(u';'))
+                << code << " gave " << box.text().toStdString();
+        } else {
+            EXPECT_EQ(box.text(), QString(QChar(code))) << code;
+        }
+    }
+    box.setText(QStringLiteral("Caf"));
+    Type(box, QStringLiteral("é"));
+    EXPECT_EQ(box.text(), u"Caf&eacute;");
+    box.selectAll();
+    Type(box, QStringLiteral("ß¡"));
+    EXPECT_EQ(box.text(), u"ß¡");
+}
+
+TEST_F(DocumentPropertiesTest, BorderAndWidthTakeDigitsOnlyWithTheirCapAndDefault)
+{
+    TablePropertiesPage page;
+    page.show();
+    EXPECT_EQ(page.CBorder->text(), u"0");
+    EXPECT_EQ(page.CTableAlign->currentText(), u"center");
+
+    page.CTableWidth->setFocus();
+    QTest::keyClicks(page.CTableWidth, QStringLiteral("1a5b0"));
+    EXPECT_EQ(page.CTableWidth->text(), u"100"); // 150 is capped
+    QTest::keyClick(page.CTableWidth, Qt::Key_Backspace);
+    EXPECT_EQ(page.CTableWidth->text(), u"100"); // Backspace does not delete here
+    page.CTableWidth->selectAll();
+    QTest::keyClick(page.CTableWidth, Qt::Key_Delete);
+    EXPECT_TRUE(page.CTableWidth->text().isEmpty()); // an empty width stays empty
+    QTest::keyClicks(page.CTableWidth, QStringLiteral("50"));
+    EXPECT_EQ(page.CTableWidth->text(), u"50");
+
+    page.CBorder->setFocus();
+    page.CBorder->selectAll();
+    QTest::keyClick(page.CBorder, Qt::Key_Delete);
+    EXPECT_EQ(page.CBorder->text(), u"0"); // an emptied border becomes 0
+    page.CBorder->selectAll();
+    QTest::keyClicks(page.CBorder, QStringLiteral("x2"));
+    EXPECT_EQ(page.CBorder->text(), u"2");
+
+    // the arrows obey the same rules
+    page.CTableWidth->setText(QStringLiteral("99"));
+    page.UpDown2->Step(1);
+    page.UpDown2->Step(1);
+    EXPECT_EQ(page.CTableWidth->text(), u"100");
+    page.UpDown1->Step(-5);
+    EXPECT_EQ(page.CBorder->text(), u"0");
+}
+
+TEST_F(DocumentPropertiesTest, TheCaptionAlignmentFollowsTheCaptionAndKeepsItsText)
+{
+    TablePropertiesPage page;
+    EXPECT_FALSE(page.CCaptionAlign->isEnabled());
+    EXPECT_FALSE(page.Label9->isEnabled());
+    page.CTableCaption->setText(QStringLiteral("Prices"));
+    EXPECT_TRUE(page.CCaptionAlign->isEnabled());
+    EXPECT_TRUE(page.Label9->isEnabled());
+    page.CCaptionAlign->setEditText(QStringLiteral("top"));
+    page.CTableCaption->clear();
+    EXPECT_FALSE(page.CCaptionAlign->isEnabled());
+    EXPECT_FALSE(page.Label9->isEnabled());
+    EXPECT_EQ(page.CCaptionAlign->currentText(), u"top");
+}
+
+TEST_F(DocumentPropertiesTest, TheListsAreThoseOfTheDialogs)
+{
+    TablePropertiesPage page;
+    auto items = [](const QComboBox *box) {
+        QStringList list;
+        for (int i = 0; i < box->count(); ++i)
+            list << box->itemText(i);
+        return list.join(u' ');
+    };
+    EXPECT_EQ(items(page.CTableAlign), u"left center right bleedleft bleedright justify");
+    EXPECT_EQ(items(page.CCaptionAlign), u"bottom top");
+    EXPECT_EQ(items(page.CRowAlign), u"center justify left right");
+    EXPECT_EQ(items(page.CHeaderVAlign), u"top middle bottom baseline");
+    EXPECT_EQ(items(page.CRowDp), u". ,");
+}
+
+TEST_F(DocumentPropertiesTest, BuildMakesTheAttributeStrings)
+{
+    PagePropertiesBlock block(PagePropertiesBlock::Background::Typed);
+    TablePropertiesPage page;
+    auto build = [&] {
+        return BuildPageTableAttributes(block.CBackGround->text(), block.CWaterMark->isChecked(),
+                                        block, page);
+    };
+    PageTableAttributes a = build();
+    EXPECT_EQ(a.HTableAlign, u" align=center");
+    EXPECT_TRUE(a.HTableBorder.isEmpty());
+    EXPECT_TRUE(a.HTableWidth.isEmpty());
+    EXPECT_TRUE(a.HBackground.isEmpty());
+    EXPECT_TRUE(a.HCaptionAlign.isEmpty());
+
+    struct Border
+    {
+        const char *text;
+        const char *attribute;
+    };
+    for (const Border &b :
+         {Border{"1", " border=1"}, Border{"0", ""}, Border{"2", ""}, Border{"10", ""}}) {
+        page.CBorder->setText(QString::fromLatin1(b.text));
+        EXPECT_EQ(build().HTableBorder, QLatin1String(b.attribute)) << b.text;
+    }
+
+    block.CBackGround->setText(QStringLiteral("img/back.gif"));
+    block.CWaterMark->setChecked(true);
+    block.SetColourText(PagePropertiesBlock::BackColor, QStringLiteral("navy"));
+    block.SetColourText(PagePropertiesBlock::VisitedLinkColor, QStringLiteral("#FF0000"));
+    page.CTableWidth->setText(QStringLiteral("50"));
+    page.CNoFlow->setChecked(true);
+    page.CCaptionAlign->setEditText(QStringLiteral("top")); // also without a caption
+    page.CRowVAlign->setEditText(QStringLiteral("top"));
+    page.CRowDp->setEditText(QStringLiteral(","));
+    page.CHeaderAlign->setEditText(QStringLiteral("right"));
+    page.CHeaderNoWrap->setChecked(true);
+    a = build();
+    EXPECT_EQ(a.HBackground, u" background=\"img/back.gif\"");
+    EXPECT_EQ(a.HWatermark, u" bgproperties=fixed");
+    EXPECT_EQ(a.HBGColor, u" bgcolor=\"navy\"");
+    EXPECT_EQ(a.HVLColor, u" vlink=\"#FF0000\"");
+    EXPECT_TRUE(a.HTColor.isEmpty());
+    EXPECT_EQ(a.HTableWidth, u" width=50%");
+    EXPECT_EQ(a.HNoFlow, u" noflow");
+    EXPECT_EQ(a.HCaptionAlign, u" align=top");
+    EXPECT_TRUE(a.HRowAlign.isEmpty());
+    EXPECT_EQ(a.HRowVAlign, u" valign=top");
+    EXPECT_EQ(a.HRowDp, u" dp=,");
+    EXPECT_TRUE(a.HRowNoWrap.isEmpty());
+    EXPECT_EQ(a.HHeaderAlign, u" align=right");
+    EXPECT_EQ(a.HHeaderNoWrap, u" nowrap");
+
+    // no background: neither the picture nor the watermark, whatever was built before
+    block.CBackGround->clear();
+    EXPECT_FALSE(block.CWaterMark->isChecked());
+    a = build();
+    EXPECT_TRUE(a.HBackground.isEmpty());
+    EXPECT_TRUE(a.HWatermark.isEmpty());
+}
+
+} // namespace
+} // namespace tav::test

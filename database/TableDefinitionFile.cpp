@@ -1,5 +1,7 @@
 #include "database/TableDefinitionFile.h"
 
+#include "database/LeadingNumber.h"
+
 #include "database/DatabaseConnection.h"
 #include "database/DatabaseEngine.h"
 #include "database/DatabaseKinds.h"
@@ -126,16 +128,6 @@ QString FieldText(const QComboBox *box)
 }
 
 } // namespace
-
-double LeadingNumber(const QString &value)
-{
-    QString text = value;
-    text.remove(QRegularExpression(QStringLiteral("[ \\t]")));
-    static const QRegularExpression number(
-        QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?"));
-    const QRegularExpressionMatch match = number.match(text);
-    return match.hasMatch() ? match.captured(0).toDouble() : 0;
-}
 
 QString ProtectSecret(const QString &secret)
 {

@@ -80,7 +80,4 @@ bool BuildPageFromDefinition();
 QString ProtectSecret(const QString &secret);
 QString UnprotectSecret(const QString &stored);
 
-// The number a value begins with (blanks ignored), 0 when it begins with none.
-double LeadingNumber(const QString &value);
-
 } // namespace tav

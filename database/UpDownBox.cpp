@@ -1,5 +1,7 @@
 #include "database/UpDownBox.h"
 
+#include "database/LeadingNumber.h"
+
 #include <QLineEdit>
 
 #include <algorithm>
@@ -41,41 +43,6 @@ QAbstractSpinBox::StepEnabled UpDownBox::stepEnabled() const
     if (!isEnabled())
         return StepNone;
     return StepUpEnabled | StepDownEnabled;
-}
-
-double LeadingNumber(const QString &text)
-{
-    qsizetype i = 0;
-    const qsizetype n = text.size();
-    while (i < n && (text[i] == u' ' || text[i] == u'\t'))
-        ++i;
-    const qsizetype start = i;
-    if (i < n && (text[i] == u'+' || text[i] == u'-'))
-        ++i;
-    const qsizetype digitsFrom = i;
-    while (i < n && text[i].isDigit() && text[i].unicode() < 128)
-        ++i;
-    if (i < n && text[i] == u'.') {
-        ++i;
-        while (i < n && text[i].isDigit() && text[i].unicode() < 128)
-            ++i;
-    }
-    if (i == digitsFrom || (i == digitsFrom + 1 && text[digitsFrom] == u'.'))
-        return 0;
-    qsizetype end = i;
-    if (i < n && (text[i] == u'e' || text[i] == u'E')) {
-        qsizetype j = i + 1;
-        if (j < n && (text[j] == u'+' || text[j] == u'-'))
-            ++j;
-        const qsizetype expFrom = j;
-        while (j < n && text[j].isDigit() && text[j].unicode() < 128)
-            ++j;
-        if (j > expFrom)
-            end = j;
-    }
-    bool ok = false;
-    const double value = text.mid(start, end - start).toDouble(&ok);
-    return ok && std::isfinite(value) ? value : 0;
 }
 
 } // namespace tav

@@ -31,8 +31,4 @@ private:
     int m_maximum;
 };
 
-// The number a text begins with (after blanks: a sign, digits, a decimal point, an exponent);
-// 0 for a text that does not begin with a number.
-double LeadingNumber(const QString &text);
-
 } // namespace tav

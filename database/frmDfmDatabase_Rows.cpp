@@ -2,6 +2,7 @@
 
 #include "database/DatabaseEngine.h"
 #include "database/FormTextarea.h"
+#include "database/LeadingNumber.h"
 #include "database/UpDownBox.h"
 
 #include "core/HistoryLists.h"

@@ -3,16 +3,16 @@
 namespace tav {
 
 QString FormTextarea(const QString &name, const QString &cols, const QString &rows,
-                     const QString &value, const QString &error)
+                     const QString &value, const QString &error, TextareaSize order)
 {
     QString content = value;
     content.replace(u'&', QStringLiteral("&amp;"));
     content.replace(u'<', QStringLiteral("&lt;"));
-    QString tag = QStringLiteral("<textarea name=\"") + name + u'"';
-    if (!cols.isEmpty())
-        tag += QStringLiteral(" cols=") + cols;
-    if (!rows.isEmpty())
-        tag += QStringLiteral(" rows=") + rows;
+    QString tag = QStringLiteral("<textarea name=") + QuotedAttributeValue(name);
+    const QString colsAttribute = cols.isEmpty() ? QString() : QStringLiteral(" cols=") + cols;
+    const QString rowsAttribute = rows.isEmpty() ? QString() : QStringLiteral(" rows=") + rows;
+    tag += order == TextareaSize::RowsFirst ? rowsAttribute + colsAttribute
+                                            : colsAttribute + rowsAttribute;
     if (!error.isEmpty())
         tag += QStringLiteral(" error=") + QuotedAttributeValue(error);
     return tag + u'>' + content + QStringLiteral("</textarea>");

@@ -235,8 +235,10 @@ QStringList IdcFieldControl(const IdcBuild &build, const IdcField &field,
         return *list;
     const QString label = QStringLiteral("      ") + field.Name + QStringLiteral(" : ");
     if (field.Type == db::dbMemo)
+        // the connector's forms write cols before rows
         return {label + FormTextarea(field.Name, QStringLiteral("70"), QStringLiteral("30"),
-                                     build.Kind == 2 ? field.DefaultValue : QString())};
+                                     build.Kind == 2 ? field.DefaultValue : QString(), {},
+                                     TextareaSize::ColsFirst)};
     return {label + QStringLiteral("<input name=") + Quoted(field.Name) + inputAttributes(field) +
             QStringLiteral(">")};
 }

@@ -79,7 +79,7 @@ TEST_F(DataFormGenerationTest, TheFormOfEachKindOfRowGoesAtTheCaretAsOneUndoable
     const QString expected =
         QStringLiteral("<form action=\"mailto:me@x.org\" method=\"Post\" enctype=\"text/plain\">\n"
                        "  Name<input name=\"Name\" type=\"text\" size=50 value=\"\"><br>\n"
-                       "  Notes<textarea name=\"Notes\" cols=70 rows=10></textarea><br>\n"
+                       "  Notes<textarea name=\"Notes\" rows=10 cols=70></textarea><br>\n"
                        "  Colour<br>\n"
                        "  <input name=\"Colour 1\" type=\"checkbox\" value=\"Red\">Red<br>\n"
                        "  <input name=\"Colour 2\" type=\"checkbox\" value=\"Blue\">Blue<br>\n"
@@ -170,7 +170,7 @@ TEST_F(DataFormGenerationTest, InputLinesEndWithABreakOnlyWithoutAnErrorText)
         {Row("Notes", "text", ""),
          "  Notes<input name=\"Notes\" type=\"text\" size= value=\"\"><br>\n"},
         {Memo("Notes", "", "required"),
-         "  Notes<textarea name=\"Notes\" cols=70 rows=10 error=\"required\"></textarea>\n"},
+         "  Notes<textarea name=\"Notes\" rows=10 cols=70 error=\"required\"></textarea>\n"},
         {Row("Send", "submit", "", "Go", "late"),
          "  <input name=\"Send\" type=\"submit\" value=\"Go\" error=\"late\">\n"},
     };
@@ -186,7 +186,7 @@ TEST_F(DataFormGenerationTest, ValuesCannotEndTheirAttributeAndAnEmptyValueIsAnE
 {
     // a memo's value is the text area's content, its markup characters written as entities
     EXPECT_EQ(Build({Memo("Notes", "a < b & \"c\"")}),
-              QStringLiteral("<form>\n  Notes<textarea name=\"Notes\" cols=70 rows=10>a &lt; b "
+              QStringLiteral("<form>\n  Notes<textarea name=\"Notes\" rows=10 cols=70>a &lt; b "
                              "&amp; \"c\"</textarea><br>\n</form>"));
     EXPECT_EQ(Build({Row("Title", "text", "9", "the \"best\"")}),
               QStringLiteral("<form>\n  Title<input name=\"Title\" type=\"text\" size=9 "

@@ -126,7 +126,7 @@ TEST_F(DataFormOdbcTest, AFormFromAnOdbcSourceOffersTheRelatedTablesValues)
     EXPECT_EQ(page->Texte->Text().toStdString(),
               "<form action=\"/cgi-bin/join\" method=\"Post\">\n"
               "  name<input name=\"name\" type=\"text\" size=30 value=\"Ann\"><br>\n"
-              "  notes<textarea name=\"notes\" cols=70 rows=10></textarea><br>\n"
+              "  notes<textarea name=\"notes\" rows=10 cols=70></textarea><br>\n"
               "  colour<br>\n"
               "  <input name=\"colour\" type=\"radio\" value=\"Red\">Red\n"
               "  <input name=\"colour\" type=\"radio\" value=\"Blue\">Blue\n"

@@ -3,6 +3,8 @@
 #include "tests/database/TablePageFixture.h"
 #include "tests/support/ModalDriver.h"
 
+#include "database/DatabaseKinds.h"
+#include "database/DatabaseOpeners.h"
 #include "database/TablePageTool.h"
 #include "database/TablePageWriter.h"
 #include "database/frmDbcDataBase.h"
@@ -604,6 +606,43 @@ TEST_F(TablePageDialogTest, TheDialogComesBackAfterABuildAtTheCaretAndClosingSto
     EXPECT_TRUE(doc.HInitUndo);
     EXPECT_FALSE(doc.HInitRedo);
     EXPECT_FALSE(Connection().gDatabase); // closing closed the database
+}
+
+TEST_F(TablePageDialogTest, InAProjectWithNoDocumentTheNewPagesFileIsAskedFirst)
+{
+    Connection().Close();
+    CurrentProject &p = App().project;
+    p.gProjectOpen = true;
+    p.gProjectLocalFolder = HomePath(QStringLiteral("site"));
+    p.gProjectBackgroundImage = p.gProjectLocalFolder + QStringLiteral("/img/back.gif");
+    p.gProjectTextColor = QStringLiteral("navy");
+    QDir().mkpath(p.gProjectLocalFolder + QStringLiteral("/pages"));
+    WriteFile(QStringLiteral("shop/items.csv"), "Id,Name\n1,Pen\n");
+    Connection().gDbConnect = db::ConnectText(db::KindId::Text);
+    const QString page = p.gProjectLocalFolder + QStringLiteral("/pages/items.htm");
+    dialogs->queueFile(FakeCommonDialogs::Kind::Save, page);
+    dialogs->queueFile(FakeCommonDialogs::Kind::Open, HomePath(QStringLiteral("shop/items.csv")));
+    bool shown = false;
+    OnNextModal<frmDbcDataBase>([&](frmDbcDataBase &dialog) {
+        shown = true;
+        EXPECT_EQ(dialog.HDataFilename, page);
+        EXPECT_EQ(dialog.CBackGround->text(), u"../img/back.gif");
+        EXPECT_EQ(dialog.Block->ColourText(PagePropertiesBlock::TextColor), u"navy");
+        EXPECT_FALSE(dialog.CCursor->isEnabled());
+        EXPECT_TRUE(dialog.CNewDocument->isChecked());
+        EXPECT_TRUE(dialog.Frame2->isEnabled());
+        EXPECT_TRUE(dialog.Frame3->isEnabled());
+        EXPECT_EQ(dialog.CTables->topLevelItemCount(), 1);
+        dialog.cmdCancel->click();
+    });
+    EXPECT_TRUE(OpenDatabaseForTablePages());
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(App().gDocCount, 0); // no document was made before the page is built
+
+    // an empty answer ends everything, without a message
+    dialogs->queueCancel(FakeCommonDialogs::Kind::Save);
+    EXPECT_FALSE(OpenDatabaseForTablePages());
+    EXPECT_TRUE(utility->messages.isEmpty());
 }
 
 } // namespace

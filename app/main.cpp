@@ -10,6 +10,7 @@
 #include "mainwindow/frmTavEditor.h"
 #include "platform/impl/InstallQtPlatform.h"
 #include "projects/ModProject.h"
+#include "projects/PublishingTools.h"
 
 #include <QApplication>
 
@@ -27,6 +28,7 @@ int main(int argc, char **argv)
     QApplication::setQuitOnLastWindowClosed(false);
     tav::InstallQtPlatform();
     tav::ProvideImageMapEditor();
+    tav::RegisterPublishingTools();
     tav::SetProgramArguments(QApplication::arguments().mid(1));
     tav::SetExitProcedures({.UpdateDocumentCountStates = [] { tav::UpdateDocumentCountStates(); },
                             .ReleaseProjects = [] { tav::ReleaseProjects(); }});

@@ -9,6 +9,7 @@
 #include "projects/ExplorerSettings.h"
 #include "projects/ModProject.h"
 #include "projects/ProjectDialogs.h"
+#include "projects/PublishingTools.h"
 #include "projects/frmWpjProjectInfo.h"
 
 #include <QAction>
@@ -330,6 +331,11 @@ void frmWpjProjectManager::BuildToolbars()
     for (int button = 19; button <= 22; ++button)
         connect(ProjectToolbarButtons[button], &QAction::triggered, this,
                 [this, button] { SetFilesListView(button - 19); });
+    connect(ViewersToolbarButtons[13], &QAction::triggered, this, [] { MakeProjectRobotsFile(); });
+    connect(ViewersToolbarButtons[14], &QAction::triggered, this, [] { MakeProjectChannel(); });
+    connect(ViewersToolbarButtons[15], &QAction::triggered, this, [] { ValidateProjectLinks(); });
+    connect(ViewersToolbarButtons[16], &QAction::triggered, this,
+            [] { VerifyProjectFilesFormat(); });
 }
 
 void frmWpjProjectManager::BuildLayout()
@@ -463,6 +469,8 @@ void frmWpjProjectManager::MenuClick(const QList<QAction *> &items, int index)
             RenameProjectFolder();
         else if (index == 2)
             DeleteProjectFolder();
+        else if (index == 4)
+            MakeProjectRobotsFile();
     } else if (&items == &mnuEditItem) {
         if (index == 3)
             pmCopy();
@@ -497,6 +505,12 @@ void frmWpjProjectManager::MenuClick(const QList<QAction *> &items, int index)
     } else if (&items == &mnuToolsItem) {
         if (index == 2)
             ShowProjectsManager();
+        else if (index == 3)
+            MakeProjectChannel();
+        else if (index == 4)
+            VerifyProjectFilesFormat();
+        else if (index == 5)
+            ValidateProjectLinks();
     } else if (&items == &mnuHelpItem) {
         if (index == 0)
             Utility().HelpContents(QStringLiteral("Tavelo.hlp"));

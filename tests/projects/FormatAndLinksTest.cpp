@@ -72,9 +72,8 @@ TEST_F(FormatAndLinks, ConverterRewritesOnlyTheTextFilesWhoseLineEndsDifferAfter
 
     // Escape: nothing is written
     OnNextModal<frmFilesFormat>([](frmFilesFormat &d) {
-        EXPECT_EQ(Rows(*d.FileList),
-                  QStringList({QStringLiteral("dos.htm|Windows (CR LF)"),
-                               QStringLiteral("sub/mixed.css|Mixed")}));
+        EXPECT_EQ(Rows(*d.FileList), QStringList({QStringLiteral("dos.htm|Windows (CR LF)"),
+                                                  QStringLiteral("sub/mixed.css|Mixed")}));
         EXPECT_EQ(d.lblFiles->text(),
                   QStringLiteral("2 text file(s) of the site do not have the server's line ends, "
                                  "Unix (LF). Do you want to convert them?"));
@@ -109,7 +108,10 @@ TEST_F(FormatAndLinks, ConverterRewritesOnlyTheTextFilesWhoseLineEndsDifferAfter
     // nothing left to convert; in French
     App().gLangue = 1;
     utility->messages.clear();
-    VerifyProjectFilesFormat();
+    {
+        RefuseDialogs none;
+        VerifyProjectFilesFormat();
+    }
     ASSERT_EQ(utility->messages.size(), 1);
     EXPECT_EQ(utility->messages[0].text,
               QStringLiteral("Tous les fichiers texte du site ont déjà les fins de ligne du "

@@ -282,7 +282,7 @@ TEST_F(PublishingTools, ChannelFileIsWellFormedXmlOfTheChosenPagesAtTheSiteAddre
     const QString site = OpenSite(3, QStringLiteral("www.site.com"));
     WriteFile(QStringLiteral("site/index.htm"),
               "<html><head><title>Tom &amp; Jerry &lt;best&gt; \"quoted\"</title></head></html>");
-    WriteFile(QStringLiteral("site/sub/a b.htm"), "<TITLE>Caf\xc3\xa9</TITLE>");
+    WriteFile(QStringLiteral("site/sub/a b.htm"), "<TITLE>Caf\xc3\xa9 <b>1</b></TITLE>");
     WriteFile(QStringLiteral("site/sub/skip.asp"), "<p>");
     WriteFile(QStringLiteral("site/style.css"), "p {}");
     OnNextModal<frmChannelDefinition>([](frmChannelDefinition &d) {
@@ -320,7 +320,7 @@ TEST_F(PublishingTools, ChannelFileIsWellFormedXmlOfTheChosenPagesAtTheSiteAddre
                            QStringLiteral("ITEM HREF=http://www.site.com/index.htm"),
                            QStringLiteral("TITLE \"Tom & Jerry <best> \"quoted\"\""),
                            QStringLiteral("ITEM HREF=http://www.site.com/sub/a%20b.htm"),
-                           QString::fromUtf8("TITLE \"Caf\xc3\xa9\"")}));
+                           QString::fromUtf8("TITLE \"Caf\xc3\xa9 <b>1</b>\"")}));
     EXPECT_TRUE(ListedNames().contains(QStringLiteral("news.cdf")));
 
     // Escape writes nothing

@@ -7,7 +7,6 @@
 #include "platform/UtilityLibrary.h"
 #include "projects/ProjectDialogs.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -230,7 +229,7 @@ bool ChannelWriter::MakeChannel(const QString &LocalFolder, const QString &HttpR
     }
     ChannelDefinition channel;
     channel.siteAddress = SiteAddress(HttpRoot);
-    frmChannelDefinition dialog(Language(), QApplication::activeWindow());
+    frmChannelDefinition dialog(Language(), OwnerWindow());
     PrepareDialog(dialog);
     dialog.lblAddress->setText(Text(u"PubChannelAddress", {channel.siteAddress}));
     QString homeTitle;

@@ -8,7 +8,6 @@
 #include "projects/ExplorerFileTypes.h"
 #include "projects/ProjectDialogs.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -143,7 +142,7 @@ void FilesConverter::VerifyFormat(const QString &LocalFolder, qint16 Platform)
                               vbInformation);
         return;
     }
-    frmFilesFormat dialog(Language(), QApplication::activeWindow());
+    frmFilesFormat dialog(Language(), OwnerWindow());
     PrepareDialog(dialog);
     dialog.lblFiles->setText(
         Text(u"PubConverterQuestion", {QString::number(files.size()), server}));

@@ -6,7 +6,6 @@
 #include "platform/TextProvider.h"
 #include "projects/ProjectDialogs.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -425,7 +424,7 @@ void LinksValidator::GetAllLinks(const QString &LocalFolder, const QString &Http
         HourglassPointer hourglass;
         broken = FindBrokenLinks(site, HttpRoot, Platform, &pages);
     }
-    frmLinksValidator window(Language(), QApplication::activeWindow());
+    frmLinksValidator window(Language(), OwnerWindow());
     PrepareDialog(window);
     for (const BrokenLink &link : broken)
         window.AddLink(link);

@@ -5,7 +5,10 @@
 #include "platform/TextProvider.h"
 #include "platform/UtilityLibrary.h"
 #include "projects/ExplorerFileTypes.h"
+#include "projects/ModProject.h"
+#include "projects/frmWpjProjectManager.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
@@ -32,6 +35,13 @@ QString PublishingTool::Text(QStringView entry, const QStringList &args) const
     for (const QString &arg : args)
         text = text.arg(arg);
     return text;
+}
+
+QWidget *PublishingTool::OwnerWindow()
+{
+    if (frmWpjProjectManager *explorer = TheProjectExplorer())
+        return explorer;
+    return QApplication::activeWindow();
 }
 
 void PublishingTool::PrepareDialog(QDialog &dialog) const

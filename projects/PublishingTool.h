@@ -10,6 +10,7 @@
 #include <functional>
 
 class QDialog;
+class QWidget;
 
 namespace tav {
 
@@ -40,6 +41,8 @@ protected:
     void ClearError();
     // The entry in the tool's language; "%1"... replaced by args.
     QString Text(QStringView entry, const QStringList &args = {}) const;
+    // The window the tool's dialogs belong to: the project explorer, else the active window.
+    static QWidget *OwnerWindow();
     // The tool's dialog: its font, the default pointer while it shows, no help button.
     void PrepareDialog(QDialog &dialog) const;
     // The site's folder with a trailing "/", or raises PathNotFound and gives an empty text.

@@ -6,7 +6,6 @@
 #include "platform/UtilityLibrary.h"
 #include "projects/ProjectDialogs.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -137,7 +136,7 @@ bool RobotsWriter::MakeRobotFile()
         excluded = ExcludedFoldersOf(existing.readAll());
     existing.close();
 
-    frmRobotsFile dialog(Language(), QApplication::activeWindow());
+    frmRobotsFile dialog(Language(), OwnerWindow());
     PrepareDialog(dialog);
     dialog.lblFile->setText(Text(u"PubRobotsFile", {QDir::toNativeSeparators(path)}));
     for (const QString &folder : SiteFolders(site)) {

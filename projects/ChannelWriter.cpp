@@ -224,7 +224,7 @@ bool ChannelWriter::MakeChannel(const QString &LocalFolder, const QString &HttpR
         return false;
     const QStringList paths = SiteFiles(site, IsSitePage);
     if (paths.isEmpty()) {
-        Utility().ShowMessage(ApplicationTitle(), Text(u"PubChannelNoPage"), vbExclamation);
+        ShowMessage(Text(u"PubChannelNoPage"), vbExclamation);
         return false;
     }
     ChannelDefinition channel;
@@ -256,9 +256,8 @@ bool ChannelWriter::MakeChannel(const QString &LocalFolder, const QString &HttpR
     channel.pages = dialog.ChosenPages();
     const QString path = site + dialog.ChannelFileName();
     if (QFileInfo::exists(path) &&
-        Utility().ShowMessage(ApplicationTitle(),
-                              path + QStringLiteral(".\n") + Text(u"PubReplaceFile"),
-                              vbYesNo + vbQuestion) != vbYes)
+        ShowMessage(path + QStringLiteral(".\n") + Text(u"PubReplaceFile"), vbYesNo + vbQuestion) !=
+            vbYes)
         return false;
     QString reason;
     if (!WriteFileAtomically(path, WithLineBreaks(ChannelFileText(channel), SaveFormat), reason)) {

@@ -138,8 +138,7 @@ void FilesConverter::VerifyFormat(const QString &LocalFolder, qint16 Platform)
         files = FilesToConvert(site, Platform);
     }
     if (files.isEmpty()) {
-        Utility().ShowMessage(ApplicationTitle(), Text(u"PubConverterNothing", {server}),
-                              vbInformation);
+        ShowMessage(Text(u"PubConverterNothing", {server}), vbInformation);
         return;
     }
     frmFilesFormat dialog(Language(), OwnerWindow());
@@ -173,9 +172,7 @@ void FilesConverter::VerifyFormat(const QString &LocalFolder, qint16 Platform)
         Raise(PathFileAccessError, Text(u"PubConverterFailed", {failed.join(u'\n')}));
         return;
     }
-    Utility().ShowMessage(ApplicationTitle(),
-                          Text(u"PubConverterDone", {QString::number(files.size()), server}),
-                          vbInformation);
+    ShowMessage(Text(u"PubConverterDone", {QString::number(files.size()), server}), vbInformation);
 }
 
 } // namespace tav

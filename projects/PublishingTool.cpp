@@ -1,5 +1,6 @@
 #include "projects/PublishingTool.h"
 
+#include "core/ApplicationTitle.h"
 #include "core/DefaultPointerWhileShown.h"
 #include "platform/Platform.h"
 #include "platform/TextProvider.h"
@@ -12,6 +13,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QSaveFile>
 #include <QUrl>
 
@@ -35,6 +37,17 @@ QString PublishingTool::Text(QStringView entry, const QStringList &args) const
     for (const QString &arg : args)
         text = text.arg(arg);
     return text;
+}
+
+int PublishingTool::ShowMessage(const QString &text, int style) const
+{
+    const bool hourglass = QGuiApplication::overrideCursor() != nullptr;
+    if (hourglass)
+        QGuiApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
+    const int answer = Utility().ShowMessage(ApplicationTitle(), text, style);
+    if (hourglass)
+        QGuiApplication::restoreOverrideCursor();
+    return answer;
 }
 
 QWidget *PublishingTool::OwnerWindow()

@@ -41,6 +41,9 @@ protected:
     void ClearError();
     // The entry in the tool's language; "%1"... replaced by args.
     QString Text(QStringView entry, const QStringList &args = {}) const;
+    // A message box with the application title and the default pointer, even while the caller
+    // shows the hourglass.
+    int ShowMessage(const QString &text, int style) const;
     // The window the tool's dialogs belong to: the project explorer, else the active window.
     static QWidget *OwnerWindow();
     // The tool's dialog: its font, the default pointer while it shows, no help button.

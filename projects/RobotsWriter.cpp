@@ -151,9 +151,8 @@ bool RobotsWriter::MakeRobotFile()
     if (!dialog.HitOk)
         return false;
     if (QFileInfo::exists(path) &&
-        Utility().ShowMessage(ApplicationTitle(),
-                              path + QStringLiteral(".\n") + Text(u"PubReplaceFile"),
-                              vbYesNo + vbQuestion) != vbYes)
+        ShowMessage(path + QStringLiteral(".\n") + Text(u"PubReplaceFile"), vbYesNo + vbQuestion) !=
+            vbYes)
         return false;
     QString reason;
     if (!WriteFileAtomically(

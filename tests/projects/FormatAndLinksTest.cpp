@@ -4,6 +4,7 @@
 #include "tests/projects/PublishingFixture.h"
 
 #include "core/AppState.h"
+#include "core/HourglassPointer.h"
 #include "projects/FilesConverter.h"
 #include "projects/LinksValidator.h"
 #include "projects/frmWpjProjectsList.h"
@@ -108,10 +109,18 @@ TEST_F(FormatAndLinks, ConverterRewritesOnlyTheTextFilesWhoseLineEndsDifferAfter
     // nothing left to convert; in French
     App().gLangue = 1;
     utility->messages.clear();
+    bool arrow = false;
+    utility->onMessage = [&arrow](const FakeUtilityLibrary::Message &) {
+        const QCursor *pointer = QGuiApplication::overrideCursor();
+        arrow = pointer && pointer->shape() == Qt::ArrowCursor;
+    };
     {
         RefuseDialogs none;
+        // as a project's open road runs it
+        HourglassPointer hourglass;
         VerifyProjectFilesFormat();
     }
+    EXPECT_TRUE(arrow) << "the message shows the default pointer";
     ASSERT_EQ(utility->messages.size(), 1);
     EXPECT_EQ(utility->messages[0].text,
               QStringLiteral("Tous les fichiers texte du site ont déjà les fins de ligne du "

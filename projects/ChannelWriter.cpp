@@ -12,7 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -163,16 +162,12 @@ frmChannelDefinition::frmChannelDefinition(int language, QWidget *parent)
     auto *items = new QLabel(text(u"PubChannelItems"), this);
     items->setBuddy(PageList);
     PageList->setAccessibleName(items->text().remove(u'&'));
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdOk);
-    buttons->addWidget(cmdCancel);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(lblAddress);
     layout->addLayout(form);
     layout->addWidget(items);
     layout->addWidget(PageList, 1);
-    layout->addLayout(buttons);
+    AddButtonRow(*layout, {cmdOk, cmdCancel});
     resize(520, 460);
 
     connect(cmdOk, &QPushButton::clicked, this, [this] {

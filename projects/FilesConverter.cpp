@@ -9,7 +9,6 @@
 #include "projects/ProjectDialogs.h"
 
 #include <QFile>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -109,14 +108,10 @@ frmFilesFormat::frmFilesFormat(int language, QWidget *parent)
     cmdConvert->setText(text(u"PubConvert"));
     cmdCancel->setText(text(u"PubCancel"));
     cmdConvert->setDefault(true);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdConvert);
-    buttons->addWidget(cmdCancel);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(lblFiles);
     layout->addWidget(FileList, 1);
-    layout->addLayout(buttons);
+    AddButtonRow(*layout, {cmdConvert, cmdCancel});
     resize(480, 340);
     connect(cmdConvert, &QPushButton::clicked, this, [this] {
         HitOk = true;

@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHBoxLayout>
 #include <QHash>
 #include <QHeaderView>
 #include <QLabel>
@@ -395,13 +394,10 @@ frmLinksValidator::frmLinksValidator(int language, QWidget *parent)
     LinksList->header()->setSectionResizeMode(ColLine, QHeaderView::ResizeToContents);
     cmdClose->setText(text(u"PubClose"));
     cmdClose->setDefault(true);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdClose);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(lblSummary);
     layout->addWidget(LinksList, 1);
-    layout->addLayout(buttons);
+    AddButtonRow(*layout, {cmdClose});
     resize(600, 380);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
 }

@@ -14,6 +14,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QPushButton>
 #include <QSaveFile>
 #include <QUrl>
 
@@ -72,6 +74,15 @@ QString PublishingTool::SiteFolder(const QString &folder)
         return {};
     }
     return folder.endsWith(u'/') ? folder : folder + u'/';
+}
+
+void AddButtonRow(QBoxLayout &layout, std::initializer_list<QPushButton *> buttons)
+{
+    auto *row = new QHBoxLayout;
+    row->addStretch();
+    for (QPushButton *button : buttons)
+        row->addWidget(button);
+    layout.addLayout(row);
 }
 
 QByteArray LineBreakOf(int saveFormat)

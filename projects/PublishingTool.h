@@ -8,8 +8,11 @@
 #include <QStringView>
 
 #include <functional>
+#include <initializer_list>
 
+class QBoxLayout;
 class QDialog;
+class QPushButton;
 class QWidget;
 
 namespace tav {
@@ -55,6 +58,9 @@ private:
     int m_errorNumber = 0;
     QString m_errorDescription;
 };
+
+// Puts the dialog's buttons at the bottom right of its layout, in order.
+void AddButtonRow(QBoxLayout &layout, std::initializer_list<QPushButton *> buttons);
 
 // The line break of a save format: 1 CR LF, 2 LF, 3 CR; any other value CR LF.
 QByteArray LineBreakOf(int saveFormat);

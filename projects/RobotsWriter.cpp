@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -94,15 +93,11 @@ frmRobotsFile::frmRobotsFile(int language, QWidget *parent)
     lblFile->setWordWrap(true);
     FolderList->setAccessibleName(lblFolders->text().remove(u'&'));
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdOk);
-    buttons->addWidget(cmdCancel);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(lblFolders);
     layout->addWidget(FolderList, 1);
     layout->addWidget(lblFile);
-    layout->addLayout(buttons);
+    AddButtonRow(*layout, {cmdOk, cmdCancel});
     resize(420, 360);
 
     connect(cmdOk, &QPushButton::clicked, this, [this] {

@@ -115,7 +115,7 @@ TEST_F(FormatAndLinks, ConverterRewritesOnlyTheTextFilesWhoseLineEndsDifferAfter
         arrow = pointer && pointer->shape() == Qt::ArrowCursor;
     };
     {
-        RefuseDialogs none;
+        RefuseUnexpectedDialogs none;
         // as a project's open road runs it
         HourglassPointer hourglass;
         VerifyProjectFilesFormat();

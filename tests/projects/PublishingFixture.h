@@ -5,33 +5,9 @@
 #include "platform/OptionalTools.h"
 #include "projects/PublishingTools.h"
 
-#include <QApplication>
-#include <QDialog>
 #include <QFile>
-#include <QTimer>
 
 namespace tav::test {
-
-// While it lives, a modal dialog that shows fails the test and is rejected: where a tool must
-// ask nothing, a question it asks all the same cannot leave the test waiting.
-class RefuseDialogs
-{
-public:
-    RefuseDialogs()
-    {
-        m_timer.setInterval(20);
-        QObject::connect(&m_timer, &QTimer::timeout, [] {
-            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
-                ADD_FAILURE() << "unexpected dialog " << dialog->objectName().toStdString();
-                dialog->reject();
-            }
-        });
-        m_timer.start();
-    }
-
-private:
-    QTimer m_timer;
-};
 
 // An explorer with a site open and the four publishing tools of the program provided.
 class PublishingFixture : public ExplorerFixture

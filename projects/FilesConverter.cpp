@@ -9,6 +9,7 @@
 #include "projects/ProjectDialogs.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -74,6 +75,9 @@ QList<FileToConvert> FilesToConvert(const QString &siteFolder, int saveFormat)
     const LineBreaks wanted = LineBreaksOfFormat(saveFormat);
     QList<FileToConvert> files;
     for (const QString &path : SiteFiles(siteFolder, IsTextFileName)) {
+        // a link may lead out of the site: rewriting it would change a file outside the site
+        if (QFileInfo(siteFolder + path).isSymLink())
+            continue;
         QFile file(siteFolder + path);
         if (!file.open(QIODevice::ReadOnly))
             continue;

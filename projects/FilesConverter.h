@@ -34,8 +34,8 @@ struct FileToConvert
     QString path; // relative to the site
     LineBreaks breaks;
 };
-// The site's text files (the types the editor opens as text, without a NUL byte) whose line
-// breaks are not the format's; a file without any line break is never one of them.
+// The site's text files (the types the editor opens as text, without a NUL byte, not a link)
+// whose line breaks are not the format's; a file without any line break is never one of them.
 QList<FileToConvert> FilesToConvert(const QString &siteFolder, int saveFormat);
 
 // The converter's question: the files that differ, with their line ends.

@@ -64,6 +64,9 @@ TEST_F(FormatAndLinks, ConverterRewritesOnlyTheTextFilesWhoseLineEndsDifferAfter
     };
     for (const auto &f : files)
         WriteFile(QStringLiteral("site/") + QString::fromUtf8(f.name), f.bytes);
+    // a link to a page outside the site
+    const QString outside = WriteFile(QStringLiteral("outside.htm"), "<p>\r\n");
+    QFile::link(outside, site + QStringLiteral("/link.htm"));
     QFile(site + QStringLiteral("/dos.htm"))
         .setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
     const QFileDevice::Permissions dosPermissions =
@@ -99,6 +102,8 @@ TEST_F(FormatAndLinks, ConverterRewritesOnlyTheTextFilesWhoseLineEndsDifferAfter
         }
     }
     EXPECT_EQ(InodeOf(site + QStringLiteral("/unix.htm")), unixInode) << "not rewritten";
+    EXPECT_TRUE(QFileInfo(site + QStringLiteral("/link.htm")).isSymLink());
+    EXPECT_EQ(Read(outside), QByteArray("<p>\r\n"));
     EXPECT_NE(InodeOf(site + QStringLiteral("/dos.htm")), dosInode)
         << "rewritten through a temporary file";
     EXPECT_EQ(QFile(site + QStringLiteral("/dos.htm")).permissions(), dosPermissions);

@@ -1,5 +1,7 @@
 #include "core/IniFile.h"
 
+#include <algorithm>
+
 #include <QSet>
 
 #include <QDir>
@@ -95,6 +97,18 @@ static QString EncodeValue(const QString &value)
 static bool IsCommentStart(QChar c)
 {
     return c == u';' || c == u'#';
+}
+
+static bool IsWritableSectionName(const QString &name)
+{
+    return !name.isEmpty() && !HasLineBreak(name) && !name.contains(u']') &&
+           QStringView(name).isValidUtf16();
+}
+
+static bool IsWritableKey(const QString &key)
+{
+    return !key.isEmpty() && !HasLineBreak(key) && !key.contains(u'=') && key.front() != u'[' &&
+           !IsCommentStart(key.front()) && QStringView(key).isValidUtf16();
 }
 
 static QString DecodeText(const QByteArray &bytes, bool &bom)
@@ -248,6 +262,36 @@ QString IniFile::value(const QString &section, const QString &key,
     return it == s->keyIndex.constEnd() ? defaultValue : s->lines[*it].value;
 }
 
+QStringList IniFile::numberedValues(const QString &section, QStringView prefix, int count) const
+{
+    QStringList values(qMax(count, 0));
+    const Section *s = find(section);
+    if (!s || count < 1)
+        return values;
+    std::vector<bool> found(size_t(count), false);
+    for (const Line &line : s->lines) {
+        if (!line.entry)
+            continue;
+        // the key is prefix + a number as QString::number writes it: no sign, no leading zero
+        const QStringView key = QStringView(line.key).trimmed();
+        const QStringView digits = key.mid(qMin(prefix.size(), key.size()));
+        if (digits.isEmpty() || digits.front() == u'0' ||
+            key.left(prefix.size()).compare(prefix, Qt::CaseInsensitive) != 0)
+            continue;
+        if (!std::all_of(digits.begin(), digits.end(),
+                         [](QChar c) { return c >= u'0' && c <= u'9'; }))
+            continue;
+        bool ok = false;
+        const int n = digits.toInt(&ok);
+        // of two equal keys the first counts, as for value()
+        if (ok && n >= 1 && n <= count && !found[size_t(n - 1)]) {
+            found[size_t(n - 1)] = true;
+            values[n - 1] = line.value;
+        }
+    }
+    return values;
+}
+
 QStringList IniFile::sections() const
 {
     QStringList names;
@@ -272,13 +316,8 @@ bool IniFile::setValue(const QString &section, const QString &key, const QString
 {
     const QString sectionName = section.trimmed();
     const QString keyName = key.trimmed();
-    if (sectionName.isEmpty() || HasLineBreak(sectionName) || sectionName.contains(u']'))
-        return false;
-    if (keyName.isEmpty() || HasLineBreak(keyName) || keyName.contains(u'=') ||
-        keyName.front() == u'[' || IsCommentStart(keyName.front()))
-        return false;
     // UTF-8 cannot hold a lone surrogate: it would come back as another character.
-    if (!QStringView(sectionName).isValidUtf16() || !QStringView(keyName).isValidUtf16() ||
+    if (!IsWritableSectionName(sectionName) || !IsWritableKey(keyName) ||
         !QStringView(value).isValidUtf16())
         return false;
 
@@ -419,27 +458,57 @@ QByteArray IniFile::toBytes() const
     return bytes;
 }
 
-bool IniFile::save()
+bool SaveFileAtomically(const QString &path, const QByteArray &bytes)
 {
-    if (m_path.isEmpty() || m_status == Status::Unreadable)
+    if (path.isEmpty() || !QDir().mkpath(QFileInfo(path).absolutePath()))
         return false;
-    const QString folder = QFileInfo(m_path).absolutePath();
-    if (!QDir().mkpath(folder))
-        return false;
-    QSaveFile file(m_path);
+    QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    const QByteArray bytes = toBytes();
     // On a full disk the last write can stop short and still count as done: the file's own
     // size says whether all of it is there.
     if (file.write(bytes) != bytes.size() || !file.flush() || file.size() != bytes.size()) {
         file.cancelWriting();
         return false;
     }
-    if (!file.commit())
+    return file.commit();
+}
+
+bool IniFile::save()
+{
+    if (m_path.isEmpty() || m_status == Status::Unreadable)
+        return false;
+    if (!SaveFileAtomically(m_path, toBytes()))
         return false;
     m_status = Status::Loaded;
     return true;
+}
+
+IniWriter::IniWriter(QString newline) : m_newline(std::move(newline)) {}
+
+bool IniWriter::section(const QString &name)
+{
+    const QString trimmed = name.trimmed();
+    if (!IsWritableSectionName(trimmed))
+        return false;
+    if (!m_text.isEmpty())
+        m_text += m_newline;
+    m_text += u'[' + trimmed + u']' + m_newline;
+    return true;
+}
+
+bool IniWriter::entry(const QString &key, const QString &value)
+{
+    const QString trimmed = key.trimmed();
+    if (!IsWritableKey(trimmed) || !QStringView(value).isValidUtf16())
+        return false;
+    m_text += trimmed + u'=' + EncodeValue(value) + m_newline;
+    return true;
+}
+
+bool IniWriter::save(const QString &path) const
+{
+    return SaveFileAtomically(path, toBytes());
 }
 
 } // namespace tav

@@ -48,6 +48,9 @@ public:
     bool contains(const QString &section, const QString &key) const;
     QString value(const QString &section, const QString &key,
                   const QString &defaultValue = {}) const;
+    // The values of the keys prefix + "1" ... prefix + count of a section, each as value() gives
+    // it (empty when missing), read in one pass over the section rather than one look-up a key.
+    QStringList numberedValues(const QString &section, QStringView prefix, int count) const;
     // The sections and the keys of a section, as spelled in the file, in file order.
     QStringList sections() const;
     QStringList keys(const QString &section) const;
@@ -100,5 +103,30 @@ private:
     std::vector<Section> m_sections;          // m_sections[0]: lines before any section
     QHash<QString, int> m_sectionIndex;       // folded name -> first section of that name
 };
+
+// A file written whole from a list, section after section and key after key, with the lines
+// that setValue() would add to a fresh file and the same refusals, but without a look-up a key:
+// for stores that rewrite tens of thousands of numbered keys. Each key is written once; the
+// writer does not look for an earlier one.
+class IniWriter
+{
+public:
+    explicit IniWriter(QString newline = QStringLiteral("\r\n"));
+    // A section header; a blank line in front of every section but the first.
+    bool section(const QString &name);
+    // False, and nothing written, when setValue() would refuse the key or the value.
+    bool entry(const QString &key, const QString &value);
+    QByteArray toBytes() const { return m_text.toUtf8(); }
+    // Writes the file atomically, as IniFile::save() does.
+    bool save(const QString &path) const;
+
+private:
+    QString m_newline;
+    QString m_text;
+};
+
+// Replaces the file at path with bytes atomically, making its folder when needed; a write that
+// stops short (a full disk) fails and leaves the previous file whole.
+bool SaveFileAtomically(const QString &path, const QByteArray &bytes);
 
 } // namespace tav

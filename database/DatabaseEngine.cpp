@@ -1,5 +1,6 @@
 #include "database/DatabaseEngine.h"
 
+#include "database/AccessDatabase.h"
 #include "database/DatabaseKinds.h"
 #include "database/DbfDatabase.h"
 #include "database/ExcelDatabase.h"
@@ -45,7 +46,7 @@ std::unique_ptr<Database> OpenDatabase(const QString &name, bool, bool, const QS
     switch (kind->id) {
     case KindId::Access:
         try {
-            return OpenOdbcFile(QStringLiteral("MDBTools"), QStringLiteral("DBQ"), name);
+            return OpenAccessDatabase(name);
         } catch (const DatabaseError &e) {
             if (e.Number() == err::InvalidName)
                 throw;

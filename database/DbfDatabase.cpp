@@ -56,7 +56,83 @@ int TypeCode(char type, int decimals, int length)
     }
 }
 
-QVariant Decode(const DbfField &f, const char *data)
+// The memo file beside a table: "name.dbt" for dBASE, "name.fpt" for FoxPro. A memo field holds
+// the number of the block its text starts in.
+class MemoFile
+{
+public:
+    static MemoFile Beside(const QString &tablePath)
+    {
+        const QFileInfo table(tablePath);
+        const QStringList found =
+            table.dir().entryList({table.completeBaseName() + QStringLiteral(".dbt"),
+                                   table.completeBaseName() + QStringLiteral(".fpt")},
+                                  QDir::Files | QDir::Readable);
+        MemoFile memo;
+        if (found.isEmpty())
+            return memo;
+        QFile file(table.dir().filePath(found.first()));
+        if (!file.open(QIODevice::ReadOnly))
+            return memo;
+        memo.m_bytes = file.readAll();
+        memo.m_fox = found.first().endsWith(QStringLiteral(".fpt"), Qt::CaseInsensitive);
+        if (memo.m_bytes.size() >= 22) {
+            const char *d = memo.m_bytes.constData();
+            // FoxPro keeps its block size big-endian at 6, dBASE IV little-endian at 20
+            memo.m_blockSize =
+                memo.m_fox ? qFromBigEndian<quint16>(d + 6) : qFromLittleEndian<quint16>(d + 20);
+        }
+        if (memo.m_blockSize == 0)
+            memo.m_blockSize = memo.m_fox ? 64 : 512;
+        return memo;
+    }
+
+    // The text that starts in the given block; null for block 0 or a block the file lacks.
+    QVariant Text(quint32 block) const
+    {
+        const qint64 start = qint64(block) * m_blockSize;
+        if (block == 0 || start >= m_bytes.size())
+            return {};
+        const char *d = m_bytes.constData() + start;
+        const qint64 room = m_bytes.size() - start;
+        if (m_fox) {
+            if (room < 8)
+                return {};
+            const qint64 length = std::min<qint64>(qFromBigEndian<quint32>(d + 4), room - 8);
+            return QString::fromLatin1(d + 8, length);
+        }
+        // dBASE IV: a block header with the length, the header's 8 bytes counted in
+        if (room >= 8 && quint8(d[0]) == 0xFF && quint8(d[1]) == 0xFF && d[2] == 0x08 &&
+            d[3] == 0x00) {
+            const qint64 length =
+                std::clamp<qint64>(qint64(qFromLittleEndian<quint32>(d + 4)) - 8, 0, room - 8);
+            return QString::fromLatin1(d + 8, length);
+        }
+        // dBASE III: the text runs to its end mark
+        const QByteArray rest = QByteArray::fromRawData(d, room);
+        qsizetype end = rest.indexOf('\x1a');
+        if (end < 0)
+            end = rest.size();
+        return QString::fromLatin1(d, end);
+    }
+
+    explicit operator bool() const { return !m_bytes.isEmpty(); }
+
+private:
+    QByteArray m_bytes;
+    bool m_fox = false;
+    int m_blockSize = 512;
+};
+
+// A memo field's block number: ten digits, or four bytes in the newer FoxPro tables.
+quint32 MemoBlock(const DbfField &f, const char *data)
+{
+    if (f.length == 4)
+        return qFromLittleEndian<quint32>(data);
+    return QString::fromLatin1(data, f.length).trimmed().toUInt();
+}
+
+QVariant Decode(const DbfField &f, const char *data, const MemoFile &memo)
 {
     const QByteArray raw(data, f.length);
     switch (f.type) {
@@ -67,6 +143,7 @@ QVariant Decode(const DbfField &f, const char *data)
     case 'Y':
         return double(qFromLittleEndian<qint64>(data)) / 10000.0;
     case 'M':
+        return memo ? memo.Text(MemoBlock(f, data)) : QVariant();
     case 'G':
     case 'P':
         return {};
@@ -122,6 +199,9 @@ DbfTable ReadDbf(const QString &path)
     }
     if (table.fields.isEmpty() || offset > recordLength)
         throw damaged();
+    const bool hasMemo = std::any_of(table.fields.cbegin(), table.fields.cend(),
+                                     [](const DbfField &f) { return f.type == 'M'; });
+    const MemoFile memo = hasMemo ? MemoFile::Beside(path) : MemoFile();
     for (quint32 r = 0; r < count; ++r) {
         const qsizetype start = headerLength + qsizetype(r) * recordLength;
         if (start + recordLength > bytes.size())
@@ -130,7 +210,7 @@ DbfTable ReadDbf(const QString &path)
             continue;
         QList<QVariant> values;
         for (const DbfField &f : std::as_const(table.fields))
-            values << Decode(f, d + start + f.offset);
+            values << Decode(f, d + start + f.offset, memo);
         table.records << values;
     }
     return table;

@@ -11,6 +11,32 @@ namespace {
 
 constexpr int kSystemObject = 2;
 
+// A column's default as the catalogue gives it, as the value it stands for: drivers write a
+// text default as an SQL literal ('Lyon', PostgreSQL adding a cast: 'Lyon'::character varying),
+// and a column without one as NULL. Other defaults (numbers, expressions) stay as written.
+QString DefaultValueOf(const QString &columnDef)
+{
+    if (columnDef.compare(u"NULL", Qt::CaseInsensitive) == 0)
+        return {};
+    if (!columnDef.startsWith(u'\''))
+        return columnDef;
+    QString value;
+    for (qsizetype i = 1; i < columnDef.size(); ++i) {
+        if (columnDef[i] != u'\'') {
+            value += columnDef[i];
+            continue;
+        }
+        if (i + 1 < columnDef.size() && columnDef[i + 1] == u'\'') {
+            value += u'\'';
+            ++i;
+            continue;
+        }
+        const QStringView rest = QStringView(columnDef).mid(i + 1);
+        return rest.isEmpty() || rest.startsWith(u"::") ? value : columnDef;
+    }
+    return columnDef; // no closing quote: not a literal
+}
+
 int TypeCode(SQLSMALLINT sqlType, SQLSMALLINT scale)
 {
     switch (sqlType) {
@@ -83,6 +109,17 @@ struct Connection
     }
 };
 
+QString CurrentCatalog(Connection &c)
+{
+    SQLWCHAR name[512] = {};
+    SQLINTEGER length = 0;
+    if (!SQL_SUCCEEDED(SQLGetConnectAttrW(c.dbc.get(), SQL_ATTR_CURRENT_CATALOG, name,
+                                          sizeof name - sizeof(SQLWCHAR), &length)))
+        return {};
+    return QString::fromUtf16(reinterpret_cast<const char16_t *>(name),
+                              qMax<SQLINTEGER>(0, length) / SQLINTEGER(sizeof(SQLWCHAR)));
+}
+
 class OdbcRecordset final : public Recordset
 {
 public:
@@ -130,7 +167,8 @@ public:
         m_eof = false;
         m_row.clear();
         for (int i = 1; i <= m_fields.size(); ++i)
-            m_row << ReadText(m_stmt, SQLUSMALLINT(i));
+            m_row << (m_fields[i - 1].Type == dbBoolean ? ReadBit(m_stmt, SQLUSMALLINT(i))
+                                                        : ReadText(m_stmt, SQLUSMALLINT(i)));
     }
 
     bool Eof() const override { return m_eof; }
@@ -228,10 +266,15 @@ public:
                             const_cast<SQLCHAR *>(reinterpret_cast<const SQLCHAR *>(kTable)),
                             SQL_NTS),
                   err::OdbcCallFailed);
+            const QString current = CurrentCatalog(c);
             while (SQL_SUCCEEDED(SQLFetch(stmt.get()))) {
                 TableDef t;
                 t.Name = ReadText(stmt, 3).toString();
                 if (t.Name.isEmpty())
+                    continue;
+                // a server's other databases (MariaDB lists them all) are not this source's
+                const QString catalog = ReadText(stmt, 1).toString();
+                if (!current.isEmpty() && !catalog.isEmpty() && catalog != current)
                     continue;
                 // SQLite keeps its own bookkeeping in tables it names "sqlite_"
                 if (t.Name.startsWith(u"sqlite_"))
@@ -273,9 +316,7 @@ public:
                 f.Size = ReadText(stmt, 7).toInt();
                 f.Required = ReadText(stmt, 11).toInt() == SQL_NO_NULLS;
                 // drivers report a column without a default as the text NULL
-                f.DefaultValue = ReadText(stmt, 13).toString();
-                if (f.DefaultValue.compare(u"NULL", Qt::CaseInsensitive) == 0)
-                    f.DefaultValue.clear();
+                f.DefaultValue = DefaultValueOf(ReadText(stmt, 13).toString());
                 fields << f;
             }
         }

@@ -91,4 +91,16 @@ QVariant ReadText(const OdbcHandle &stmt, SQLUSMALLINT column)
     return QString::fromUtf8(value);
 }
 
+QVariant ReadBit(const OdbcHandle &stmt, SQLUSMALLINT column)
+{
+    unsigned char bit = 0;
+    SQLLEN indicator = 0;
+    const SQLRETURN rc = SQLGetData(stmt.get(), column, SQL_C_BIT, &bit, sizeof bit, &indicator);
+    if (!SQL_SUCCEEDED(rc))
+        Check(stmt, rc, err::OdbcCallFailed);
+    if (indicator == SQL_NULL_DATA)
+        return {};
+    return bit ? QStringLiteral("1") : QStringLiteral("0");
+}
+
 } // namespace tav::db

@@ -71,6 +71,9 @@ void Check(const OdbcHandle &handle, SQLRETURN rc, int number);
 
 // Column i of the current row as text; a null variant for NULL.
 QVariant ReadText(const OdbcHandle &stmt, SQLUSMALLINT column);
+// A Yes/No column as "1" or "0" (null when null): drivers give a BIT column's text as the raw
+// byte, which would read as set whatever its value.
+QVariant ReadBit(const OdbcHandle &stmt, SQLUSMALLINT column);
 
 struct SqlText
 {

@@ -41,8 +41,10 @@ static int BarValue(qint64 value, qint64 maximum)
     return int(value * limit / maximum);
 }
 
+// With nothing to count the bar is left as it is: a maximum of 0 would turn it into a busy
+// indicator that runs on after the work is done.
 ProgressSteps::ProgressSteps(qint64 maximum)
-    : m_bar(FileProgressBar()), m_maximum(std::max<qint64>(maximum, 0)),
+    : m_bar(maximum > 0 ? FileProgressBar() : nullptr), m_maximum(std::max<qint64>(maximum, 0)),
       m_stride(std::max<qint64>(m_maximum / 40, 1)),
       m_next(m_bar ? 1 : std::numeric_limits<qint64>::max())
 {

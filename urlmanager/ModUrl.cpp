@@ -18,6 +18,7 @@
 #include <QIcon>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <array>
 
 namespace tav {
@@ -39,12 +40,6 @@ QString Numbered(const char16_t *prefix, int i)
     return QString::fromUtf16(prefix) + QString::number(i);
 }
 
-// A fresh file written with CR LF line ends, starting with its first section.
-IniFile FreshFile(UrlManagerFile file, const QString &firstSection)
-{
-    return IniFile::fromBytes(u'[' + firstSection.toUtf8() + "]\r\n", UrlManagerFilePath(file));
-}
-
 // A line break in a value would end its line and could start a key or a section of its own.
 QString OneLine(const QString &value)
 {
@@ -62,31 +57,48 @@ QList<BookmarkEntry> ReadEntries(const IniFile &urls, const IniFile &hosts, cons
 {
     QList<BookmarkEntry> entries;
     ProgressSteps progress(progressMaximum);
+    const QStringList url = urls.numberedValues(kUrl, u"Url", count);
+    const QStringList host = hosts.numberedValues(kHosts, u"Host", count);
+    const QStringList key = keys.numberedValues(kKeys, u"Key", count);
+    entries.reserve(count);
     for (int i = 1; i <= count; ++i) {
         if (progressMaximum > 0)
             progress.step(i);
-        const QString url = urls.value(kUrl, Numbered(u"Url", i)).trimmed();
-        if (url.isEmpty())
-            continue;
-        entries.push_back({url, hosts.value(kHosts, Numbered(u"Host", i)),
-                           keys.value(kKeys, Numbered(u"Key", i))});
+        const QString trimmed = url[i - 1].trimmed();
+        if (!trimmed.isEmpty())
+            entries.push_back({trimmed, host[i - 1], key[i - 1]});
     }
     return entries;
 }
 
-void AddEntries(IniFile &urls, IniFile &hosts, IniFile &keys, const QList<BookmarkEntry> &entries)
+// One field of the entries as numbered keys: every URL, but only the site names and keywords
+// that are set. A file of its own has its section even with no key in it; a section that shares
+// the bin's file is left out then.
+enum class Field { Url, Optional, OptionalShared };
+
+void AddField(IniWriter &file, const QString &section, const char16_t *prefix,
+              const QList<BookmarkEntry> &entries, QString BookmarkEntry::*member, Field field,
+              qint64 progressMaximum = 0)
 {
-    int i = 0;
-    ProgressSteps progress(entries.size());
-    for (const BookmarkEntry &entry : entries) {
-        ++i;
-        progress.step(i);
-        urls.setValue(kUrl, Numbered(u"Url", i), OneLine(entry.Url));
-        if (!entry.Host.isEmpty())
-            hosts.setValue(kHosts, Numbered(u"Host", i), OneLine(entry.Host));
-        if (!entry.Key.isEmpty())
-            keys.setValue(kKeys, Numbered(u"Key", i), OneLine(entry.Key));
+    bool started = field != Field::OptionalShared && file.section(section);
+    ProgressSteps progress(progressMaximum);
+    for (int i = 0; i < entries.size(); ++i) {
+        if (progressMaximum > 0)
+            progress.step(i + 1);
+        const QString &value = entries[i].*member;
+        if (field != Field::Url && value.isEmpty())
+            continue;
+        if (!started)
+            started = file.section(section);
+        file.entry(Numbered(prefix, i + 1), OneLine(value));
     }
+}
+
+qsizetype FirstSet(const QList<BookmarkEntry> &entries, QString BookmarkEntry::*member)
+{
+    const auto it = std::find_if(entries.begin(), entries.end(),
+                                 [&](const BookmarkEntry &e) { return !(e.*member).isEmpty(); });
+    return it - entries.begin();
 }
 
 // The backup step of a save: each file of the set that exists becomes its backup, after every
@@ -126,10 +138,11 @@ private:
 };
 
 // Saves every file; on a failure the set goes back to what it was before the backup step.
-bool SaveAll(const BackupSet &backup, std::initializer_list<IniFile *> files)
+bool SaveAll(const BackupSet &backup,
+             std::initializer_list<std::pair<UrlManagerFile, const IniWriter *>> files)
 {
-    for (IniFile *file : files) {
-        if (!file->save()) {
+    for (const auto &[file, writer] : files) {
+        if (!writer->save(UrlManagerFilePath(file))) {
             backup.Undo();
             return false;
         }
@@ -235,8 +248,7 @@ QStringList ReadKeywords()
         return keywords;
     const IniFile file = IniFile::load(UrlManagerFilePath(UrlManagerFile::Keywords));
     const QString section = QStringLiteral("Keywords");
-    for (int i = 1; i <= count; ++i) {
-        const QString keyword = file.value(section, Numbered(u"Keyword", i));
+    for (const QString &keyword : file.numberedValues(section, u"Keyword", count)) {
         if (!keyword.isEmpty())
             keywords.push_back(keyword);
     }
@@ -248,11 +260,13 @@ bool WriteBookmarkEntries(const QList<BookmarkEntry> &entries)
     const BackupSet backup{UrlManagerFile::Url, UrlManagerFile::Hosts, UrlManagerFile::Keys};
     if (entries.isEmpty())
         return WriteSetting(kSection, kUrlCount, QStringLiteral("0"));
-    IniFile urls = FreshFile(UrlManagerFile::Url, kUrl);
-    IniFile hosts = FreshFile(UrlManagerFile::Hosts, kHosts);
-    IniFile keys = FreshFile(UrlManagerFile::Keys, kKeys);
-    AddEntries(urls, hosts, keys, entries);
-    if (!SaveAll(backup, {&urls, &hosts, &keys}))
+    IniWriter urls, hosts, keys;
+    AddField(urls, kUrl, u"Url", entries, &BookmarkEntry::Url, Field::Url, entries.size());
+    AddField(hosts, kHosts, u"Host", entries, &BookmarkEntry::Host, Field::Optional);
+    AddField(keys, kKeys, u"Key", entries, &BookmarkEntry::Key, Field::Optional);
+    if (!SaveAll(backup, {{UrlManagerFile::Url, &urls},
+                          {UrlManagerFile::Hosts, &hosts},
+                          {UrlManagerFile::Keys, &keys}}))
         return false;
     return WriteSetting(kSection, kUrlCount, QString::number(entries.size()));
 }
@@ -264,9 +278,25 @@ bool WriteRecycledEntries(const QList<BookmarkEntry> &entries)
     const QList<BookmarkEntry> kept = entries.mid(0, MaxUrlManagerRows);
     if (kept.isEmpty())
         return WriteSetting(kSection, kBinCount, QStringLiteral("0"));
-    IniFile bin = FreshFile(UrlManagerFile::RecycledBin, kUrl);
-    AddEntries(bin, bin, bin, kept);
-    if (!SaveAll(backup, {&bin}))
+    IniWriter bin;
+    AddField(bin, kUrl, u"Url", kept, &BookmarkEntry::Url, Field::Url);
+    // the sections come in the order their first key was written, row after row
+    const bool keysFirst =
+        FirstSet(kept, &BookmarkEntry::Key) < FirstSet(kept, &BookmarkEntry::Host);
+    const auto hosts = [&] {
+        AddField(bin, kHosts, u"Host", kept, &BookmarkEntry::Host, Field::OptionalShared);
+    };
+    const auto keys = [&] {
+        AddField(bin, kKeys, u"Key", kept, &BookmarkEntry::Key, Field::OptionalShared);
+    };
+    if (keysFirst) {
+        keys();
+        hosts();
+    } else {
+        hosts();
+        keys();
+    }
+    if (!SaveAll(backup, {{UrlManagerFile::RecycledBin, &bin}}))
         return false;
     return WriteSetting(kSection, kBinCount, QString::number(kept.size()));
 }
@@ -277,10 +307,11 @@ bool WriteKeywords(const QStringList &keywords)
     if (keywords.isEmpty())
         return WriteSetting(kSection, kKeyCount, QStringLiteral("0"));
     const QString section = QStringLiteral("Keywords");
-    IniFile file = FreshFile(UrlManagerFile::Keywords, section);
+    IniWriter file;
+    file.section(section);
     for (int i = 0; i < keywords.size(); ++i)
-        file.setValue(section, Numbered(u"Keyword", i + 1), OneLine(keywords[i]));
-    if (!SaveAll(backup, {&file}))
+        file.entry(Numbered(u"Keyword", i + 1), OneLine(keywords[i]));
+    if (!SaveAll(backup, {{UrlManagerFile::Keywords, &file}}))
         return false;
     return WriteSetting(kSection, kKeyCount, QString::number(keywords.size()));
 }
@@ -298,10 +329,11 @@ QList<BookmarkEntry> BookmarkRows(const QTreeWidget &list)
 
 static void AddRows(QTreeWidget &list, const QList<BookmarkEntry> &entries)
 {
-    list.setUpdatesEnabled(false);
+    QList<QTreeWidgetItem *> rows;
+    rows.reserve(entries.size());
     for (const BookmarkEntry &entry : entries)
-        AddUrlListItem(entry.Url, list, entry.Host, entry.Key);
-    list.setUpdatesEnabled(true);
+        rows.push_back(NewUrlListItem(entry.Url, entry.Host, entry.Key));
+    list.addTopLevelItems(rows);
 }
 
 void LoadUrlList(QTreeWidget &ShortCutList, QTreeWidget &RecycleBinList,

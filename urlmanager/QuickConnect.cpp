@@ -90,15 +90,22 @@ void QuickConnectBuilder::AddBookmark(int number, const BookmarkEntry &entry)
         return;
     QTreeWidgetItem *siteNode =
         Node(u'u' + QString::number(number), site, UrlSchemeIconKey(GetUrlSchemeClass(url)));
-    parent->addChild(siteNode);
     siteNode->addChild(Node(QString(), url, QStringLiteral("Link")));
+    m_sites[parent].push_back(siteNode);
+}
+
+QuickConnectBuilder::~QuickConnectBuilder()
+{
+    for (const QList<QTreeWidgetItem *> &sites : std::as_const(m_sites))
+        qDeleteAll(sites);
 }
 
 // Children in the order of their texts, without regard to case, as the tree has always
 // sorted them; equal texts keep the order they were added in.
-static void SortChildren(QTreeWidgetItem &node)
+static void SortChildren(QTreeWidgetItem &node, QList<QTreeWidgetItem *> added = {})
 {
     QList<QTreeWidgetItem *> children = node.takeChildren();
+    children += added;
     std::stable_sort(children.begin(), children.end(),
                      [](const QTreeWidgetItem *a, const QTreeWidgetItem *b) {
                          return a->text(0).compare(b->text(0), Qt::CaseInsensitive) < 0;
@@ -113,7 +120,7 @@ void QuickConnectBuilder::Finish()
     const bool expanded = m_root->isExpanded();
     SortChildren(*m_root);
     for (QTreeWidgetItem *node : std::as_const(m_keywords))
-        SortChildren(*node);
+        SortChildren(*node, m_sites.take(node));
     m_root->setExpanded(expanded);
 }
 
@@ -125,21 +132,17 @@ void LoadQuickConnectTree(QTreeWidget &tree)
     const int count = ReadUrlManagerCount(QStringLiteral("UrlCount"));
     if (count > 0) {
         SetProgressCaption(Texts().Text(u"UrlManagerLoadingBookmarks"));
-        const IniFile urls = IniFile::load(UrlManagerFilePath(UrlManagerFile::Url));
-        const IniFile hosts = IniFile::load(UrlManagerFilePath(UrlManagerFile::Hosts));
-        const IniFile keys = IniFile::load(UrlManagerFilePath(UrlManagerFile::Keys));
-        const QString i0 = QStringLiteral("Url"), h0 = QStringLiteral("Hosts"),
-                      k0 = QStringLiteral("Keys");
+        const QStringList urls = IniFile::load(UrlManagerFilePath(UrlManagerFile::Url))
+                                     .numberedValues(QStringLiteral("Url"), u"Url", count);
+        const QStringList hosts = IniFile::load(UrlManagerFilePath(UrlManagerFile::Hosts))
+                                      .numberedValues(QStringLiteral("Hosts"), u"Host", count);
+        const QStringList keys = IniFile::load(UrlManagerFilePath(UrlManagerFile::Keys))
+                                     .numberedValues(QStringLiteral("Keys"), u"Key", count);
         ProgressSteps progress(count);
-        tree.setUpdatesEnabled(false);
         for (int i = 1; i <= count; ++i) {
             progress.step(i);
-            const QString n = QString::number(i);
-            builder.AddBookmark(i, {urls.value(i0, i0 + n),
-                                    hosts.value(h0, QStringLiteral("Host") + n),
-                                    keys.value(k0, QStringLiteral("Key") + n)});
+            builder.AddBookmark(i, {urls[i - 1], hosts[i - 1], keys[i - 1]});
         }
-        tree.setUpdatesEnabled(true);
         ResetProgress();
     }
     builder.Finish();
@@ -155,10 +158,8 @@ void RebuildQuickConnectTree(QTreeWidget &tree, const QList<BookmarkEntry> &rows
 {
     QuickConnectBuilder builder(tree);
     builder.FillKeywords(ReadKeywords(), ReadUrlManagerCount(QStringLiteral("KeyCount")) > 0);
-    tree.setUpdatesEnabled(false);
     for (int i = 0; i < rows.size(); ++i)
         builder.AddBookmark(i + 1, rows[i]);
-    tree.setUpdatesEnabled(true);
     builder.Finish();
 }
 

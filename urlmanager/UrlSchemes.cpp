@@ -68,12 +68,27 @@ QIcon UrlManagerImage(const QString &key)
     return {};
 }
 
-static QTreeWidgetItem *AddRow(QTreeWidget &list, const QString &text, const QString &iconKey)
+static QTreeWidgetItem *NewRow(const QString &text, const QString &iconKey)
 {
-    auto *row = new QTreeWidgetItem(&list);
+    auto *row = new QTreeWidgetItem;
     row->setText(0, text);
     row->setData(0, UrlRowIconKeyRole, iconKey);
     row->setIcon(0, UrlManagerImage(iconKey));
+    return row;
+}
+
+static QTreeWidgetItem *AddRow(QTreeWidget &list, const QString &text, const QString &iconKey)
+{
+    QTreeWidgetItem *row = NewRow(text, iconKey);
+    list.addTopLevelItem(row);
+    return row;
+}
+
+QTreeWidgetItem *NewUrlListItem(const QString &url, const QString &siteName, const QString &keyword)
+{
+    QTreeWidgetItem *row = NewRow(url, UrlSchemeIconKey(GetUrlSchemeClass(url)));
+    row->setText(1, siteName);
+    row->setText(2, keyword);
     return row;
 }
 

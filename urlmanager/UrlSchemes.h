@@ -31,6 +31,10 @@ QTreeWidgetItem *AddUrlListItem(const QString &url, QTreeWidget &list,
                                 const std::optional<QString> &siteName = {},
                                 const std::optional<QString> &keyword = {},
                                 const std::optional<QString> &tag = {});
+// The same row, not yet in any list, for adding many rows at once with addTopLevelItems (one
+// insertion for the whole batch rather than one per row).
+QTreeWidgetItem *NewUrlListItem(const QString &url, const QString &siteName,
+                                const QString &keyword);
 // A shortcut file's row: its display name, the icon of its URL's class, the file's path as tag.
 QTreeWidgetItem *AddShortcutFileItem(const QString &shortcutPath, const QString &url,
                                      const QString &displayName, QTreeWidget &list);

@@ -47,6 +47,31 @@ TEST_F(IniFileTest, FindsSectionsAndKeysWithoutCaseAndTheFirstOfTwoWins)
     EXPECT_EQ(ini.toBytes(), "[User]\nName=new\nNAME=second\n[user]\nName=third\nMail=x\n");
 }
 
+// The one-pass read of numbered keys must give, key by key, what value() gives.
+TEST_F(IniFileTest, NumberedValuesReadWhatOneLookUpAKeyWould)
+{
+    const IniFile ini = IniFile::fromBytes(
+        "[Url]\r\nUrl1=one\r\nURL1=shadowed\r\n  url2  =  two  \r\nUrl03=leading zero\r\n"
+        "Url-4=sign\r\nUrl+5=plus\r\nUrl 6=inner blank\r\nUrlx7=letter\r\n"
+        "Url99999999999=too big\r\nUrl8=\"quoted\"\r\nUrl9\r\n; Url10=comment\r\n"
+        "Ur11=short\r\n\xC5\xBFUrl12=other letter\r\nUrl0=zero\r\nUrl13=thirteen\r\n"
+        "[url]\r\nUrl3=second section\r\nUrl14=second section\r\n"
+        "[Hosts]\r\nUrl4=other section\r\n");
+    const int count = 16;
+    const QStringList read = ini.numberedValues(QStringLiteral("URL"), u"Url", count);
+    ASSERT_EQ(read.size(), count);
+    for (int i = 1; i <= count; ++i)
+        EXPECT_EQ(read[i - 1], ini.value(QStringLiteral("URL"), QStringLiteral("Url%1").arg(i)))
+            << "Url" << i;
+    EXPECT_EQ(read[0], u"one");
+    EXPECT_EQ(read[1], u"two");
+    EXPECT_EQ(read[7], u"quoted");
+    EXPECT_EQ(read[12], u"thirteen");
+    EXPECT_TRUE(read[2].isEmpty());
+    EXPECT_TRUE(ini.numberedValues(QStringLiteral("Missing"), u"Url", 3).join(QString()).isEmpty());
+    EXPECT_TRUE(ini.numberedValues(QStringLiteral("Url"), u"Url", 0).isEmpty());
+}
+
 TEST_F(IniFileTest, KeepsOrderCommentsAndLinesItDoesNotUnderstand)
 {
     const QByteArray original = "; written by hand\r\n"
@@ -280,8 +305,8 @@ TEST_F(IniFileTest, InputsThatOnceChangedAtEachSaveStayAsTheyWere)
             IniFile ini = IniFile::load(path);
             EXPECT_EQ(ini.sections(), sections) << bytes.toPercentEncoding().constData();
             ASSERT_TRUE(ini.save());
-            EXPECT_EQ(Read(path), bytes) << bytes.toPercentEncoding().constData() << ", save "
-                                         << save;
+            EXPECT_EQ(Read(path), bytes)
+                << bytes.toPercentEncoding().constData() << ", save " << save;
         }
     }
 }

@@ -125,5 +125,59 @@ TEST_F(DbfDatabaseTest, ReadsValuesInIndexOrder)
     }
 }
 
+// A memo field holds a block number of the memo file beside the table, in the three layouts the
+// dBASE III, dBASE IV and FoxPro writers use.
+TEST_F(DbfDatabaseTest, MemoFieldsAreReadFromTheMemoFileBesideTheTable)
+{
+    const QList<DbfColumn> columns = {{"NAME", 'C', 6, 0}, {"NOTES", 'M', 10, 0}};
+    // the deletion flag, NAME in 6 and the block number in 10
+    const QList<QByteArray> records = {QByteArray(" first          1"),
+                                       QByteArray(" second         2"),
+                                       QByteArray(" none            ")};
+    QByteArray dbase3(512, '\0');
+    dbase3 += QByteArray("A first note\r\nover two lines\x1a\x1a").leftJustified(512, '\0');
+    dbase3 += QByteArray("Second \xe9t\xe9\x1a\x1a");
+    const auto dbase4Block = [](const QByteArray &text) {
+        QByteArray b("\xff\xff\x08\x00", 4);
+        QByteArray length(4, '\0');
+        qToLittleEndian<quint32>(quint32(text.size() + 8), length.data());
+        return (b + length + text).leftJustified(64, '\0');
+    };
+    QByteArray dbase4(64, '\0');
+    qToLittleEndian<quint16>(64, dbase4.data() + 20);
+    dbase4 += dbase4Block("A first note\r\nover two lines") + dbase4Block("Second \xe9t\xe9");
+    const auto foxBlock = [](const QByteArray &text) {
+        QByteArray header(8, '\0');
+        qToBigEndian<quint32>(1, header.data());
+        qToBigEndian<quint32>(quint32(text.size()), header.data() + 4);
+        return (header + text).leftJustified(64, '\0');
+    };
+    QByteArray fox(64, '\0');
+    qToBigEndian<quint16>(64, fox.data() + 6);
+    fox += foxBlock("A first note\r\nover two lines") + foxBlock("Second \xe9t\xe9");
+    const struct
+    {
+        const char *memoName;
+        QByteArray memo;
+    } layouts[] = {
+        {"notes3/MEMOS.DBT", dbase3}, {"notes4/MEMOS.DBT", dbase4}, {"notesfox/memos.fpt", fox}};
+    for (const auto &layout : layouts) {
+        SCOPED_TRACE(layout.memoName);
+        const QString memoName = QString::fromLatin1(layout.memoName);
+        const QString folder = memoName.section(u'/', 0, 0);
+        WriteFile(folder + QStringLiteral("/MEMOS.DBF"), Dbf(columns, records));
+        WriteFile(memoName, layout.memo);
+        std::unique_ptr<Database> db =
+            OpenDatabase(HomePath(folder), false, false, ConnectText(KindId::dBaseIV));
+        std::unique_ptr<Recordset> rs = db->OpenRecordset(QStringLiteral("MEMOS"));
+        EXPECT_EQ(rs->Value(0).toString(), u"first");
+        EXPECT_EQ(rs->Value(1).toString(), u"A first note\r\nover two lines");
+        rs->MoveNext();
+        EXPECT_EQ(rs->Value(1).toString(), u"Second \u00e9t\u00e9");
+        rs->MoveNext();
+        EXPECT_FALSE(rs->Value(1).isValid()) << "no block: a null memo";
+    }
+}
+
 } // namespace
 } // namespace tav::test

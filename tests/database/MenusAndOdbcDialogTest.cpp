@@ -121,14 +121,14 @@ TEST_F(OdbcDialogTest, ListsTheSourcesSortedAndFillsFromTheChosenOne)
     QStringList sources;
     for (int i = 0; i < d.cboDatasource->count(); ++i)
         sources << d.cboDatasource->itemText(i);
-    EXPECT_EQ(sources, (QStringList{"Pg", "Second", "Shop"}));
+    EXPECT_EQ(sources, (QStringList{"Maria", "Pg", "Second", "Shop"}));
     EXPECT_EQ(d.cboDatasource->currentText(), u"Shop");
     EXPECT_EQ(d.txtUserName->text(), u"ann");
     EXPECT_EQ(d.windowTitle(), u"Open an ODBC Datasource");
 
     d.show();
     QApplication::setActiveWindow(&d);
-    d.cboDatasource->setCurrentIndex(1);
+    d.cboDatasource->setCurrentIndex(2);
     d.cboDatasourceClick();
     // no user remembered for that source: the database box, filled from the source's entry
     EXPECT_TRUE(d.txtUserName->text().isEmpty());

@@ -52,6 +52,8 @@ private:
 public:
     // The loopback port of the "Pg" source, chosen free when the file is written.
     static quint16 PgPort() { return World().pgPort; }
+    // The loopback port of the "Maria" source (a MariaDB server, database "shop").
+    static quint16 MariaPort() { return World().mariaPort; }
     static QString World_Dir() { return World().dir.path(); }
 
 private:
@@ -60,9 +62,11 @@ private:
         QTemporaryDir dir;
         QString ini;
         quint16 pgPort = 0;
+        quint16 mariaPort = 0;
         OdbcWorld()
         {
             pgPort = FreeLoopbackPort();
+            mariaPort = FreeLoopbackPort();
             ini = dir.filePath(QStringLiteral("odbc.ini"));
             QFile file(ini);
             if (file.open(QIODevice::WriteOnly)) {
@@ -75,6 +79,10 @@ private:
                 file.write(QStringLiteral("[Pg]\nDriver=PostgreSQL Unicode\nServername=127.0.0.1\n"
                                           "Port=%1\nDatabase=postgres\n")
                                .arg(pgPort)
+                               .toUtf8());
+                file.write(QStringLiteral("[Maria]\nDriver=MariaDB Unicode\nServer=127.0.0.1\n"
+                                          "Port=%1\nDatabase=shop\n")
+                               .arg(mariaPort)
                                .toUtf8());
             }
             qputenv("ODBCINI", ini.toLocal8Bit());

@@ -2,10 +2,13 @@
 #include "core/Global.h"
 #include "documents/TextBox.h"
 #include "documents/frmTavDocument.h"
+#include "tests/support/StubEditor.h"
 #include "tests/urlmanager/UrlManagerFixture.h"
 #include "urlmanager/ModUrl.h"
 #include "urlmanager/frmUmrShortCut.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMainWindow>
@@ -17,18 +20,13 @@
 namespace tav::test {
 namespace {
 
-class DocumentsEditor final : public EditorWindow
+class DocumentsEditor final : public StubEditor
 {
 public:
-    QMainWindow frame;
     QList<QWidget *> documents;
     QWidget *active = nullptr;
-    QMainWindow &Frame() override { return frame; }
-    void Load() override {}
     QWidget *ActiveForm() const override { return active; }
     QList<QWidget *> DocumentWindows() const override { return documents; }
-    bool CloseDocumentAtExit(QWidget *) override { return true; }
-    int ListWidth() const override { return 0; }
 };
 
 class UrlCaptureTest : public UrlManagerFixture
@@ -115,6 +113,24 @@ TEST_F(UrlCaptureTest, AllDocumentsAreScannedFromTheMostRecentAndShowTheirPaths)
     EXPECT_EQ(shown, (QStringList{QStringLiteral("Traitement du document : /tmp/new.html"),
                                   QStringLiteral("Traitement du document : /tmp/old.html")}));
     EXPECT_EQ(window.LabelShortCut->text(), u"Url trouvées : 2");
+}
+
+TEST_F(UrlCaptureTest, AfterTheUrlVerbTheFirstActivationCapturesTheActivePageOnce)
+{
+    Page(QStringLiteral("/tmp/opened.html"),
+         QStringLiteral("<a href=\"http://first/\">First</a><a href=\"http://second/\">2</a>"));
+    App().commandLine.gUrlImportPending = true;
+    frmUmrShortCut window;
+    EXPECT_EQ(window.ShortCutList->topLevelItemCount(), 0);
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&window, &activate);
+    EXPECT_EQ(Column(*window.ShortCutList, 0),
+              (QStringList{QStringLiteral("http://first/"), QStringLiteral("http://second/")}));
+    EXPECT_FALSE(App().commandLine.gUrlImportPending);
+    // coming back from one of the window's own dialogs captures nothing again
+    window.ShortCutList->clear();
+    QCoreApplication::sendEvent(&window, &activate);
+    EXPECT_EQ(window.ShortCutList->topLevelItemCount(), 0);
 }
 
 TEST_F(UrlCaptureTest, TheCaptureStopsWhenTheBookmarksAreFull)

@@ -1,9 +1,12 @@
 #include "core/Settings.h"
 #include "core/SettingsStore.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/StubEditor.h"
 #include "tests/urlmanager/UrlManagerFixture.h"
 #include "urlmanager/ModUrl.h"
+#include "urlmanager/UrlSchemes.h"
 
+#include <QProgressBar>
 #include <QTreeWidget>
 
 namespace tav::test {
@@ -172,6 +175,47 @@ TEST_F(UrlStoreTest, OtherFilesHaveOneBackupEach)
     EXPECT_FALSE(DataExists(QStringLiteral("Recycled Bin.Tmn")));
     EXPECT_TRUE(DataExists(QStringLiteral("Recycled Bin.Bak")));
     EXPECT_EQ(Count("RecycledBinCount"), u"0");
+}
+
+TEST_F(UrlStoreTest, TheBinHoldsItsThreeSectionsInTheOrderTheirFirstKeyCame)
+{
+    ASSERT_TRUE(WriteRecycledEntries({{QStringLiteral("http://a/"), {}, QStringLiteral("Web")},
+                                      {QStringLiteral("http://b/"), QStringLiteral("B"), {}},
+                                      {QStringLiteral("http://c/"), {}, {}}}));
+    EXPECT_EQ(ReadData(QStringLiteral("Recycled Bin.Tmn")),
+              QByteArray("[Url]\r\nUrl1=http://a/\r\nUrl2=http://b/\r\nUrl3=http://c/\r\n"
+                         "\r\n[Keys]\r\nKey1=Web\r\n\r\n[Hosts]\r\nHost2=B\r\n"));
+    ASSERT_TRUE(WriteRecycledEntries({{QStringLiteral("http://a/"), {}, {}}}));
+    EXPECT_EQ(ReadData(QStringLiteral("Recycled Bin.Tmn")),
+              QByteArray("[Url]\r\nUrl1=http://a/\r\n"));
+}
+
+// The main window's bar after the store was read and written: at rest, never a busy indicator
+// (a bar whose maximum is 0) left running.
+TEST_F(UrlStoreTest, ReadingAndWritingLeaveTheProgressBarAtRest)
+{
+    class BarEditor final : public StubEditor
+    {
+    public:
+        QProgressBar bar;
+        QProgressBar *ProgressBarControl() override { return &bar; }
+    } editor;
+    SetTheEditor(&editor);
+    const QList<BookmarkEntry> entries{{QStringLiteral("http://a/"), QStringLiteral("A"), {}},
+                                       {QStringLiteral("http://b/"), {}, QStringLiteral("K")}};
+    QTreeWidget list, bin;
+    list.setColumnCount(4);
+    for (const BookmarkEntry &entry : entries)
+        AddUrlListItem(entry.Url, list, entry.Host, entry.Key);
+    EXPECT_TRUE(SaveUrlList(list));
+    EXPECT_GT(editor.bar.maximum(), editor.bar.minimum());
+    EXPECT_EQ(ReadBookmarkEntries(2), entries);
+    ASSERT_TRUE(WriteRecycledEntries(entries));
+    QList<BookmarkEntry> beyond;
+    LoadUrlList(list, bin, beyond);
+    EXPECT_GT(editor.bar.maximum(), editor.bar.minimum());
+    EXPECT_EQ(editor.bar.value(), 0);
+    SetTheEditor(nullptr);
 }
 
 TEST_F(UrlStoreTest, TheBinShowsFourHundredAndKeepsTheRest)

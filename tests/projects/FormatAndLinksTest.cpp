@@ -7,9 +7,11 @@
 #include "core/HourglassPointer.h"
 #include "projects/FilesConverter.h"
 #include "projects/LinksValidator.h"
+#include "projects/frmWpjNewProject.h"
 #include "projects/frmWpjProjectsList.h"
 
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -155,7 +157,7 @@ TEST_F(FormatAndLinks, AFileThatCannotBeRewrittenIsReportedAndTheOthersAreConver
         << utility->messages[0].text.toStdString();
 }
 
-TEST_F(FormatAndLinks, OpeningAProjectChecksItsFilesOnceWhenTheConverterIsThere)
+TEST_F(FormatAndLinks, OpeningOrCreatingAProjectChecksItsFilesOnceWhenTheConverterIsThere)
 {
     const QString site = Folder(QStringLiteral("site"));
     WriteFile(QStringLiteral("site/a.htm"), "a\nb\n");
@@ -185,6 +187,27 @@ TEST_F(FormatAndLinks, OpeningAProjectChecksItsFilesOnceWhenTheConverterIsThere)
         CloseProjectExplorer();
         QCoreApplication::processEvents();
     }
+
+    // a new project on a folder of its own
+    const QString other = Folder(QStringLiteral("other"));
+    WriteFile(QStringLiteral("other/b.htm"), "a\nb\n");
+    ShowProjectExplorer();
+    App().settings.gHasFilesConverter = true;
+    QStringList listed;
+    dialogs->folderAnswers.push_back(other);
+    OnNextModal<frmWpjNewProject>([&listed](frmWpjNewProject &d) {
+        QTest::keyClicks(d.CName, QStringLiteral("Other"));
+        d.cmdChange->click();
+        OnNextModal<frmFilesFormat>([&listed](frmFilesFormat &format) {
+            listed = Rows(*format.FileList);
+            format.cmdCancel->click();
+        });
+        d.CmdOk->click();
+    });
+    CreateNewProject();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(App().project.gProjectOpen);
+    EXPECT_EQ(listed, QStringList(QStringLiteral("b.htm|Unix (LF)")));
 }
 
 TEST_F(FormatAndLinks, ValidatorListsEachBrokenLocalLinkWithItsPageAndLine)

@@ -4,6 +4,7 @@
 #include "database/DatabaseKinds.h"
 #include "database/OdbcSources.h"
 #include "database/frmDbcTablesList.h"
+#include "database/frmDfmDatabase.h"
 
 #include "core/AppState.h"
 #include "core/ApplicationTitle.h"
@@ -207,6 +208,10 @@ bool Open(DatabaseTool tool, OpenerCall call)
     }
 
     // 8. the tool's window
+    if (tool == DatabaseTool::DataForm) {
+        call.Refresh ? RefreshDataFormDialog() : ShowDataFormDialog();
+        return true;
+    }
     if (call.Refresh) {
         if (frmDbcTablesList *list = ShownList())
             list->Fill(*c.gDatabase);

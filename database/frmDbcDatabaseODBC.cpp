@@ -100,6 +100,8 @@ frmDbcDatabaseODBC::frmDbcDatabaseODBC(QWidget *parent)
     const GeneralSettings &s = App().settings;
     cboDatasource->setCurrentIndex(cboDatasource->findText(s.gODBCDatasource));
     cboDatasource->setEditText(s.gODBCDatasource);
+    // typed over, not added to, as a box that opens with a value is
+    cboDatasource->lineEdit()->selectAll();
     txtDatabase->setText(s.gODBCDatabase);
     txtUserName->setText(s.gODBCUserName);
     txtPassword->setText(s.gODBCPassword);

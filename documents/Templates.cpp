@@ -21,7 +21,7 @@
 
 namespace tav {
 
-void LoadTemplateIntoDocument(const QString &Path, frmTavDocument &Doc)
+bool LoadTemplateIntoDocument(const QString &Path, frmTavDocument &Doc)
 {
     const QString path = AbsoluteFilePath(Path);
     const HourglassPointer hourglass;
@@ -34,7 +34,7 @@ void LoadTemplateIntoDocument(const QString &Path, frmTavDocument &Doc)
         Utility().ShowMessage(ApplicationTitle(), text, vbExclamation);
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         ResetProgress();
-        return;
+        return false;
     }
     const FileText file = DecodeFileBytes(read.bytes);
     if (file.convertedToDos)
@@ -48,6 +48,7 @@ void LoadTemplateIntoDocument(const QString &Path, frmTavDocument &Doc)
     UpdateCommandStates();
     SetUndoRedoFlags(Doc, false, false);
     RefreshUndoRedoCommands(Doc);
+    return true;
 }
 
 static CommonDialog &SharedDialog(CommonDialog &local)

@@ -13,9 +13,12 @@ namespace cdl {
 constexpr int OFNReadOnly = 0x1; // open: the read-only box is (to be) ticked
 constexpr int OFNOverwritePrompt = 0x2;
 constexpr int OFNHideReadOnly = 0x4;
+constexpr int OFNNoChangeDir = 0x8;
 constexpr int OFNAllowMultiselect = 0x200;
 constexpr int OFNPathMustExist = 0x800;
 constexpr int OFNFileMustExist = 0x1000;
+constexpr int OFNExplorer = 0x80000;
+constexpr int OFNLongNames = 0x200000;
 constexpr int CCRGBInit = 0x1;   // colour: open on Color
 constexpr int PDSelection = 0x1; // print: the selection is to be printed
 constexpr int PDNoSelection = 0x4;

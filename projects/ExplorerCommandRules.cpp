@@ -1,6 +1,7 @@
 #include "projects/ExplorerCommandRules.h"
 
 #include "core/AppState.h"
+#include "core/DefinitionPages.h"
 #include "projects/frmWpjProjectManager.h"
 
 #include <QTreeWidget>
@@ -66,6 +67,16 @@ std::optional<bool> FolderRule(const Facts &f)
 {
     return f.folderRule;
 }
+std::optional<bool> TemplatesFolder(const Facts &f)
+{
+    return f.templatesFolder;
+}
+// Without the database tools' page builder there is nothing to make the page with, so the item
+// stays disabled whatever the definitions folder.
+std::optional<bool> DefinitionPages(const Facts &f)
+{
+    return f.definitionsFolder && f.definitionBuilder;
+}
 std::optional<bool> ProjectWithHttpRoot(const Facts &f)
 {
     return f.projectOpen && f.httpRoot;
@@ -90,10 +101,14 @@ const ExplorerCommandRule kRules[] = {
     {G::File, 6, kEnabled, ProjectOpen},
     {G::File, 7, kEnabled, FolderRule},
     {G::File, 8, kEnabled, FolderRule},
+    {G::File, 10, kEnabled, ProjectOpen},
     {G::File, 11, kEnabled, EditableFileSelected},
     {G::File, 12, kEnabled, FileSelected},
     {G::File, 13, kEnabled, FileSelected},
     {G::File, 16, kEnabled, ProjectOpen},
+    {G::NewFile, 2, kEnabled, TemplatesFolder},
+    {G::NewFile, 3, kEnabled, DefinitionPages},
+    {G::NewFile, 5, kEnabled, ProjectOpen},
     {G::Edit, 3, kEnabled, FileSelected},
     {G::Edit, 4, kEnabled, CanPaste},
     {G::Edit, 6, kEnabled, ListHasRows},
@@ -165,6 +180,9 @@ ExplorerCommandFacts ExplorerCommandFactsOf(const frmWpjProjectManager &explorer
     }
     f.fileSelected = c.gFileSelected;
     f.editableFileSelected = c.gEditableFileSelected;
+    f.templatesFolder = !s.gTemplates.isEmpty();
+    f.definitionsFolder = !s.gDatabaseDefinition.isEmpty();
+    f.definitionBuilder = bool(TheDefinitionPageBuilder());
     f.hasSiteManager = s.gHasSiteManager;
     f.hasSpider = s.gHasSpider;
     f.hasActiveChannel = s.gHasActiveChannel;
@@ -181,6 +199,9 @@ QAction *ExplorerCommand(const frmWpjProjectManager &explorer, ExplorerCommandGr
     switch (group) {
     case G::File:
         items = &explorer.mnuFileItem;
+        break;
+    case G::NewFile:
+        items = &explorer.mnuNewFileItem;
         break;
     case G::Edit:
         items = &explorer.mnuEditItem;

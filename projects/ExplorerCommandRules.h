@@ -23,12 +23,17 @@ struct ExplorerCommandFacts
     std::optional<bool> folderRule;
     bool fileSelected = false;
     bool editableFileSelected = false;
+    bool templatesFolder = false;   // gTemplates is set
+    bool definitionsFolder = false; // gDatabaseDefinition is set
+    // The database tools provided the table-page builder that new pages from definitions need.
+    bool definitionBuilder = false;
     bool hasSiteManager = false, hasSpider = false, hasActiveChannel = false,
          hasFilesConverter = false, hasLinksValidator = false, hasWebBrowser = false;
 };
 
 enum class ExplorerCommandGroup {
     File,           // the File menu's items
+    NewFile,        // the New File submenu's items
     Edit,           // the Edit menu's items
     View,           // the View menu's items
     Tools,          // the Tools menu's items

@@ -20,7 +20,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QInputDialog>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTreeWidget>
@@ -36,13 +35,6 @@ QString ExplorerContentType(const QString &fileName)
 }
 
 namespace {
-
-// A message that names a path (or a name): the path, a full stop, then the text on its own line.
-void NamedMessage(const QString &name, QStringView entry)
-{
-    Utility().ShowMessage(ApplicationTitle(), name + QStringLiteral(".\n") + ProjectText(entry),
-                          vbExclamation);
-}
 
 // Writes the source's bytes to the target through a temporary file that then takes the target's
 // place, so a failed copy leaves an existing target whole.
@@ -66,16 +58,6 @@ bool CopyOver(const QString &source, const QString &target)
         return false;
     }
     return out.commit();
-}
-
-// The input box: empty when cancelled.
-QString AskText(QWidget *owner, const QString &title, const QString &prompt, const QString &answer)
-{
-    QInputDialog box(owner);
-    box.setWindowTitle(title);
-    box.setLabelText(prompt);
-    box.setTextValue(answer);
-    return box.exec() == QDialog::Accepted ? box.textValue() : QString();
 }
 
 bool SameFile(const QString &a, const QString &b)
@@ -114,9 +96,14 @@ void frmWpjProjectManager::pmPaste()
     const QString folder = ListedFolder();
     if (folder.isEmpty())
         return;
-    const bool manyFiles = xClipboard.size() > 1;
-    int mode = ReplaceSkip;
     const QStringList sources = xClipboard; // the list may be refreshed while pasting
+    CopyFilesIntoFolder(sources, folder);
+}
+
+void frmWpjProjectManager::CopyFilesIntoFolder(const QStringList &sources, const QString &folder)
+{
+    const bool manyFiles = sources.size() > 1;
+    int mode = ReplaceSkip;
     for (const QString &source : sources) {
         const QString name = QFileInfo(source).fileName();
         const QString target = folder + name;
@@ -131,7 +118,7 @@ void frmWpjProjectManager::pmPaste()
                 break;
             if (mode != ReplaceOne && mode != ReplaceAll)
                 continue;
-            // a file pasted onto itself is already what it would become
+            // a file copied onto itself is already what it would become
             if (SameFile(source, target))
                 continue;
         }

@@ -1,15 +1,19 @@
 #include "projects/ProjectDialogs.h"
 
 #include "core/AppState.h"
+#include "core/ApplicationTitle.h"
+#include "core/DefaultPointerWhileShown.h"
 #include "core/Global.h"
 #include "platform/Platform.h"
 #include "platform/TextProvider.h"
+#include "platform/UtilityLibrary.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QLabel>
 #include <QPalette>
 #include <QHBoxLayout>
@@ -56,6 +60,22 @@ void MakeFixedProjectDialog(QDialog &dialog)
 QString ProjectText(QStringView entry)
 {
     return Texts().TextIn(entry, App().gLangue);
+}
+
+void NamedMessage(const QString &name, QStringView entry)
+{
+    Utility().ShowMessage(ApplicationTitle(), name + QStringLiteral(".\n") + ProjectText(entry),
+                          vbExclamation);
+}
+
+QString AskText(QWidget *owner, const QString &title, const QString &prompt, const QString &answer)
+{
+    QInputDialog box(owner);
+    box.setWindowTitle(title);
+    box.setLabelText(prompt);
+    box.setTextValue(answer);
+    new DefaultPointerWhileShown(box);
+    return box.exec() == QDialog::Accepted ? box.textValue() : QString();
 }
 
 void SetProjectCaptions(std::initializer_list<std::pair<QWidget *, QStringView>> captions)

@@ -32,6 +32,11 @@ void MakeFixedProjectDialog(QDialog &dialog);
 void SetProjectCaptions(std::initializer_list<std::pair<QWidget *, QStringView>> captions);
 // The entry's text in the interface language.
 QString ProjectText(QStringView entry);
+// A message that names a path (or a name): the path, a full stop, then the entry's text on its
+// own line, with the exclamation icon.
+void NamedMessage(const QString &name, QStringView entry);
+// The one-line input box, with the default pointer while it shows: empty when cancelled.
+QString AskText(QWidget *owner, const QString &title, const QString &prompt, const QString &answer);
 // The icon theme's picture of the first name the theme has.
 QIcon ThemePicture(std::initializer_list<const char *> names);
 // The pictures of a project folder tree: "MyComp" the root, "Open" a selected folder, any other

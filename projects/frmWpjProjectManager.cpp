@@ -9,7 +9,9 @@
 #include "projects/ExplorerSettings.h"
 #include "projects/ModProject.h"
 #include "projects/ProjectDialogs.h"
+#include "projects/ProjectNewDocuments.h"
 #include "projects/PublishingTools.h"
+#include "projects/frmWpjImportFile.h"
 #include "projects/frmWpjProjectInfo.h"
 
 #include <QAction>
@@ -87,12 +89,12 @@ const ItemDesign kFileItems[] = {
     {"&Exit"},
 };
 const ItemDesign kNewFileItems[] = {
-    {"&Document...", "Ctrl+D", false, true},
+    {"&Document...", "Ctrl+D"},
     {nullptr},
-    {"Document From &Template...", "Ctrl+T", false, true},
-    {"Document From &Database Definition...", "Ctrl+B", false, true},
+    {"Document From &Template...", "Ctrl+T"},
+    {"Document From &Database Definition...", "Ctrl+B"},
     {nullptr},
-    {"&Import...", "Ctrl+I", false, true},
+    {"&Import...", "Ctrl+I"},
 };
 const ItemDesign kProjectFileItems[] = {
     {"&Edit...", "", false, true},
@@ -235,8 +237,8 @@ void frmWpjProjectManager::BuildMenus()
     for (QMenu *menu : {mnuFile, mnuEdit, mnuView, mnuTools, mnuHelp})
         menuBar()->addMenu(menu);
     const std::pair<QList<QAction *> *, int> arrays[] = {
-        {&mnuFileItem, 0},        {&mnuEditItem, 0}, {&mnuViewItem, 0},  {&mnuToolsItem, 0},
-        {&mnuProjectFileItem, 0}, {&mnuHelpItem, 0}, {&mnuFolderItem, 0}};
+        {&mnuFileItem, 0},        {&mnuEditItem, 0}, {&mnuViewItem, 0},   {&mnuToolsItem, 0},
+        {&mnuProjectFileItem, 0}, {&mnuHelpItem, 0}, {&mnuFolderItem, 0}, {&mnuNewFileItem, 0}};
     for (const auto &[items, unused] : arrays) {
         Q_UNUSED(unused);
         for (int index = 0; index < items->size(); ++index)
@@ -451,6 +453,8 @@ void frmWpjProjectManager::MenuClick(const QList<QAction *> &items, int index)
         default:
             break;
         }
+    } else if (&items == &mnuNewFileItem) {
+        NewFileClick(index);
     } else if (&items == &mnuProjectFileItem) {
         if (index == 0)
             EditSelectedFiles();
@@ -519,6 +523,23 @@ void frmWpjProjectManager::MenuClick(const QList<QAction *> &items, int index)
         else if (index == 3)
             ShowAboutBox(this);
     }
+}
+
+void frmWpjProjectManager::NewFileClick(int index)
+{
+    // the shortcuts reach the items while the File menu's New File is disabled
+    const QString folder = SelectedFolder();
+    if (App().project.gProjectName.isEmpty() || folder.isEmpty())
+        return;
+    if (index == 0)
+        NewProjectDocument(folder);
+    else if (index == 2)
+        NewProjectDocumentFromTemplate(folder);
+    else if (index == 3)
+        NewProjectDocumentFromDefinition(folder);
+    else if (index == 5)
+        ImportFilesIntoFolder(folder);
+    RefreshExplorerCommands();
 }
 
 void frmWpjProjectManager::pmToolbar()

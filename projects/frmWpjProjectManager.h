@@ -123,6 +123,11 @@ public:
     void pmCopy();
     // Copies the copied files into the listed folder, asking before replacing a file.
     void pmPaste();
+    // Copies the files into the folder (with a trailing "/"), in their order: an existing file is
+    // replaced only as the replace question answers (one, all, skip, or cancel the rest), a file
+    // onto itself is left whole, a failed copy is reported and the next file follows. The rows
+    // of the copied files are added or replaced.
+    void CopyFilesIntoFolder(const QStringList &sources, const QString &folder);
     // The file commands: open the selected files in the editor; move them to the trash.
     void EditSelectedFiles();
     void DeleteSelectedFiles();
@@ -151,6 +156,7 @@ private:
     void BuildToolbars();
     void BuildLayout();
     void MenuClick(const QList<QAction *> &items, int index);
+    void NewFileClick(int index);
     void FileListPress(Qt::MouseButton button, Qt::KeyboardModifiers modifiers,
                        const QPoint &globalPos);
     void FileListItemClick();
@@ -171,7 +177,7 @@ private:
         QHash<qint64, QString> minutes;
         QList<QTreeWidgetItem *> rows; // made, to be added to the list in one go
         int folder = -1;               // the listed folder, open while it is read
-        FileFacts file; // what one look at the file being added told
+        FileFacts file;                // what one look at the file being added told
     };
     void AddFileListItem(const QFileInfo &file, TypeCache &cache);
     void AddRow(const QFileInfo &file, const TypeOfExtension &type, TypeCache &cache);

@@ -5,6 +5,7 @@
 #include "core/FileIconStore.h"
 #include "core/HourglassPointer.h"
 #include "documents/DocumentCommands.h"
+#include "documents/FolderBrowserPane.h"
 #include "platform/Platform.h"
 #include "platform/TextProvider.h"
 #include "platform/UtilityLibrary.h"
@@ -18,7 +19,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QStorageInfo>
 #include <QStyle>
 
 #include <optional>
@@ -32,28 +32,12 @@ static QString WithSlash(const QString &path)
 
 QStringList FileLists::DriveRoots()
 {
-    QStringList roots{QStringLiteral("/"), WithSlash(QDir::homePath())};
-    for (const QStorageInfo &volume : QStorageInfo::mountedVolumes()) {
-        const QString root = volume.rootPath();
-        // the volumes a user mounts, not the system's own file systems
-        if (root.startsWith(u"/media/") || root.startsWith(u"/mnt/") ||
-            root.startsWith(u"/run/media/")) {
-            if (!roots.contains(WithSlash(root)))
-                roots << WithSlash(root);
-        }
-    }
-    return roots;
+    return FolderBrowserPane::VolumeRoots();
 }
 
 QString FileLists::DriveOf(const QString &path)
 {
-    const QString folder = WithSlash(path);
-    QString best = QStringLiteral("/");
-    for (const QString &root : DriveRoots()) {
-        if (folder.startsWith(root) && root.size() > best.size())
-            best = root;
-    }
-    return best;
+    return FolderBrowserPane::VolumeOf(path);
 }
 
 // Enter in the file list works the in button, Delete in the chosen list the out button.

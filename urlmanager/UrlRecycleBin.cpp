@@ -52,6 +52,7 @@ void frmUmrShortCut::cmdDeleteClick()
     const int count = ShortCutList->topLevelItemCount();
     SetWanted(*cmdSelect, count > 0);
     SetWanted(*cmdFindUrl, count > 0);
+    ResetBookmarkDocumentList();
     if (count > 0)
         ShortCutList->setCurrentItem(ShortCutList->topLevelItem(std::min(i, count - 1)));
     RefreshCountsCaption();

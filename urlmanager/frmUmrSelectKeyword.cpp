@@ -68,8 +68,11 @@ void frmUmrSelectKeyword::cmdOkClick()
         const QString wanted = keyword->text(0).trimmed();
         for (int i = 0; i < urls.topLevelItemCount(); ++i) {
             QTreeWidgetItem *row = urls.topLevelItem(i);
-            if (row->text(2).trimmed().compare(wanted, Qt::CaseInsensitive) == 0)
+            if (row->text(2).trimmed().compare(wanted, Qt::CaseInsensitive) == 0) {
                 m_manager.MarkRow(*row, true);
+                m_manager.EnableSingleDocButtons();
+                m_manager.SetCmdOk();
+            }
         }
     }
     accept();
@@ -95,6 +98,15 @@ void frmUmrShortCut::SelectAllUrls(bool marked)
         if (!marked || !row->text(1).isEmpty())
             MarkRow(*row, marked);
     }
+    if (marked) {
+        FillBookmarkDocumentList();
+        EnableSingleDocButtons();
+        SetCmdOk();
+    } else {
+        DocumentList->clear();
+        for (QPushButton *b : {cmdSingleDoc[0], cmdSingleDoc[1], cmdMultipleDoc})
+            SetWanted(*b, false);
+    }
     ShortCutListClick();
 }
 
@@ -104,6 +116,8 @@ void frmUmrShortCut::SelectUrlsByKeyword()
         frmUmrSelectKeyword picker(*this);
         picker.exec();
     }
+    FillBookmarkDocumentList();
+    SetCmdOk();
     ShortCutListClick();
 }
 

@@ -5,6 +5,7 @@
 #include "core/EditorWindow.h"
 #include "core/Global.h"
 #include "core/HourglassPointer.h"
+#include "documents/FolderBrowserPane.h"
 #include "platform/Platform.h"
 #include "platform/UZUrlBdr.h"
 #include "platform/UtilityLibrary.h"
@@ -30,6 +31,7 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QToolButton>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -70,7 +72,8 @@ frmUmrShortCut::frmUmrShortCut(QWidget *parent)
       RecycleBinList(ListView(PicRecycled, "RecycleBinList")),
       KeywordList(ListView(PicKeywords, "KeywordList")),
       Frame6(Named(new QGroupBox(PicImport), "Frame6")),
-      Frame7(Named(new QGroupBox(PicImport), "Frame7")), FileList(ListView(Frame6, "FileList")),
+      Frame7(Named(new QGroupBox(PicImport), "Frame7")),
+      Browser(Named(new FolderBrowserPane(Frame6), "Browser")), FileList(Browser->FileList),
       UrlList(ListView(Frame7, "UrlList")), DocumentList(ListView(PicDocuments, "DocumentList")),
       Frame2(Named(new QGroupBox(this), "Frame2")), Frame3(Named(new QGroupBox(this), "Frame3")),
       Frame5(Named(new QGroupBox(PicDocuments), "Frame5")),
@@ -93,10 +96,8 @@ frmUmrShortCut::frmUmrShortCut(QWidget *parent)
       cmdChange(Named(new QPushButton(PicKeywords), "cmdChange")),
       cmdRemove(Named(new QPushButton(PicKeywords), "cmdRemove")),
       CKeyAdd(Named(new QLineEdit(PicKeywords), "CKeyAdd")),
-      cmdAddNewKey(Named(new QPushButton(PicKeywords), "cmdAddNewKey")),
-      Drive1(Named(new QComboBox(PicImport), "Drive1")),
-      Dir1(Named(new QListWidget(PicImport), "Dir1")),
-      cmdIn(Named(new QToolButton(PicImport), "cmdIn")),
+      cmdAddNewKey(Named(new QPushButton(PicKeywords), "cmdAddNewKey")), Drive1(Browser->Drive1),
+      Dir1(Browser->Dir1), cmdIn(Named(new QToolButton(PicImport), "cmdIn")),
       cmdOut(Named(new QToolButton(PicImport), "cmdOut")),
       cmdImport(Named(new QPushButton(PicImport), "cmdImport")),
       cmdSet(Named(new QPushButton(PicDocuments), "cmdSet")),
@@ -153,9 +154,15 @@ frmUmrShortCut::frmUmrShortCut(QWidget *parent)
                        static_cast<QWidget *>(CSelected), static_cast<QWidget *>(CActiveDoc),
                        static_cast<QWidget *>(CAllDoc), static_cast<QWidget *>(cmdSelect)})
         w->setProperty("hasCommand", true);
+    for (QWidget *w : {cmdSet, cmdChangeFolder, cmdSingleDoc[0], cmdSingleDoc[1], cmdMultipleDoc})
+        w->setProperty("hasCommand", true);
     for (QAction *item : mnuSelectItem)
         item->setProperty("hasCommand", true);
-    for (int i : {0, 1, 2, 4, 7})
+    CCreate->setProperty("hasCommand", true);
+    for (QWidget *w : {static_cast<QWidget *>(cmdIn), static_cast<QWidget *>(cmdOut),
+                       static_cast<QWidget *>(cmdImport)})
+        w->setProperty("hasCommand", true);
+    for (int i : {0, 1, 2, 4, 5, 7})
         mnuCreateItem[i]->setProperty("hasCommand", true);
 
     // 8-11. the states after loading
@@ -230,12 +237,39 @@ frmUmrShortCut::frmUmrShortCut(QWidget *parent)
     connect(mnuCreateItem[4], &QAction::triggered, this,
             [this] { CSelected->setChecked(!CSelected->isChecked()); });
     connect(mnuCreateItem[2], &QAction::triggered, this, [this] { cmdDeleteClick(); });
-    connect(Dir1, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
-        ShowShortcutFolder(item->data(Qt::UserRole).toString());
+    connect(Browser, &FolderBrowserPane::FolderChanged, this, [this] { SetWanted(*cmdIn, false); });
+    connect(Browser, &FolderBrowserPane::FileSelectionChanged, this,
+            [this] { SetWanted(*cmdIn, !FileList->selectedItems().isEmpty()); });
+    connect(Browser, &FolderBrowserPane::FileListEnter, this, [this] {
+        if (cmdIn->isEnabled())
+            cmdInClick();
     });
-    connect(Drive1, &QComboBox::activated, this,
-            [this](int i) { ShowShortcutFolder(Drive1->itemText(i)); });
-    for (QTreeWidget *list : {ShortCutList, RecycleBinList, KeywordList})
+    connect(UrlList, &QTreeWidget::itemSelectionChanged, this,
+            [this] { SetWanted(*cmdOut, HasSelectedItem(*UrlList)); });
+    connect(cmdIn, &QToolButton::clicked, this, [this] { cmdInClick(); });
+    connect(cmdOut, &QToolButton::clicked, this, [this] { cmdOutClick(); });
+    connect(cmdImport, &QPushButton::clicked, this, [this] { cmdImportClick(); });
+    UrlList->installEventFilter(this);
+    connect(cmdSet, &QPushButton::clicked, this, [this] { cmdSetClick(); });
+    connect(CCreate, &QPushButton::clicked, this, [this] { CCreateClick(); });
+    connect(mnuCreateItem[5], &QAction::triggered, this, [this] { CreateSelectedShortcut(); });
+    connect(cmdMultipleDoc, &QPushButton::clicked, this, [this] { cmdMultipleDocClick(); });
+    connect(cmdSingleDoc[0], &QPushButton::clicked, this, [this] { cmdSingleDocClick(0); });
+    connect(cmdSingleDoc[1], &QPushButton::clicked, this, [this] { cmdSingleDocClick(1); });
+    connect(cmdChangeFolder, &QPushButton::clicked, this, [this] { cmdChangeFolderClick(); });
+    connect(CFolder, &QLineEdit::textChanged, this, [](const QString &text) {
+        App().settings.gQuickDocsPath = text.isEmpty() ? QString() : Utility().WithBackslash(text);
+    });
+    connect(DocumentList, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *row) {
+        SetWanted(*cmdSet, row->isSelected());
+        // one plain click on a row opens its properties
+        if (row->isSelected() && myPlainClick) {
+            myPlainClick = false;
+            cmdSetClick();
+        }
+    });
+    DocumentList->viewport()->installEventFilter(this);
+    for (QTreeWidget *list : {ShortCutList, RecycleBinList, KeywordList, DocumentList})
         list->installEventFilter(this);
     ShortCutList->viewport()->installEventFilter(this);
 }
@@ -255,8 +289,6 @@ void frmUmrShortCut::LayOut()
     RecycleBinList->setColumnCount(3);
     KeywordList->setColumnCount(1);
     KeywordList->setHeaderHidden(true);
-    FileList->setColumnCount(1);
-    FileList->setHeaderHidden(true);
     UrlList->setColumnCount(1);
     UrlList->setHeaderHidden(true);
     DocumentList->setColumnCount(10);
@@ -292,22 +324,30 @@ void frmUmrShortCut::LayOut()
     cmdOut->setIcon(style()->standardIcon(QStyle::SP_ArrowLeft));
     cmdIn->setAccessibleName(QStringLiteral(">"));
     cmdOut->setAccessibleName(QStringLiteral("<"));
-    (new QVBoxLayout(Frame6))->addWidget(FileList);
+    (new QVBoxLayout(Frame6))->addWidget(Browser);
     (new QVBoxLayout(Frame7))->addWidget(UrlList);
-    for (QString drive = LogicalDriveList(); !drive.isEmpty();) {
-        const QString root = PopNulSeparated(drive);
-        if (!root.isEmpty())
-            Drive1->addItem(root);
-    }
+    FileList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    UrlList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    Browser->SetNameFilters({QStringLiteral("*.url")});
+    // only the shortcut files that hold an address, named without their extension
+    Browser->SetRowMaker([](QListWidgetItem &row, const QString &path) {
+        const QString url =
+            ReadProfileString(QStringLiteral("Url"), QStringLiteral("InternetShortcut"), path);
+        if (url.isEmpty())
+            return false;
+        row.setText(Utility().BaseName(path));
+        row.setIcon(UrlManagerImage(UrlSchemeIconKey(GetUrlSchemeClass(url))));
+        return true;
+    });
     auto *import = new QGridLayout(PicImport);
     import->setContentsMargins(0, 0, 0, 0);
-    import->addWidget(Drive1, 0, 0);
-    import->addWidget(Dir1, 1, 0, 3, 1);
-    import->addWidget(Frame6, 0, 1, 4, 1);
-    import->addWidget(cmdIn, 1, 2);
-    import->addWidget(cmdOut, 2, 2);
-    import->addWidget(Frame7, 0, 3, 4, 1);
-    import->addWidget(cmdImport, 4, 3);
+    import->addWidget(Frame6, 0, 0, 4, 1);
+    import->addWidget(cmdIn, 1, 1);
+    import->addWidget(cmdOut, 2, 1);
+    import->addWidget(Frame7, 0, 2, 4, 1);
+    import->addWidget(cmdImport, 4, 2);
+    import->setColumnStretch(0, 3);
+    import->setColumnStretch(2, 1);
 
     CFolder->setReadOnly(true);
     Label1->setBuddy(CFolder);
@@ -513,33 +553,13 @@ void frmUmrShortCut::SelectTab(int index)
 
 void frmUmrShortCut::ShowShortcutFolder(const QString &folder)
 {
-    ShortcutFolder = folder;
-    const QDir dir(folder);
-    const QString drive = [&] {
-        QString best = QStringLiteral("/");
-        for (int i = 0; i < Drive1->count(); ++i) {
-            const QString root = Drive1->itemText(i);
-            if (QDir::cleanPath(folder + u'/').startsWith(QDir::cleanPath(root)) &&
-                root.size() > best.size())
-                best = root;
-        }
-        return best;
-    }();
-    Drive1->setCurrentText(drive);
-    Dir1->clear();
-    if (!folder.isEmpty() && dir.exists()) {
-        QDir up(dir);
-        if (up.cdUp() && up.absolutePath() != dir.absolutePath()) {
-            auto *parent = new QListWidgetItem(QStringLiteral(".."), Dir1);
-            parent->setData(Qt::UserRole, up.absolutePath());
-        }
-        for (const QString &sub : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
-            auto *item = new QListWidgetItem(style()->standardIcon(QStyle::SP_DirIcon), sub, Dir1);
-            item->setData(Qt::UserRole, dir.absoluteFilePath(sub));
-        }
-    }
-    File1 = folder.isEmpty() ? QStringList()
-                             : dir.entryList({QStringLiteral("*.url")}, QDir::Files, QDir::Name);
+    Browser->SetHomeFolder(folder);
+    Browser->SetFolder(folder);
+}
+
+QStringList frmUmrShortCut::File1() const
+{
+    return Browser->FileNames();
 }
 
 void frmUmrShortCut::PrepareCreateMenu()
@@ -583,7 +603,7 @@ bool frmUmrShortCut::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
-        QPushButton *target = nullptr;
+        QAbstractButton *target = nullptr;
         if (watched == ShortCutList && (key == Qt::Key_Return || key == Qt::Key_Enter))
             target = cmdEdit;
         else if (watched == ShortCutList && key == Qt::Key_Delete)
@@ -592,11 +612,31 @@ bool frmUmrShortCut::eventFilter(QObject *watched, QEvent *event)
             target = cmdDeleteBin;
         else if (watched == KeywordList && key == Qt::Key_Delete)
             target = cmdRemove;
+        else if (watched == UrlList && key == Qt::Key_Delete)
+            target = cmdOut;
+        else if (watched == UrlList && (key == Qt::Key_Return || key == Qt::Key_Enter))
+            target = cmdImport;
+        if (watched == DocumentList && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            const QList<QTreeWidgetItem *> selected = DocumentList->selectedItems();
+            if (!selected.isEmpty()) {
+                DocumentList->setCurrentItem(selected.first());
+                SetWanted(*cmdSet, true);
+                cmdSetClick();
+            }
+            return true;
+        }
         if (target) {
             if (target->isEnabled())
                 target->click();
             return true;
         }
+    }
+    if (watched == DocumentList->viewport() && event->type() == QEvent::MouseButtonPress) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        myPlainClick =
+            mouse->button() == Qt::LeftButton &&
+            (mouse->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) ==
+                Qt::NoModifier;
     }
     if (watched == ShortCutList->viewport() && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
@@ -619,11 +659,19 @@ void frmUmrShortCut::done(int result)
             HourglassPointer hourglass;
             SaveUrlList(*ShortCutList);
         }
-        for (QTreeWidget *list :
-             {ShortCutList, RecycleBinList, KeywordList, FileList, UrlList, DocumentList})
+        for (QTreeWidget *list : {ShortCutList, RecycleBinList, KeywordList, UrlList, DocumentList})
             list->clear();
+        FileList->clear();
     }
     QDialog::done(result);
+}
+
+void frmUmrShortCut::HideWhileBuilding()
+{
+    if (!isVisible())
+        return;
+    ShowAgain = true;
+    hide();
 }
 
 void ShowUrlManager()
@@ -631,7 +679,10 @@ void ShowUrlManager()
     HourglassPointer hourglass;
     EditorWindow *editor = TheEditor();
     frmUmrShortCut window(editor ? &editor->Frame() : nullptr);
-    window.exec();
+    do {
+        window.ShowAgain = false;
+        window.exec();
+    } while (window.ShowAgain);
 }
 
 } // namespace tav

@@ -23,10 +23,12 @@ class QPushButton;
 class QTabBar;
 class QToolButton;
 class QTreeWidget;
+class QTreeView;
 class QTreeWidgetItem;
 
 namespace tav {
 
+class FolderBrowserPane;
 class TextBox;
 class UZUrlBdr;
 
@@ -55,7 +57,10 @@ public:
     QTreeWidget *const KeywordList;
     QGroupBox *const Frame6;
     QGroupBox *const Frame7;
-    QTreeWidget *const FileList;
+    // The Internet Shortcuts tab's folder browser: its Drive1, Dir1 and FileList (the folder's
+    // shortcut files that hold a URL, each named without its extension, its path as tag).
+    FolderBrowserPane *const Browser;
+    QListWidget *const FileList;
     QTreeWidget *const UrlList;
     QTreeWidget *const DocumentList;
     QGroupBox *const Frame2;
@@ -82,7 +87,7 @@ public:
     QLineEdit *const CKeyAdd;
     QPushButton *const cmdAddNewKey;
     QComboBox *const Drive1;
-    QListWidget *const Dir1;
+    QTreeView *const Dir1;
     QToolButton *const cmdIn;
     QToolButton *const cmdOut;
     QPushButton *const cmdImport;
@@ -108,11 +113,14 @@ public:
     QString SingleDocTitle, SingleDocBkGround, SingleDocText, SingleDocLink, SingleDocALink,
         SingleDocVLink, SingleDocImage;
     bool SingleCanCreate = false;
+    // The window hides while it builds pages, so that they show in the editor; its opener
+    // shows it again (hiding a modal window ends its loop).
+    bool ShowAgain = false;
+    void HideWhileBuilding();
     // The bin's entries past the ones it shows, written back behind them.
     QList<BookmarkEntry> RecycledBeyondShown;
     // The shortcut files (*.url) of Dir1's folder, by name.
-    QStringList File1;
-    QString ShortcutFolder;
+    QStringList File1() const;
 
     void FreeSingleListCollection() { iSingleList.clear(); }
     static bool HasSelectedItem(const QTreeWidget &list);
@@ -174,6 +182,48 @@ public:
     void ShowAddLimitMessage();
     // Whether the list holds the keyword, blanks around it and case aside.
     bool KeywordListed(const QString &keyword) const;
+    // The Html Document(s) tab: a main row and one row per keyword of the marked bookmarks,
+    // each with the title, file name, background and colours of its page.
+    void FillBookmarkDocumentList();
+    static QString GetPersonalBookmarksTitle();
+    // Multiple Documents is enabled while every row has a title and a file name.
+    void SetCmdOk();
+    // Clears the rows once no bookmark is marked any more.
+    void ResetBookmarkDocumentList();
+    // Marking a bookmark offers the single page and the bookmark file.
+    void EnableSingleDocButtons();
+    // The folder the pages go to: the folder box, or a folder asked inside the open project.
+    // False when the question was cancelled.
+    bool EnsureBookmarkPath();
+    // Update: the selected row in the document properties dialog.
+    void cmdSetClick();
+    void cmdChangeFolderClick();
+    // The bookmark pages: Multiple Documents writes one page per keyword row and the main page
+    // into the destination folder; Single Document (index 0) one page of every keyword, saved
+    // in the project when one is open; index 1 the Netscape bookmark file.
+    void cmdMultipleDocClick();
+    void cmdSingleDocClick(int index);
+    void WriteBookmarkPageHead(TextBox &Texte, const QString &title, const QString &pagePath);
+    void WriteBookmarkPageBody(const QTreeWidgetItem &row, TextBox &Texte);
+    void WriteBookmarkPageFooter(TextBox &Texte);
+    static QString BuildBookmarkBodyAttributes(const QTreeWidgetItem &row);
+    // The single page; the seven values (title, background, text, link, active link, visited
+    // link colours and background picture) count only while a project is open.
+    void BuildBookmarkPage(TextBox &Texte, const QStringList &properties = {});
+    // Asks for the file's name (again while it is open in the editor), writes the marked
+    // bookmarks into Texte as a Netscape bookmark file, a folder per keyword, and saves it.
+    void ExportNetscapeBookmarks(TextBox &Texte);
+    // Internet Shortcut: a shortcut file in gInternetShortcut for each marked bookmark with a
+    // site name, then the count; a shortcut refused or not written takes the bookmark's mark
+    // away. Popup item 5 does the same for the selected bookmark.
+    void CCreateClick();
+    void CreateSelectedShortcut();
+    // The Internet Shortcuts tab: In puts the chosen shortcut files on the import list (each
+    // once), Out takes the first selected one off, Import adds their addresses that are not
+    // bookmarks yet, each named after its file.
+    void cmdInClick();
+    void cmdOutClick();
+    void cmdImportClick();
     // Dir1 and File1 on a folder, as a change of folder in the lists does.
     void ShowShortcutFolderForTest(const QString &folder) { ShowShortcutFolder(folder); }
 
@@ -198,6 +248,7 @@ private:
     bool m_urlSortAscending = false;
     bool m_binSortAscending = false;
     bool m_closed = false;
+    bool myPlainClick = false;
     int m_helpTopic = 148;
 };
 

@@ -140,8 +140,11 @@ void frmUmrShortCutEdit::cmdOkClick()
     const QString iconKey = UrlSchemeIconKey(GetUrlSchemeClass(url));
     row->setIcon(0, UrlManagerImage(iconKey));
     row->setData(0, UrlRowIconKeyRole, iconKey);
-    if (site.isEmpty())
+    if (site.isEmpty()) {
+        // as the user's unticking would: the rows of the pages go with the last mark
         m_manager.MarkRow(*row, false);
+        m_manager.ResetBookmarkDocumentList();
+    }
     accept();
 }
 

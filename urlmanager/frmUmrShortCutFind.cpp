@@ -145,6 +145,10 @@ void frmUmrShortCut::CSelectedClick()
     if (selected.isEmpty())
         return;
     MarkRow(*selected.first(), CSelected->isChecked());
+    if (CSelected->isChecked())
+        EnableSingleDocButtons();
+    else
+        ResetBookmarkDocumentList();
     ShortCutListClick();
 }
 

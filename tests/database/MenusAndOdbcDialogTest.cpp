@@ -4,6 +4,7 @@
 #include "database/DatabaseMenus.h"
 #include "database/OdbcSources.h"
 #include "database/frmDbcDatabaseODBC.h"
+#include "database/frmDfmDatabase.h"
 #include "database/frmDbcTablesList.h"
 
 #include "core/AppState.h"
@@ -123,11 +124,13 @@ TEST_F(OdbcDialogTest, ListsTheSourcesSortedAndFillsFromTheChosenOne)
         sources << d.cboDatasource->itemText(i);
     EXPECT_EQ(sources, (QStringList{"Maria", "Pg", "Second", "Shop"}));
     EXPECT_EQ(d.cboDatasource->currentText(), u"Shop");
+    EXPECT_EQ(d.cboDatasource->lineEdit()->selectedText(), u"Shop");
     EXPECT_EQ(d.txtUserName->text(), u"ann");
     EXPECT_EQ(d.windowTitle(), u"Open an ODBC Datasource");
 
     d.show();
     QApplication::setActiveWindow(&d);
+    EXPECT_EQ(d.cboDatasource->lineEdit()->selectedText(), u"Shop") << "typing replaces it";
     d.cboDatasource->setCurrentIndex(2);
     d.cboDatasourceClick();
     // no user remembered for that source: the database box, filled from the source's entry
@@ -157,7 +160,7 @@ TEST_F(OdbcDialogTest, OkBuildsTheConnectionAndAFailedAttemptComesBackWithTheEnt
         // the entries of the failed attempt are still there
         EXPECT_EQ(d.cboDatasource->currentText(), u"Nowhere");
         EXPECT_EQ(d.txtUserName->text(), u"ann");
-        OnNextModal<frmDbcTablesList>([](frmDbcTablesList &list) { list.cmdClose->click(); });
+        OnNextModal<frmDfmDatabase>([](frmDfmDatabase &form) { form.cmdCancel->click(); });
         // choosing a source fills its database and remembered user (none yet)
         d.cboDatasource->setCurrentIndex(d.cboDatasource->findText(QStringLiteral("Shop")));
         d.cboDatasourceClick();

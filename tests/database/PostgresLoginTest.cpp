@@ -4,6 +4,7 @@
 #include "database/DatabaseKinds.h"
 #include "database/DatabaseOpeners.h"
 #include "database/frmDbcTablesList.h"
+#include "database/frmDfmDatabase.h"
 
 #include "core/AppState.h"
 #include "platform/Platform.h"
@@ -12,6 +13,7 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -132,11 +134,11 @@ TEST_F(PostgresLoginTest, TheRightPasswordOpensTheServersDatabase)
 {
     Connection().gConnectString = QStringLiteral("ODBC;UID=tav;PWD=right-one");
     bool listed = false;
-    OnNextModal<frmDbcTablesList>([&](frmDbcTablesList &list) {
+    OnNextModal<frmDfmDatabase>([&](frmDfmDatabase &form) {
         listed = true;
-        EXPECT_EQ(list.CDataBase->text(), u"Pg");
-        EXPECT_EQ(list.CTables->topLevelItemCount(), 0) << "a fresh server has no user tables";
-        list.cmdClose->click();
+        EXPECT_EQ(form.CDataBase->text(), u"Pg");
+        EXPECT_EQ(form.CTables->topLevelItemCount(), 0) << "a fresh server has no user tables";
+        form.cmdCancel->click();
     });
     EXPECT_TRUE(OpenDatabaseForDataForm());
     EXPECT_TRUE(listed);

@@ -65,11 +65,21 @@ TEST_F(UrlManagerWindowTest, LoadsTheListsWithTheCountsCaptionAndTheStatesOfAFre
         {window.cmdDeleteBin, false},   {window.cmdDeleteAllBin, true},
         {window.cmdChangeFolder, true}, {window.cmdSingleDoc[0], false},
     };
-    const QList<QWidget *> built = {
-        window.cmdSelect,      window.CActiveDoc,     window.CAllDoc,           window.cmdFindUrl,
-        window.cmdGo,          window.CSelected,      window.cmdAddNew,         window.cmdEdit,
-        window.cmdDelete,      window.cmdUndeleteBin, window.cmdUndeleteAllBin, window.cmdDeleteBin,
-        window.cmdDeleteAllBin};
+    const QList<QWidget *> built = {window.cmdSelect,
+                                    window.CActiveDoc,
+                                    window.CAllDoc,
+                                    window.cmdFindUrl,
+                                    window.cmdGo,
+                                    window.CSelected,
+                                    window.cmdAddNew,
+                                    window.cmdEdit,
+                                    window.cmdDelete,
+                                    window.cmdUndeleteBin,
+                                    window.cmdUndeleteAllBin,
+                                    window.cmdDeleteBin,
+                                    window.cmdDeleteAllBin,
+                                    window.cmdChangeFolder,
+                                    window.CCreate};
     for (const auto &s : states) {
         EXPECT_EQ(window.WantsEnabled(*s.control), s.wanted)
             << s.control->objectName().toStdString();
@@ -224,15 +234,15 @@ TEST_F(UrlManagerWindowTest, TabsShowTheirFramesAndTheShortcutsTabGoesBackToItsF
     EXPECT_TRUE(window.cmdClose->isVisibleTo(&window));
     EXPECT_FALSE(window.Frame2->isEnabled());
     EXPECT_EQ(window.HelpTopic(), 172);
-    EXPECT_EQ(window.File1, QStringList{QStringLiteral("Site.url")});
+    EXPECT_EQ(window.File1(), QStringList{QStringLiteral("Site.url")});
 
     // elsewhere in the folders, then back to the tab: the shortcut folder again
     window.ShowShortcutFolderForTest(HomePath(QStringLiteral("shortcuts/sub")));
-    EXPECT_EQ(window.File1, QStringList{QStringLiteral("Other.url")});
+    EXPECT_EQ(window.File1(), QStringList{QStringLiteral("Other.url")});
     window.TabStrip1->setCurrentIndex(4);
     EXPECT_EQ(window.HelpTopic(), 173);
     window.TabStrip1->setCurrentIndex(3);
-    EXPECT_EQ(window.File1, QStringList{QStringLiteral("Site.url")});
+    EXPECT_EQ(window.File1(), QStringList{QStringLiteral("Site.url")});
     window.TabStrip1->setCurrentIndex(0);
     EXPECT_TRUE(window.Frame2->isEnabled());
     EXPECT_EQ(window.HelpTopic(), 148);

@@ -167,7 +167,7 @@ frmChannelDefinition::frmChannelDefinition(int language, QWidget *parent)
     layout->addLayout(form);
     layout->addWidget(items);
     layout->addWidget(PageList, 1);
-    AddButtonRow(*layout, {cmdOk, cmdCancel});
+    AddDialogButtons(*layout, {cmdOk, cmdCancel});
     resize(520, 460);
 
     connect(cmdOk, &QPushButton::clicked, this, [this] {

@@ -115,7 +115,7 @@ frmFilesFormat::frmFilesFormat(int language, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(lblFiles);
     layout->addWidget(FileList, 1);
-    AddButtonRow(*layout, {cmdConvert, cmdCancel});
+    AddDialogButtons(*layout, {cmdConvert, cmdCancel});
     resize(480, 340);
     connect(cmdConvert, &QPushButton::clicked, this, [this] {
         HitOk = true;

@@ -193,9 +193,9 @@ private:
 
 } // namespace
 
-QList<PageLink> PageLinks(QStringView page)
+QList<LinkInPage> LinksInPage(QStringView page)
 {
-    QList<PageLink> links;
+    QList<LinkInPage> links;
     LineCounter lines(page);
     const qsizetype n = page.size();
     qsizetype i = 0;
@@ -362,7 +362,7 @@ QList<BrokenLink> FindBrokenLinks(const QString &siteFolder, const QString &http
         ++read;
         TextEncoding encoding = TextEncoding::Utf8;
         const QString text = DecodeTextBytes(file.readAll(), encoding);
-        for (const PageLink &link : PageLinks(text)) {
+        for (const LinkInPage &link : LinksInPage(text)) {
             const std::optional<QString> target = LocalTarget(link.link, page, httpRoot);
             if (target && !finder.Exists(*target))
                 broken.append({page, link.line, link.link});
@@ -397,7 +397,7 @@ frmLinksValidator::frmLinksValidator(int language, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(lblSummary);
     layout->addWidget(LinksList, 1);
-    AddButtonRow(*layout, {cmdClose});
+    AddDialogButtons(*layout, {cmdClose});
     resize(600, 380);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
 }

@@ -28,14 +28,14 @@ public:
 };
 
 // One href or src value of a page, as written, with the line it starts on (from 1).
-struct PageLink
+struct LinkInPage
 {
     int line = 0;
     QString link;
 };
 // The href and src values of the tags of a page; comments, scripts, style sheets and server
 // blocks ("<% %>", "<? ?>") are passed over.
-QList<PageLink> PageLinks(QStringView page);
+QList<LinkInPage> LinksInPage(QStringView page);
 
 // The path, relative to the site, that a link of the page (a path relative to the site) points
 // to; none for a link that is not checked: an anchor of the page, an address of another site,

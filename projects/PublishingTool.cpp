@@ -76,7 +76,7 @@ QString PublishingTool::SiteFolder(const QString &folder)
     return folder.endsWith(u'/') ? folder : folder + u'/';
 }
 
-void AddButtonRow(QBoxLayout &layout, std::initializer_list<QPushButton *> buttons)
+void AddDialogButtons(QBoxLayout &layout, std::initializer_list<QPushButton *> buttons)
 {
     auto *row = new QHBoxLayout;
     row->addStretch();

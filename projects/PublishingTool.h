@@ -60,7 +60,7 @@ private:
 };
 
 // Puts the dialog's buttons at the bottom right of its layout, in order.
-void AddButtonRow(QBoxLayout &layout, std::initializer_list<QPushButton *> buttons);
+void AddDialogButtons(QBoxLayout &layout, std::initializer_list<QPushButton *> buttons);
 
 // The line break of a save format: 1 CR LF, 2 LF, 3 CR; any other value CR LF.
 QByteArray LineBreakOf(int saveFormat);

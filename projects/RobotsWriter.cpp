@@ -97,7 +97,7 @@ frmRobotsFile::frmRobotsFile(int language, QWidget *parent)
     layout->addWidget(lblFolders);
     layout->addWidget(FolderList, 1);
     layout->addWidget(lblFile);
-    AddButtonRow(*layout, {cmdOk, cmdCancel});
+    AddDialogButtons(*layout, {cmdOk, cmdCancel});
     resize(420, 360);
 
     connect(cmdOk, &QPushButton::clicked, this, [this] {

@@ -12,6 +12,7 @@
 #include "mainwindow/frmTavEditor.h"
 #include "platform/impl/InstallQtPlatform.h"
 #include "projects/ModProject.h"
+#include "projects/PublishingTools.h"
 
 #include <QApplication>
 
@@ -30,6 +31,7 @@ int main(int argc, char **argv)
     tav::InstallQtPlatform();
     tav::ProvideImageMapEditor();
     tav::ProvideTablePageBuilder();
+    tav::RegisterPublishingTools();
     tav::SetProgramArguments(QApplication::arguments().mid(1));
     tav::SetExitProcedures({.UpdateDocumentCountStates = [] { tav::UpdateDocumentCountStates(); },
                             .ReleaseProjects = [] { tav::ReleaseProjects(); }});

@@ -90,6 +90,14 @@ template <int Viewer> std::optional<bool> ExternalViewer(const Facts &f)
 {
     return f.viewerSet[Viewer] && Viewable(f);
 }
+std::optional<bool> ProjectWithHttpRoot(const Facts &f)
+{
+    return f.projectOpen && f.httpRoot;
+}
+std::optional<bool> ProjectWithoutDocument(const Facts &f)
+{
+    return f.projectOpen && !f.documentOpen;
+}
 std::optional<bool> AnyTool(const Facts &f)
 {
     return f.hasSpider || f.hasActiveChannel || f.hasLinksValidator || f.hasFilesConverter;
@@ -122,11 +130,15 @@ const ExplorerCommandRule kRules[] = {
     {G::Tools, 3, kVisible, ActiveChannel},
     {G::Tools, 4, kVisible, FilesConverter},
     {G::Tools, 5, kVisible, LinksValidator},
+    {G::Tools, 3, kEnabled, ProjectWithHttpRoot},
+    {G::Tools, 4, kEnabled, ProjectWithoutDocument},
+    {G::Tools, 5, kEnabled, ProjectWithoutDocument},
     {G::Folder, 0, kEnabled, ProjectOpen},
     {G::Folder, 1, kEnabled, FolderRule},
     {G::Folder, 2, kEnabled, FolderRule},
     {G::Folder, 3, kVisible, Spider},
     {G::Folder, 4, kVisible, Spider},
+    {G::Folder, 4, kEnabled, ProjectOpen},
     {G::ProjectFile, 0, kEnabled, EditableFileSelected},
     {G::ProjectFile, 1, kEnabled, FileSelected},
     {G::ProjectFile, 2, kEnabled, FileSelected},
@@ -157,6 +169,10 @@ const ExplorerCommandRule kRules[] = {
     {G::ViewersToolbar, 15, kVisible, LinksValidator},
     {G::ViewersToolbar, 16, kVisible, FilesConverter},
     {G::ViewersToolbar, 17, kVisible, AnyTool},
+    {G::ViewersToolbar, 13, kEnabled, ProjectOpen},
+    {G::ViewersToolbar, 14, kEnabled, ProjectWithHttpRoot},
+    {G::ViewersToolbar, 15, kEnabled, ProjectWithoutDocument},
+    {G::ViewersToolbar, 16, kEnabled, ProjectWithoutDocument},
 };
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "platform/UtilityLibrary.h"
 #include "projects/ProjectDialogs.h"
 #include "projects/ProjectStore.h"
+#include "projects/PublishingTools.h"
 #include "projects/Projects.h"
 #include "projects/frmWpjNewProject.h"
 #include "projects/frmWpjProjectManager.h"
@@ -52,6 +53,15 @@ static void BindEngines()
 {
     if (EditorWindow *editor = TheEditor())
         editor->BindEnginesToActiveDocument();
+}
+
+// A project just opened or created has its files' line ends checked against its server.
+static void VerifyFilesFormatWhenConverterInstalled()
+{
+    if (!App().settings.gHasFilesConverter)
+        return;
+    HourglassPointer hourglass;
+    VerifyProjectFilesFormat();
 }
 
 static void ShowNoProjectWarning()
@@ -156,6 +166,7 @@ void OpenProject()
         explorer->pmGetLocalDir(c.gProjectLocalFolder, -1);
     }
     UpdateDocumentCountStates();
+    VerifyFilesFormatWhenConverterInstalled();
 }
 
 void CloseProject()
@@ -223,6 +234,7 @@ void CreateNewProject()
     // the engines take the project's flag and folder at once
     BindEngines();
     UpdateDocumentCountStates();
+    VerifyFilesFormatWhenConverterInstalled();
 }
 
 void ShowProjectsManager()

@@ -10,6 +10,7 @@
 #include "projects/ModProject.h"
 #include "projects/ProjectDialogs.h"
 #include "projects/ProjectNewDocuments.h"
+#include "projects/PublishingTools.h"
 #include "projects/frmWpjImportFile.h"
 #include "projects/frmWpjProjectInfo.h"
 
@@ -335,6 +336,11 @@ void frmWpjProjectManager::BuildToolbars()
     for (int button = 2; button <= 11; ++button)
         connect(ViewersToolbarButtons[button], &QAction::triggered, this,
                 [this, button] { PreviewSelectedFile(button); });
+    connect(ViewersToolbarButtons[13], &QAction::triggered, this, [] { MakeProjectRobotsFile(); });
+    connect(ViewersToolbarButtons[14], &QAction::triggered, this, [] { MakeProjectChannel(); });
+    connect(ViewersToolbarButtons[15], &QAction::triggered, this, [] { ValidateProjectLinks(); });
+    connect(ViewersToolbarButtons[16], &QAction::triggered, this,
+            [] { VerifyProjectFilesFormat(); });
 }
 
 void frmWpjProjectManager::BuildLayout()
@@ -470,6 +476,8 @@ void frmWpjProjectManager::MenuClick(const QList<QAction *> &items, int index)
             RenameProjectFolder();
         else if (index == 2)
             DeleteProjectFolder();
+        else if (index == 4)
+            MakeProjectRobotsFile();
     } else if (&items == &mnuEditItem) {
         if (index == 3)
             pmCopy();
@@ -504,6 +512,12 @@ void frmWpjProjectManager::MenuClick(const QList<QAction *> &items, int index)
     } else if (&items == &mnuToolsItem) {
         if (index == 2)
             ShowProjectsManager();
+        else if (index == 3)
+            MakeProjectChannel();
+        else if (index == 4)
+            VerifyProjectFilesFormat();
+        else if (index == 5)
+            ValidateProjectLinks();
     } else if (&items == &mnuHelpItem) {
         if (index == 0)
             Utility().HelpContents(QStringLiteral("Tavelo.hlp"));

@@ -42,26 +42,6 @@ inline QString InsertedText(const EngineItem &item, const QString &address,
     return text;
 }
 
-// While it lives, a dialog that opens unasked for is a failure, and is closed at once.
-class RefuseUnexpectedDialogs
-{
-public:
-    RefuseUnexpectedDialogs()
-    {
-        m_timer.setInterval(0);
-        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [] {
-            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
-                ADD_FAILURE() << "unexpected dialog " << dialog->objectName().toStdString();
-                dialog->reject();
-            }
-        });
-        m_timer.start();
-    }
-
-private:
-    QTimer m_timer;
-};
-
 class ScriptFixture : public OnePageFixture<ScriptEditor>
 {
 protected:

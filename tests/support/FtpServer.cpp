@@ -1,0 +1,145 @@
+#include "tests/support/FtpServer.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+namespace tav::test {
+
+namespace {
+
+// The system's Python, which has Debian's pyftpdlib (another python3 may come first in PATH).
+constexpr const char *Python = "/usr/bin/python3";
+
+int FreePort()
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (fd < 0)
+        return 0;
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    int port = 0;
+    if (::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0 &&
+        ::getsockname(fd, reinterpret_cast<sockaddr *>(&address), &length) == 0)
+        port = ntohs(address.sin_port);
+    ::close(fd);
+    return port;
+}
+
+// The server greets with "220" once it listens.
+bool Greets(int port)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (fd < 0)
+        return false;
+    timeval timeout{2, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(quint16(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bool greeted = false;
+    if (::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0) {
+        char reply[4] = {};
+        greeted = ::recv(fd, reply, 3, 0) == 3 && QByteArray(reply, 3) == "220";
+        ::send(fd, "QUIT\r\n", 6, 0);
+    }
+    ::close(fd);
+    return greeted;
+}
+
+} // namespace
+
+FtpServer::FtpServer() : m_dir(QDir::tempPath() + QStringLiteral("/tavelo-ftp-XXXXXX"))
+{
+    QDir(m_dir.path()).mkpath(QStringLiteral("root"));
+}
+
+FtpServer::~FtpServer()
+{
+    if (m_process.state() != QProcess::NotRunning) {
+        m_process.terminate();
+        if (!m_process.waitForFinished(5000)) {
+            m_process.kill();
+            m_process.waitForFinished(5000);
+        }
+    }
+}
+
+bool FtpServer::Installed()
+{
+    QProcess probe;
+    probe.start(QString::fromLatin1(Python), {QStringLiteral("-c"), QStringLiteral("import pyftpdlib")});
+    return probe.waitForFinished(10000) && probe.exitStatus() == QProcess::NormalExit &&
+           probe.exitCode() == 0;
+}
+
+QString FtpServer::Root() const
+{
+    return m_dir.path() + QStringLiteral("/root/");
+}
+
+QString FtpServer::Address() const
+{
+    return QStringLiteral("127.0.0.1:%1").arg(m_port);
+}
+
+bool FtpServer::WriteFile(const QString &relative, const QByteArray &content)
+{
+    const QString path = Root() + relative;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) >= 0;
+}
+
+QByteArray FtpServer::ReadFile(const QString &relative) const
+{
+    QFile file(Root() + relative);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool FtpServer::Start(bool writable, QString *error)
+{
+    m_port = FreePort();
+    QStringList arguments = {QStringLiteral("-m"),
+                             QStringLiteral("pyftpdlib"),
+                             QStringLiteral("-i"),
+                             QStringLiteral("127.0.0.1"),
+                             QStringLiteral("-p"),
+                             QString::number(m_port),
+                             QStringLiteral("-d"),
+                             Root(),
+                             QStringLiteral("-u"),
+                             QString::fromLatin1(User),
+                             QStringLiteral("-P"),
+                             QString::fromLatin1(Password)};
+    if (writable)
+        arguments << QStringLiteral("-w");
+    m_process.setProcessChannelMode(QProcess::MergedChannels);
+    m_process.start(QString::fromLatin1(Python), arguments);
+    if (!m_process.waitForStarted(10000)) {
+        *error = QStringLiteral("pyftpdlib did not start: ") + m_process.errorString();
+        return false;
+    }
+    const QDeadlineTimer deadline(20000);
+    while (!deadline.hasExpired()) {
+        if (m_process.state() == QProcess::NotRunning)
+            break;
+        if (Greets(m_port))
+            return true;
+        m_process.waitForFinished(50);
+    }
+    *error = QStringLiteral("pyftpdlib does not answer: ") + QString::fromUtf8(m_process.readAll());
+    return false;
+}
+
+} // namespace tav::test

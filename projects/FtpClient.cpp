@@ -274,6 +274,8 @@ bool FtpClient::Perform(const QByteArray &url)
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, 20L);
     curl_easy_setopt(easy, CURLOPT_FTP_RESPONSE_TIMEOUT, 60L);
     curl_easy_setopt(easy, CURLOPT_TCP_KEEPALIVE, 1L);
+    if (qEnvironmentVariableIsSet("TAV_FTP_DEBUG"))
+        curl_easy_setopt(easy, CURLOPT_VERBOSE, 1L);
     if (!m_login.isEmpty()) {
         curl_easy_setopt(easy, CURLOPT_USERNAME, m_login.constData());
         curl_easy_setopt(easy, CURLOPT_PASSWORD, m_password.constData());
@@ -318,8 +320,9 @@ bool FtpClient::List(const QString &folder, QList<FtpEntry> &entries)
         }
         // a server without the machine listing refuses the command: the usual listing then
         if (m_errorNumber == CURLE_LOGIN_DENIED || m_errorNumber == CURLE_COULDNT_CONNECT ||
-            m_errorNumber == CURLE_COULDNT_RESOLVE_HOST || m_errorNumber == CURLE_OPERATION_TIMEDOUT ||
-            m_errorNumber == ErrorAborted || m_errorNumber == CURLE_REMOTE_ACCESS_DENIED ||
+            m_errorNumber == CURLE_COULDNT_RESOLVE_HOST ||
+            m_errorNumber == CURLE_OPERATION_TIMEDOUT || m_errorNumber == ErrorAborted ||
+            m_errorNumber == CURLE_REMOTE_ACCESS_DENIED ||
             m_errorNumber == CURLE_PEER_FAILED_VERIFICATION)
             return false;
         listing.clear();

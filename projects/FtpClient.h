@@ -28,8 +28,8 @@ struct FtpEntry
 {
     QString name;
     bool folder = false;
-    qint64 size = -1;    // -1: the server did not say
-    QDateTime modified;  // UTC; invalid when the server did not say
+    qint64 size = -1;   // -1: the server did not say
+    QDateTime modified; // UTC; invalid when the server did not say
 };
 
 // Reads a listing in the machine form (MLSD) or, failing that, the usual "ls -l" form; "." and
@@ -65,8 +65,8 @@ public:
     int ErrorNumber() const { return m_errorNumber; }
     QString ErrorDescription() const { return m_errorDescription; }
     // Error numbers of ours, beside libcurl's.
-    static constexpr int ErrorAborted = 42;     // CURLE_ABORTED_BY_CALLBACK
-    static constexpr int ErrorLocalFile = 75;   // the local file could not be read or written
+    static constexpr int ErrorAborted = 42;   // CURLE_ABORTED_BY_CALLBACK
+    static constexpr int ErrorLocalFile = 75; // the local file could not be read or written
 
     struct Handle;
 

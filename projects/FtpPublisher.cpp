@@ -162,8 +162,9 @@ void FtpPublisher::PublishFolder(const QString &relative, bool existsRemotely)
         }
         QFile file(info.absoluteFilePath());
         if (!file.open(QIODevice::ReadOnly)) {
-            m_summary.failed.push_back({path, FtpClient::ErrorLocalFile,
-                                        FtpErrorText(FtpClient::ErrorLocalFile, file.errorString())});
+            m_summary.failed.push_back(
+                {path, FtpClient::ErrorLocalFile,
+                 FtpErrorText(FtpClient::ErrorLocalFile, file.errorString())});
             continue;
         }
         if (m_client.Upload(path, file)) {

@@ -12,8 +12,8 @@ class FtpClient;
 // What one publish did.
 struct FtpPublishSummary
 {
-    QStringList sent;         // files, relative to the local folder
-    QStringList foldersMade;  // folders, relative to the local folder
+    QStringList sent;        // files, relative to the local folder
+    QStringList foldersMade; // folders, relative to the local folder
     int unchanged = 0;
     struct Failure
     {

@@ -26,8 +26,9 @@ protected:
         QString error;
         ASSERT_TRUE(server.Start(writable, &error)) << error.toStdString();
     }
-    std::unique_ptr<FtpClient> Client(const QString &password = QString::fromLatin1(FtpServer::Password),
-                                      const QString &folder = {})
+    std::unique_ptr<FtpClient>
+    Client(const QString &password = QString::fromLatin1(FtpServer::Password),
+           const QString &folder = {})
     {
         FtpSite site = ParseFtpAddress(server.Address() + u'/' + folder, 21);
         return std::make_unique<FtpClient>(site, QString::fromLatin1(FtpServer::User), password);
@@ -68,16 +69,11 @@ TEST(FtpDownloadName, OneSafeComponent)
         const char *sent;
         const char *name;
     } cases[] = {
-        {"page.htm", "page.htm"},
-        {"../../.bashrc", "bashrc"},
-        {"/etc/passwd", "passwd"},
-        {"a\\b\\..\\c.htm", "c.htm"},
-        {"..", "download"},
-        {".", "download"},
-        {"", "download"},
-        {"...hidden", "hidden"},
-        {"x/", "download"},
-        {"new\nline.htm", "newline.htm"},
+        {"page.htm", "page.htm"},  {"../../.bashrc", "bashrc"},
+        {"/etc/passwd", "passwd"}, {"a\\b\\..\\c.htm", "c.htm"},
+        {"..", "download"},        {".", "download"},
+        {"", "download"},          {"...hidden", "hidden"},
+        {"x/", "download"},        {"new\nline.htm", "newline.htm"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(SafeDownloadName(QString::fromUtf8(c.sent)), QString::fromUtf8(c.name)) << c.sent;

@@ -78,7 +78,8 @@ FtpServer::~FtpServer()
 bool FtpServer::Installed()
 {
     QProcess probe;
-    probe.start(QString::fromLatin1(Python), {QStringLiteral("-c"), QStringLiteral("import pyftpdlib")});
+    probe.start(QString::fromLatin1(Python),
+                {QStringLiteral("-c"), QStringLiteral("import pyftpdlib")});
     return probe.waitForFinished(10000) && probe.exitStatus() == QProcess::NormalExit &&
            probe.exitCode() == 0;
 }
@@ -110,18 +111,12 @@ QByteArray FtpServer::ReadFile(const QString &relative) const
 bool FtpServer::Start(bool writable, QString *error)
 {
     m_port = FreePort();
-    QStringList arguments = {QStringLiteral("-m"),
-                             QStringLiteral("pyftpdlib"),
-                             QStringLiteral("-i"),
-                             QStringLiteral("127.0.0.1"),
-                             QStringLiteral("-p"),
-                             QString::number(m_port),
-                             QStringLiteral("-d"),
-                             Root(),
-                             QStringLiteral("-u"),
-                             QString::fromLatin1(User),
-                             QStringLiteral("-P"),
-                             QString::fromLatin1(Password)};
+    QStringList arguments = {QStringLiteral("-m"), QStringLiteral("pyftpdlib"),
+                             QStringLiteral("-i"), QStringLiteral("127.0.0.1"),
+                             QStringLiteral("-p"), QString::number(m_port),
+                             QStringLiteral("-d"), Root(),
+                             QStringLiteral("-u"), QString::fromLatin1(User),
+                             QStringLiteral("-P"), QString::fromLatin1(Password)};
     if (writable)
         arguments << QStringLiteral("-w");
     m_process.setProcessChannelMode(QProcess::MergedChannels);

@@ -274,8 +274,6 @@ bool FtpClient::Perform(const QByteArray &url)
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, 20L);
     curl_easy_setopt(easy, CURLOPT_FTP_RESPONSE_TIMEOUT, 60L);
     curl_easy_setopt(easy, CURLOPT_TCP_KEEPALIVE, 1L);
-    if (qEnvironmentVariableIsSet("TAV_FTP_DEBUG"))
-        curl_easy_setopt(easy, CURLOPT_VERBOSE, 1L);
     if (!m_login.isEmpty()) {
         curl_easy_setopt(easy, CURLOPT_USERNAME, m_login.constData());
         curl_easy_setopt(easy, CURLOPT_PASSWORD, m_password.constData());

@@ -111,15 +111,29 @@ QByteArray FtpServer::ReadFile(const QString &relative) const
 bool FtpServer::Start(bool writable, QString *error)
 {
     m_port = FreePort();
-    QStringList arguments = {QStringLiteral("-m"), QStringLiteral("pyftpdlib"),
-                             QStringLiteral("-i"), QStringLiteral("127.0.0.1"),
-                             QStringLiteral("-p"), QString::number(m_port),
-                             QStringLiteral("-d"), Root(),
-                             QStringLiteral("-u"), QString::fromLatin1(User),
-                             QStringLiteral("-P"), QString::fromLatin1(Password)};
-    if (writable)
-        arguments << QStringLiteral("-w");
+    // the server of "python3 -m pyftpdlib", with a read-only user when asked
+    static const char *const script =
+        "import sys\n"
+        "from pyftpdlib.authorizers import DummyAuthorizer\n"
+        "from pyftpdlib.handlers import FTPHandler\n"
+        "from pyftpdlib.servers import FTPServer\n"
+        "port, root, user, password, perm = sys.argv[1:]\n"
+        "authorizer = DummyAuthorizer()\n"
+        "authorizer.add_user(user, password, root, perm=perm)\n"
+        "FTPHandler.authorizer = authorizer\n"
+        "FTPServer(('127.0.0.1', int(port)), FTPHandler).serve_forever()\n";
+    const QStringList arguments = {QStringLiteral("-c"),
+                                   QString::fromLatin1(script),
+                                   QString::number(m_port),
+                                   Root(),
+                                   QString::fromLatin1(User),
+                                   QString::fromLatin1(Password),
+                                   writable ? QStringLiteral("elradfmwMT") : QStringLiteral("elr")};
+    // the server logs every command: into a file, since a pipe nobody reads would fill up and
+    // stop the server in the middle of a long run
     m_process.setProcessChannelMode(QProcess::MergedChannels);
+    m_process.setStandardInputFile(QProcess::nullDevice());
+    m_process.setStandardOutputFile(m_dir.path() + QStringLiteral("/server.log"));
     m_process.start(QString::fromLatin1(Python), arguments);
     if (!m_process.waitForStarted(10000)) {
         *error = QStringLiteral("pyftpdlib did not start: ") + m_process.errorString();
@@ -133,7 +147,9 @@ bool FtpServer::Start(bool writable, QString *error)
             return true;
         m_process.waitForFinished(50);
     }
-    *error = QStringLiteral("pyftpdlib does not answer: ") + QString::fromUtf8(m_process.readAll());
+    QFile log(m_dir.path() + QStringLiteral("/server.log"));
+    *error = QStringLiteral("pyftpdlib does not answer: ") +
+             QString::fromUtf8(log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray());
     return false;
 }
 

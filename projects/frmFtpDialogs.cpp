@@ -72,6 +72,7 @@ frmFtpPassword::frmFtpPassword(const QString &login, const QString &host, QWidge
     cmdOk->setText(T(u"FtpOkButton"));
     cmdOk->setDefault(true);
     cmdCancel->setText(T(u"FtpCancelButton"));
+    setMinimumWidth(360); // the caption stays whole
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(lblPassword);
     layout->addWidget(CPassword);

@@ -127,6 +127,7 @@ void frmFtpPublish::Publish()
     cmdPublish->setEnabled(false);
     cmdClose->setEnabled(false);
     cmdCancel->setEnabled(true);
+    ProgressBar->setValue(0);
     lblStatus->setText(T(u"FtpPublishComparing"));
     {
         FtpClient client(site, m_login, *password);

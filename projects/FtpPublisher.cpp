@@ -98,24 +98,29 @@ bool FtpPublisher::ConnectionLost(int number) const
     }
 }
 
+bool FtpPublisher::NoteFailure(const QString &path, bool stops)
+{
+    const int number = m_client.ErrorNumber();
+    if (number == FtpClient::ErrorAborted) {
+        m_stopped = true; // cancelled: not a failure of the file
+    } else if (stops || ConnectionLost(number)) {
+        m_summary.stopNumber = number;
+        m_summary.stopDescription = m_client.ErrorDescription();
+        m_stopped = true;
+    } else {
+        m_summary.failed.push_back({path, number, m_client.ErrorDescription()});
+    }
+    return m_stopped;
+}
+
 void FtpPublisher::PublishFolder(const QString &relative, bool existsRemotely)
 {
     QHash<QString, FtpEntry> remote;
     if (existsRemotely) {
         QList<FtpEntry> entries;
         if (!m_client.List(relative, entries)) {
-            if (m_client.ErrorNumber() == FtpClient::ErrorAborted) {
-                m_stopped = true;
-                return;
-            }
-            if (ConnectionLost(m_client.ErrorNumber()) || relative.isEmpty()) {
-                m_summary.stopNumber = m_client.ErrorNumber();
-                m_summary.stopDescription = m_client.ErrorDescription();
-                m_stopped = true;
-                return;
-            }
-            m_summary.failed.push_back(
-                {relative, m_client.ErrorNumber(), m_client.ErrorDescription()});
+            // without the site's own folder there is nothing to compare with
+            NoteFailure(relative, relative.isEmpty());
             return;
         }
         for (const FtpEntry &entry : std::as_const(entries))
@@ -133,14 +138,8 @@ void FtpPublisher::PublishFolder(const QString &relative, bool existsRemotely)
             const bool there = it != remote.constEnd() && it->folder;
             if (!there) {
                 if (!m_client.MakeFolder(path)) {
-                    if (ConnectionLost(m_client.ErrorNumber())) {
-                        m_summary.stopNumber = m_client.ErrorNumber();
-                        m_summary.stopDescription = m_client.ErrorDescription();
-                        m_stopped = true;
+                    if (NoteFailure(path, false))
                         return;
-                    }
-                    m_summary.failed.push_back(
-                        {path, m_client.ErrorNumber(), m_client.ErrorDescription()});
                     continue;
                 }
                 m_summary.foldersMade << path;
@@ -167,22 +166,10 @@ void FtpPublisher::PublishFolder(const QString &relative, bool existsRemotely)
                  FtpErrorText(FtpClient::ErrorLocalFile, file.errorString())});
             continue;
         }
-        if (m_client.Upload(path, file)) {
+        if (m_client.Upload(path, file))
             m_summary.sent << path;
-            continue;
-        }
-        const int number = m_client.ErrorNumber();
-        if (number == FtpClient::ErrorAborted) {
-            m_stopped = true;
+        else if (NoteFailure(path, false))
             return;
-        }
-        if (ConnectionLost(number)) {
-            m_summary.stopNumber = number;
-            m_summary.stopDescription = m_client.ErrorDescription();
-            m_stopped = true;
-            return;
-        }
-        m_summary.failed.push_back({path, number, m_client.ErrorDescription()});
     }
 }
 

@@ -50,6 +50,9 @@ private:
     void PublishFolder(const QString &relative, bool existsRemotely);
     bool KeepGoing();
     bool ConnectionLost(int number) const;
+    // Notes the client's last error for path; true when the publish stops there (cancelled, no
+    // connection, or stops asked).
+    bool NoteFailure(const QString &path, bool stops);
 
     FtpClient &m_client;
     QString m_local; // ends with "/"

@@ -14,27 +14,51 @@
 #include "platform/TextProvider.h"
 #include "platform/UtilityLibrary.h"
 
+#include <QVariant>
+
 #include <optional>
 
 namespace tav {
 
 namespace {
 
-// The tool of that ProgID as the class the caller needs; null when it cannot be created.
-template <typename Tool>
-std::unique_ptr<OptionalTool> CreateTool(const char16_t *progId, Tool *&tool)
+// One use of an FTP tool: made by its ProgID under the hourglass, then released, with its error
+// shown once the default pointer is back. A tool that cannot be made says so at once.
+template <typename Tool> class ToolCall
 {
-    std::unique_ptr<OptionalTool> created = OptionalTools().Create(QString::fromUtf16(progId));
-    tool = qobject_cast<Tool *>(created.get());
-    if (!tool)
-        created.reset();
-    return created;
-}
+public:
+    explicit ToolCall(const char16_t *progId) : m_hourglass(std::in_place)
+    {
+        m_object = OptionalTools().Create(QString::fromUtf16(progId));
+        m_tool = qobject_cast<Tool *>(m_object.get());
+        if (!m_tool) {
+            m_object.reset();
+            m_hourglass.reset();
+            ShowFtpError(429, FtpErrorText(429, {}));
+        }
+    }
+    explicit operator bool() const { return m_tool != nullptr; }
+    Tool *operator->() const { return m_tool; }
+    void Set(const char *name, const QVariant &value) { m_object->setProperty(name, value); }
+    // Releases the tool and restores the pointer; false, after the message, when the call
+    // raised an error.
+    bool End()
+    {
+        const FtpToolError error = *m_tool;
+        m_tool = nullptr;
+        m_object.reset();
+        m_hourglass.reset();
+        if (error.ErrorNumber == 0)
+            return true;
+        ShowFtpError(error.ErrorNumber, error.ErrorDescription);
+        return false;
+    }
 
-void ShowToolMissing()
-{
-    ShowFtpError(429, FtpErrorText(429, {}));
-}
+private:
+    std::optional<HourglassPointer> m_hourglass;
+    std::unique_ptr<OptionalTool> m_object;
+    Tool *m_tool = nullptr;
+};
 
 } // namespace
 
@@ -50,32 +74,25 @@ void ShowFtpError(int number, const QString &description)
 
 void OpenFileFromFtpServer()
 {
-    std::optional<HourglassPointer> hourglass(std::in_place);
-    if (!PrepareEmptyDocument())
-        return;
-    FtpSingleClient *client = nullptr;
-    std::unique_ptr<OptionalTool> tool = CreateTool(ProgIdFtpClient, client);
-    if (!client) {
-        hourglass.reset();
-        ShowToolMissing();
-        return;
+    {
+        HourglassPointer hourglass;
+        if (!PrepareEmptyDocument())
+            return;
     }
+    ToolCall<FtpSingleClient> client(ProgIdFtpClient);
+    if (!client)
+        return;
     const GeneralSettings &s = App().settings;
-    tool->setProperty("Language", App().gLangue);
-    tool->setProperty("DownloadPath", s.gDownload);
-    tool->setProperty("FTPRoot", s.gFTPUrl);
-    tool->setProperty("FTPPort", s.gFTPPort);
-    tool->setProperty("FtpLogin", s.gFTPLogin);
-    tool->setProperty("FTPPassword", QString());
-    tool->setProperty("FontName", s.gFontName);
+    client.Set("Language", App().gLangue);
+    client.Set("DownloadPath", s.gDownload);
+    client.Set("FTPRoot", s.gFTPUrl);
+    client.Set("FTPPort", s.gFTPPort);
+    client.Set("FtpLogin", s.gFTPLogin);
+    client.Set("FTPPassword", QString());
+    client.Set("FontName", s.gFontName);
     const QString path = client->OpenFileFromFTP();
-    const FtpToolError error = *client;
-    tool.reset();
-    hourglass.reset();
-    if (error.ErrorNumber != 0) {
-        ShowFtpError(error.ErrorNumber, error.ErrorDescription);
+    if (!client.End())
         return;
-    }
     if (path.isEmpty())
         return;
     if (App().gDocCount > 0 && IsDocumentOpen(path)) {
@@ -107,54 +124,35 @@ void SaveDocumentToFtp(const QString &Path)
                               vbExclamation);
         return;
     }
-    std::optional<HourglassPointer> hourglass(std::in_place);
-    FtpSingleClient *client = nullptr;
-    std::unique_ptr<OptionalTool> tool = CreateTool(ProgIdFtpClient, client);
-    if (!client) {
-        hourglass.reset();
-        ShowToolMissing();
+    ToolCall<FtpSingleClient> client(ProgIdFtpClient);
+    if (!client)
         return;
-    }
     const GeneralSettings &s = App().settings;
-    tool->setProperty("Language", App().gLangue);
-    tool->setProperty("FontName", s.gFontName);
-    tool->setProperty("FTPPort", s.gFTPPort);
+    client.Set("Language", App().gLangue);
+    client.Set("FontName", s.gFontName);
+    client.Set("FTPPort", s.gFTPPort);
     QString file = Path, address = s.gFTPUrl, login = s.gFTPLogin, password;
     client->SaveFileOnFTP(file, address, login, password);
-    const FtpToolError error = *client;
-    tool.reset();
-    hourglass.reset();
-    if (error.ErrorNumber != 0) {
-        ShowFtpError(error.ErrorNumber, error.ErrorDescription);
+    if (!client.End())
         return;
-    }
     if (frmTavDocument *active = ActiveDocument())
         active->Texte->setFocus();
 }
 
 void ConnectProjectToFtp()
 {
-    std::optional<HourglassPointer> hourglass(std::in_place);
-    FtpSiteManager *manager = nullptr;
-    std::unique_ptr<OptionalTool> tool = CreateTool(ProgIdSiteManager, manager);
-    if (!manager) {
-        hourglass.reset();
-        ShowToolMissing();
+    ToolCall<FtpSiteManager> manager(ProgIdSiteManager);
+    if (!manager)
         return;
-    }
     const CurrentProject &c = App().project;
-    tool->setProperty("Language", App().gLangue);
-    tool->setProperty("FontName", App().settings.gFontName);
-    tool->setProperty("BasePath", c.gProjectLocalFolder);
-    tool->setProperty("FTPRoot", c.gProjectFtpAddress);
-    tool->setProperty("FtpLogin", c.gProjectFtpLogin);
-    tool->setProperty("FTPPassword", c.gProjectFtpPassword);
+    manager.Set("Language", App().gLangue);
+    manager.Set("FontName", App().settings.gFontName);
+    manager.Set("BasePath", c.gProjectLocalFolder);
+    manager.Set("FTPRoot", c.gProjectFtpAddress);
+    manager.Set("FtpLogin", c.gProjectFtpLogin);
+    manager.Set("FTPPassword", c.gProjectFtpPassword);
     manager->ConnectToFTP();
-    const FtpToolError error = *manager;
-    tool.reset();
-    hourglass.reset();
-    if (error.ErrorNumber != 0)
-        ShowFtpError(error.ErrorNumber, error.ErrorDescription);
+    manager.End();
 }
 
 } // namespace tav

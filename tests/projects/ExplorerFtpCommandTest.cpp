@@ -1,4 +1,5 @@
 #include "tests/projects/ExplorerFixture.h"
+#include "tests/projects/ProvidedFtpTools.h"
 
 #include "core/AppState.h"
 #include "projects/ExplorerCommandRules.h"
@@ -40,7 +41,7 @@ TEST_F(ExplorerFixture, ConnectToFtpNeedsTheProjectsFtpAddressAndOpensThePublish
     ASSERT_EQ(utility->messages.size(), 1);
     EXPECT_TRUE(utility->messages[0].text.startsWith(u"Err 429 : "));
 
-    ProvideFtpTools();
+    const ProvidedFtpTools tools;
     QString shownFolder;
     OnNextModal<frmFtpPublish>([&](frmFtpPublish &window) {
         shownFolder = window.lblFolder->text();
@@ -48,8 +49,6 @@ TEST_F(ExplorerFixture, ConnectToFtpNeedsTheProjectsFtpAddressAndOpensThePublish
     });
     explorer.ProjectToolbarButtons[8]->trigger();
     EXPECT_EQ(shownFolder, QDir::toNativeSeparators(App().project.gProjectLocalFolder));
-    OptionalTools().Unregister(QString::fromUtf16(ProgIdFtpClient));
-    OptionalTools().Unregister(QString::fromUtf16(ProgIdSiteManager));
     CloseProjectExplorer();
 }
 

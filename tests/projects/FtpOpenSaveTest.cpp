@@ -2,6 +2,7 @@
 #include "projects/ModFtp.h"
 #include "projects/frmFtpDialogs.h"
 #include "tests/projects/ProjectFixture.h"
+#include "tests/projects/ProvidedFtpTools.h"
 #include "core/Settings.h"
 #include "platform/Platform.h"
 #include "platform/TextProvider.h"
@@ -25,15 +26,14 @@ protected:
         ProjectFixture::SetUp();
         if (!FtpServer::Installed())
             GTEST_SKIP() << "pyftpdlib is not installed (scripts/setup)";
-        ProvideFtpTools();
+        tools.emplace();
         GeneralSettings &s = App().settings;
         s.gDownload = Folder(QStringLiteral("Download")) + u'/';
         s.gFTPLogin = QString::fromLatin1(FtpServer::User);
     }
     void TearDown() override
     {
-        OptionalTools().Unregister(QString::fromUtf16(ProgIdFtpClient));
-        OptionalTools().Unregister(QString::fromUtf16(ProgIdSiteManager));
+        tools.reset();
         ProjectFixture::TearDown();
     }
     // The settings name the host and the site's folder; the port is the settings' own.
@@ -84,6 +84,7 @@ protected:
         return texts;
     }
 
+    std::optional<ProvidedFtpTools> tools;
     FtpServer server;
     bool passwordHidden = false;
 };

@@ -5,6 +5,7 @@
 #include "projects/frmFtpDialogs.h"
 #include "projects/frmFtpPublish.h"
 #include "tests/projects/ProjectFixture.h"
+#include "tests/projects/ProvidedFtpTools.h"
 #include "platform/Platform.h"
 #include "platform/TextProvider.h"
 #include "tests/support/FtpServer.h"
@@ -27,7 +28,7 @@ protected:
         ProjectFixture::SetUp();
         if (!FtpServer::Installed())
             GTEST_SKIP() << "pyftpdlib is not installed (scripts/setup)";
-        ProvideFtpTools();
+        tools.emplace();
         site = Folder(QStringLiteral("site")) + u'/';
         WriteFile(QStringLiteral("site/index.htm"), "<p>home</p>");
         WriteFile(QStringLiteral("site/.htaccess"), "Options -Indexes\n");
@@ -38,8 +39,7 @@ protected:
     }
     void TearDown() override
     {
-        OptionalTools().Unregister(QString::fromUtf16(ProgIdFtpClient));
-        OptionalTools().Unregister(QString::fromUtf16(ProgIdSiteManager));
+        tools.reset();
         ProjectFixture::TearDown();
     }
     void StartServer(bool writable = true)
@@ -61,6 +61,7 @@ protected:
         return publisher.Publish();
     }
 
+    std::optional<ProvidedFtpTools> tools;
     FtpServer server;
     QString site;
 };

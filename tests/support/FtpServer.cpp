@@ -1,5 +1,7 @@
 #include "tests/support/FtpServer.h"
 
+#include "tests/support/LoopbackPort.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -17,23 +19,6 @@ namespace {
 
 // The system's Python, which has Debian's pyftpdlib (another python3 may come first in PATH).
 constexpr const char *Python = "/usr/bin/python3";
-
-int FreePort()
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    if (fd < 0)
-        return 0;
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    int port = 0;
-    if (::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0 &&
-        ::getsockname(fd, reinterpret_cast<sockaddr *>(&address), &length) == 0)
-        port = ntohs(address.sin_port);
-    ::close(fd);
-    return port;
-}
 
 // The server greets with "220" once it listens.
 bool Greets(int port)
@@ -110,7 +95,7 @@ QByteArray FtpServer::ReadFile(const QString &relative) const
 
 bool FtpServer::Start(bool writable, QString *error)
 {
-    m_port = FreePort();
+    m_port = FreeLoopbackPort();
     // the server of "python3 -m pyftpdlib", with a read-only user when asked
     static const char *const script =
         "import sys\n"

@@ -151,6 +151,20 @@ TEST_F(FtpClientTest, FailuresAreReportedWithTheirNumber)
     EXPECT_EQ(client->ErrorNumber(), 78);
 }
 
+// A server that offers TLS gets it: the client checks the certificate, so one that no authority
+// signed stops the login before the password is sent.
+TEST_F(FtpClientTest, TlsIsUsedWhenTheServerOffersIt)
+{
+    const QString certificate = server.MakeCertificate();
+    ASSERT_FALSE(certificate.isEmpty());
+    QString error;
+    ASSERT_TRUE(server.Start(true, &error, certificate)) << error.toStdString();
+    auto client = Client();
+    QList<FtpEntry> entries;
+    EXPECT_FALSE(client->List(QString(), entries));
+    EXPECT_EQ(client->ErrorNumber(), 60) << client->ErrorDescription().toStdString();
+}
+
 } // namespace
 
 } // namespace tav::test

@@ -87,33 +87,59 @@ bool FtpServer::WriteFile(const QString &relative, const QByteArray &content)
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) >= 0;
 }
 
+QString FtpServer::MakeCertificate()
+{
+    const QString path = m_dir.path() + QStringLiteral("/server.pem");
+    QProcess openssl;
+    openssl.setProcessChannelMode(QProcess::MergedChannels);
+    openssl.start(QStringLiteral("openssl"),
+                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+                   QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-days"),
+                   QStringLiteral("1"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"),
+                   QStringLiteral("-keyout"), path, QStringLiteral("-out"),
+                   path + QStringLiteral(".crt")});
+    if (!openssl.waitForFinished(30000) || openssl.exitCode() != 0)
+        return {};
+    QFile key(path), certificate(path + QStringLiteral(".crt"));
+    if (!key.open(QIODevice::Append) || !certificate.open(QIODevice::ReadOnly))
+        return {};
+    key.write(certificate.readAll());
+    return path;
+}
+
 QByteArray FtpServer::ReadFile(const QString &relative) const
 {
     QFile file(Root() + relative);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-bool FtpServer::Start(bool writable, QString *error)
+bool FtpServer::Start(bool writable, QString *error, const QString &certificate)
 {
     m_port = FreeLoopbackPort();
-    // the server of "python3 -m pyftpdlib", with a read-only user when asked
+    // the server of "python3 -m pyftpdlib", with a read-only user when asked, and TLS offered
+    // with a certificate
     static const char *const script =
         "import sys\n"
         "from pyftpdlib.authorizers import DummyAuthorizer\n"
-        "from pyftpdlib.handlers import FTPHandler\n"
+        "from pyftpdlib.handlers import FTPHandler, TLS_FTPHandler\n"
         "from pyftpdlib.servers import FTPServer\n"
-        "port, root, user, password, perm = sys.argv[1:]\n"
+        "port, root, user, password, perm, certificate = sys.argv[1:]\n"
         "authorizer = DummyAuthorizer()\n"
         "authorizer.add_user(user, password, root, perm=perm)\n"
-        "FTPHandler.authorizer = authorizer\n"
-        "FTPServer(('127.0.0.1', int(port)), FTPHandler).serve_forever()\n";
+        "handler = FTPHandler\n"
+        "if certificate:\n"
+        "    handler = TLS_FTPHandler\n"
+        "    handler.certfile = certificate\n"
+        "handler.authorizer = authorizer\n"
+        "FTPServer(('127.0.0.1', int(port)), handler).serve_forever()\n";
     const QStringList arguments = {QStringLiteral("-c"),
                                    QString::fromLatin1(script),
                                    QString::number(m_port),
                                    Root(),
                                    QString::fromLatin1(User),
                                    QString::fromLatin1(Password),
-                                   writable ? QStringLiteral("elradfmwMT") : QStringLiteral("elr")};
+                                   writable ? QStringLiteral("elradfmwMT") : QStringLiteral("elr"),
+                                   certificate};
     // the server logs every command: into a file, since a pipe nobody reads would fill up and
     // stop the server in the middle of a long run
     m_process.setProcessChannelMode(QProcess::MergedChannels);

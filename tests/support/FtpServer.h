@@ -30,9 +30,13 @@ public:
     // The bytes of a file below Root; a null array when there is none.
     QByteArray ReadFile(const QString &relative) const;
 
+    // A self-signed certificate for 127.0.0.1 with its key, in one file (openssl); empty when
+    // it could not be made.
+    QString MakeCertificate();
     // Starts the server on a free port of 127.0.0.1; a read-only one refuses every upload and
-    // folder. False, with the reason in error, when it does not answer.
-    bool Start(bool writable, QString *error);
+    // folder; with a certificate it offers TLS. False, with the reason in error, when it does
+    // not answer.
+    bool Start(bool writable, QString *error, const QString &certificate = {});
     int Port() const { return m_port; }
     // "127.0.0.1:port", the address as the settings hold it.
     QString Address() const;

@@ -194,6 +194,23 @@ TEST_F(FtpOpenSave, ThePasswordIsAskedEachTimeAndWrittenNowhere)
     }
 }
 
+TEST_F(FtpOpenSave, CancellingOpensNothingAndLeavesTheEmptyDocument)
+{
+    ASSERT_TRUE(server.WriteFile(QStringLiteral("site/x.htm"), "x"));
+    StartServer();
+    OnNextModal<frmFtpPassword>([](frmFtpPassword &dialog) { dialog.cmdCancel->click(); });
+    OpenFileFromFtpServer();
+    AnswerPassword();
+    OnNextModal<frmFtpBrowser>([](frmFtpBrowser &browser) { browser.reject(); });
+    OpenFileFromFtpServer();
+    EXPECT_TRUE(utility->messages.isEmpty());
+    EXPECT_EQ(App().gDocCount, 1);
+    frmTavDocument *doc = ActiveDocument();
+    ASSERT_NE(doc, nullptr);
+    EXPECT_TRUE(IsEmptyDocument(*doc));
+    EXPECT_TRUE(QDir(App().settings.gDownload).isEmpty());
+}
+
 TEST_F(FtpOpenSave, WithoutTheClientTheCommandsSayErr429)
 {
     OptionalTools().Unregister(QString::fromUtf16(ProgIdFtpClient));

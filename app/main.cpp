@@ -11,6 +11,7 @@
 #include "mainwindow/ToolbarPictures.h"
 #include "mainwindow/frmTavEditor.h"
 #include "platform/impl/InstallQtPlatform.h"
+#include "projects/FtpTools.h"
 #include "projects/ModProject.h"
 #include "projects/PublishingTools.h"
 
@@ -32,6 +33,7 @@ int main(int argc, char **argv)
     tav::ProvideImageMapEditor();
     tav::ProvideTablePageBuilder();
     tav::RegisterPublishingTools();
+    tav::ProvideFtpTools();
     tav::SetProgramArguments(QApplication::arguments().mid(1));
     tav::SetExitProcedures({.UpdateDocumentCountStates = [] { tav::UpdateDocumentCountStates(); },
                             .ReleaseProjects = [] { tav::ReleaseProjects(); }});

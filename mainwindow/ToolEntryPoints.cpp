@@ -13,8 +13,6 @@ namespace tav {
 static QStringView ToolNameEntry(UnavailableTool tool)
 {
     switch (tool) {
-    case UnavailableTool::Ftp:
-        return u"ToolNameFtp";
     case UnavailableTool::Projects:
         return u"ToolNameProjects";
     case UnavailableTool::UrlManager:
@@ -47,16 +45,6 @@ static void OpenTool(const char16_t *name, UnavailableTool tool)
 void OpenProjectsTool()
 {
     OpenTool(ProjectsTool, UnavailableTool::Projects);
-}
-
-void OpenFileFromFtpServer()
-{
-    ShowToolNotAvailable(UnavailableTool::Ftp);
-}
-
-void SaveDocumentToFtp(const QString &)
-{
-    ShowToolNotAvailable(UnavailableTool::Ftp);
 }
 
 void ShowImageMapEditor()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "projects/ModFtp.h"
 #include "projects/ModProject.h"
 
 #include <QString>
@@ -16,7 +17,6 @@ namespace tav {
 
 // The tools, each named by its own text in the message.
 enum class UnavailableTool {
-    Ftp,
     Projects,
     UrlManager,
     ImageMapEditor,
@@ -27,10 +27,9 @@ QString ToolNotAvailableText(UnavailableTool tool);
 void ShowToolNotAvailable(UnavailableTool tool);
 
 // Projects (ShowProjectExplorer, OpenProject) come from the projects; the Wizards menu reaches
-// them through the opener the projects provide. FTP is not there yet.
+// them through the opener the projects provide. FTP open and save (OpenFileFromFtpServer,
+// SaveDocumentToFtp) come from the projects too.
 void OpenProjectsTool();
-void OpenFileFromFtpServer();
-void SaveDocumentToFtp(const QString &completePath);
 
 // URL manager (built in urlmanager/) and image maps.
 void ShowUrlManager();

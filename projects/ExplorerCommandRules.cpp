@@ -28,6 +28,10 @@ std::optional<bool> SiteManager(const Facts &f)
 {
     return f.hasSiteManager;
 }
+std::optional<bool> ProjectFtpAddress(const Facts &f)
+{
+    return f.projectOpen && f.ftpAddress;
+}
 std::optional<bool> Spider(const Facts &f)
 {
     return f.hasSpider;
@@ -110,6 +114,7 @@ const ExplorerCommandRule kRules[] = {
     {G::File, 1, kEnabled, NoProject},
     {G::File, 2, kEnabled, ProjectOpen},
     {G::File, 4, kVisible, SiteManager},
+    {G::File, 4, kEnabled, ProjectFtpAddress},
     {G::File, 5, kVisible, SiteManager},
     {G::File, 6, kEnabled, ProjectOpen},
     {G::File, 7, kEnabled, FolderRule},
@@ -149,6 +154,7 @@ const ExplorerCommandRule kRules[] = {
     {G::ProjectToolbar, 4, kEnabled, ProjectOpen},
     {G::ProjectToolbar, 6, kEnabled, ProjectOpen},
     {G::ProjectToolbar, 8, kVisible, SiteManager},
+    {G::ProjectToolbar, 8, kEnabled, ProjectFtpAddress},
     {G::ProjectToolbar, 11, kEnabled, FileSelected},
     {G::ProjectToolbar, 12, kEnabled, CanPaste},
     {G::ProjectToolbar, 16, kEnabled, FileSelected},

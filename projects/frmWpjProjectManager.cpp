@@ -7,6 +7,7 @@
 #include "platform/Platform.h"
 #include "platform/UtilityLibrary.h"
 #include "projects/ExplorerSettings.h"
+#include "projects/ModFtp.h"
 #include "projects/ModProject.h"
 #include "projects/ProjectDialogs.h"
 #include "projects/ProjectNewDocuments.h"
@@ -326,6 +327,7 @@ void frmWpjProjectManager::BuildToolbars()
     connect(ProjectToolbarButtons[3], &QAction::triggered, this, [] { OpenProject(); });
     connect(ProjectToolbarButtons[4], &QAction::triggered, this, [] { CloseProject(); });
     connect(ProjectToolbarButtons[6], &QAction::triggered, this, [] { ShowProjectProperties(); });
+    connect(ProjectToolbarButtons[8], &QAction::triggered, this, [] { ConnectProjectToFtp(); });
     connect(ProjectToolbarButtons[11], &QAction::triggered, this, [this] { pmCopy(); });
     connect(ProjectToolbarButtons[12], &QAction::triggered, this, [this] { pmPaste(); });
     connect(ProjectToolbarButtons[16], &QAction::triggered, this,
@@ -428,6 +430,9 @@ void frmWpjProjectManager::MenuClick(const QList<QAction *> &items, int index)
             break;
         case 2:
             CloseProject();
+            break;
+        case 4:
+            ConnectProjectToFtp();
             break;
         case 16:
             ShowProjectProperties();

@@ -223,7 +223,6 @@ TEST_F(MainWindowCommands, ToolsOfLaterVersionsSayTheyAreNotAvailableInBothLangu
         UnavailableTool tool;
     };
     const Case cases[] = {
-        {[this] { editor->mnuOpenClick(5); }, UnavailableTool::Ftp},
         {[this] { editor->HtmlTagsToolbar2ButtonClick(24); }, UnavailableTool::ImageMapEditor},
     };
     for (const Case &c : cases) {

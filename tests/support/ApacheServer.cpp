@@ -1,5 +1,7 @@
 #include "tests/support/ApacheServer.h"
 
+#include "tests/support/LoopbackPort.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -36,24 +38,6 @@ int Connect(int port)
         return -1;
     }
     return fd;
-}
-
-// A port nobody listens on now: the one the system gives to a socket bound to port 0.
-int FreePort()
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    if (fd < 0)
-        return 0;
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    int port = 0;
-    if (::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0 &&
-        ::getsockname(fd, reinterpret_cast<sockaddr *>(&address), &length) == 0)
-        port = ntohs(address.sin_port);
-    ::close(fd);
-    return port;
 }
 
 // Folders the server's user passes through and reads.
@@ -115,7 +99,7 @@ bool ApacheServer::WriteFile(const QString &relative, const QByteArray &content,
 
 bool ApacheServer::Start(const QStringList &modules, const QString &configuration, QString *error)
 {
-    m_port = FreePort();
+    m_port = FreeLoopbackPort();
     const QString run = m_dir.path() + QStringLiteral("/run/");
     QString conf = QStringLiteral("ServerRoot %1\n"
                                   "Listen 127.0.0.1:%2\n"

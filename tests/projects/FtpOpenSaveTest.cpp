@@ -1,0 +1,225 @@
+#include "projects/FtpTools.h"
+#include "projects/ModFtp.h"
+#include "projects/frmFtpDialogs.h"
+#include "tests/projects/ProjectFixture.h"
+#include "tests/projects/ProvidedFtpTools.h"
+#include "core/Settings.h"
+#include "platform/Platform.h"
+#include "platform/TextProvider.h"
+#include "tests/support/FtpServer.h"
+
+#include <QDirIterator>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace tav::test {
+
+namespace {
+
+// File > Open and Save As > FTP server against a real server on loopback.
+class FtpOpenSave : public ProjectFixture
+{
+protected:
+    void SetUp() override
+    {
+        ProjectFixture::SetUp();
+        if (!FtpServer::Installed())
+            GTEST_SKIP() << "pyftpdlib is not installed (scripts/setup)";
+        tools.emplace();
+        GeneralSettings &s = App().settings;
+        s.gDownload = Folder(QStringLiteral("Download")) + u'/';
+        s.gFTPLogin = QString::fromLatin1(FtpServer::User);
+    }
+    void TearDown() override
+    {
+        tools.reset();
+        ProjectFixture::TearDown();
+    }
+    // The settings name the host and the site's folder; the port is the settings' own.
+    void StartServer(bool writable = true)
+    {
+        QString error;
+        ASSERT_TRUE(server.Start(writable, &error)) << error.toStdString();
+        App().settings.gFTPUrl = QStringLiteral("127.0.0.1/site");
+        App().settings.gFTPPort = server.Port();
+    }
+    // Answers the next password question; records that the field hides what is typed.
+    void AnswerPassword(const QString &password = QString::fromLatin1(FtpServer::Password))
+    {
+        OnNextModal<frmFtpPassword>([this, password](frmFtpPassword &dialog) {
+            passwordHidden = dialog.CPassword->echoMode() == QLineEdit::Password;
+            dialog.CPassword->setText(password);
+            dialog.cmdOk->click();
+        });
+    }
+    static QTreeWidgetItem *Row(const frmFtpBrowser &browser, const QString &name)
+    {
+        const QList<QTreeWidgetItem *> found = browser.FileList->findItems(name, Qt::MatchExactly);
+        return found.isEmpty() ? nullptr : found.first();
+    }
+    // Walks into each folder of the path, then opens or sends the named file.
+    void Browse(const QStringList &folders, const QString &name)
+    {
+        OnNextModal<frmFtpBrowser>([folders, name](frmFtpBrowser &browser) {
+            for (const QString &folder : folders) {
+                QTreeWidgetItem *row = Row(browser, folder);
+                ASSERT_NE(row, nullptr) << folder.toStdString();
+                emit browser.FileList->itemActivated(row, 0);
+            }
+            if (QTreeWidgetItem *row = Row(browser, name))
+                browser.FileList->setCurrentItem(row);
+            else
+                browser.CFileName->setText(name);
+            browser.cmdOk->click();
+        });
+    }
+    QStringList ErrorMessages() const
+    {
+        QStringList texts;
+        for (const auto &m : utility->messages) {
+            if (m.text.startsWith(u"Err "))
+                texts << m.text;
+        }
+        return texts;
+    }
+
+    std::optional<ProvidedFtpTools> tools;
+    FtpServer server;
+    bool passwordHidden = false;
+};
+
+TEST_F(FtpOpenSave, OpenDownloadsIntoTheDownloadFolderUnderASafeNameAndOpensIt)
+{
+    const QByteArray page("<html>\r\n<p>caf\xc3\xa9</p>\r\n</html>\r\n");
+    ASSERT_TRUE(server.WriteFile(QStringLiteral("site/pages/.hidden page.htm"), page));
+    ASSERT_TRUE(server.WriteFile(QStringLiteral("site/top.htm"), "top"));
+    StartServer();
+
+    AnswerPassword();
+    Browse({QStringLiteral("pages")}, QStringLiteral(".hidden page.htm"));
+    editor->mnuOpenClick(5);
+
+    EXPECT_TRUE(passwordHidden);
+    EXPECT_TRUE(ErrorMessages().isEmpty()) << ErrorMessages().join(u'\n').toStdString();
+    const QString local = App().settings.gDownload + QStringLiteral("hidden page.htm");
+    QFile file(local);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), page);
+    frmTavDocument *doc = ActiveDocument();
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(doc->CompletePath, local);
+    EXPECT_FALSE(doc->Changed);
+    EXPECT_TRUE(IsDocumentOpen(local));
+
+    // the same file again: downloaded over the copy on request, then not opened a second time
+    const int count = App().gDocCount;
+    utility->messages.clear();
+    utility->queueAnswer(vbYes);
+    AnswerPassword();
+    Browse({QStringLiteral("pages")}, QStringLiteral(".hidden page.htm"));
+    OpenFileFromFtpServer();
+    ASSERT_EQ(utility->messages.size(), 2);
+    EXPECT_EQ(utility->messages[0].style, vbYesNo + vbQuestion);
+    EXPECT_EQ(utility->messages[1].text,
+              local + QStringLiteral(".\n") + Texts().Text(u"FtpAlreadyOpen"));
+    EXPECT_EQ(utility->messages[1].style, vbExclamation);
+    // the empty document prepared for it stays
+    EXPECT_EQ(App().gDocCount, count + 1);
+}
+
+TEST_F(FtpOpenSave, SaveAsSendsTheDocumentsFileAndAnUntitledOneIsRefused)
+{
+    ASSERT_TRUE(server.WriteFile(QStringLiteral("site/other.htm"), "other"));
+    StartServer();
+    const QByteArray bytes("<p>edited</p>\n");
+    const QString path = WriteFile(QStringLiteral("work/page.htm"), bytes);
+    ASSERT_TRUE(OpenFileInEmptyDocument(path));
+    ASSERT_TRUE(EnabledOf("mnuSaveAs", 1));
+
+    AnswerPassword();
+    Browse({}, QStringLiteral("page.htm"));
+    editor->mnuSaveAsClick(1);
+    EXPECT_TRUE(ErrorMessages().isEmpty()) << ErrorMessages().join(u'\n').toStdString();
+    EXPECT_EQ(server.ReadFile(QStringLiteral("site/page.htm")), bytes);
+
+    // an untitled document has no file to send: refused before anything is asked
+    utility->messages.clear();
+    frmTavDocument &untitled = OpenDocument(QStringLiteral("text"));
+    SaveDocumentToFtp(untitled.CompletePath);
+    ASSERT_EQ(utility->messages.size(), 1);
+    EXPECT_EQ(utility->messages[0].text, Texts().Text(u"FtpUntitledRefused"));
+}
+
+TEST_F(FtpOpenSave, AWrongPasswordAndARefusedUploadAreReportedWithTheirNumber)
+{
+    ASSERT_TRUE(server.WriteFile(QStringLiteral("site/x.htm"), "x"));
+    StartServer(false);
+    AnswerPassword(QStringLiteral("wrong"));
+    OpenFileFromFtpServer();
+    ASSERT_EQ(ErrorMessages().size(), 1);
+    EXPECT_TRUE(ErrorMessages()[0].startsWith(u"Err 67 : ")) << ErrorMessages()[0].toStdString();
+    EXPECT_EQ(utility->messages.last().buttons(), vbOKOnly);
+
+    // the server takes no file: the failure is told, never taken for a success
+    utility->messages.clear();
+    const QString path = WriteFile(QStringLiteral("work/page.htm"), "<p>x</p>");
+    ASSERT_TRUE(OpenFileInEmptyDocument(path));
+    AnswerPassword();
+    Browse({}, QStringLiteral("new.htm"));
+    SaveDocumentToFtp(path);
+    ASSERT_EQ(ErrorMessages().size(), 1);
+    EXPECT_TRUE(ErrorMessages()[0].startsWith(u"Err 25 : ")) << ErrorMessages()[0].toStdString();
+    EXPECT_TRUE(server.ReadFile(QStringLiteral("site/new.htm")).isNull());
+}
+
+TEST_F(FtpOpenSave, ThePasswordIsAskedEachTimeAndWrittenNowhere)
+{
+    ASSERT_TRUE(server.WriteFile(QStringLiteral("site/x.htm"), "x"));
+    StartServer();
+    for (int time = 0; time < 2; ++time) {
+        passwordHidden = false;
+        AnswerPassword();
+        Browse({}, QStringLiteral("x.htm"));
+        utility->queueAnswer(vbYes); // the second download replaces the first
+        OpenFileFromFtpServer();
+        EXPECT_TRUE(passwordHidden) << "asked at time " << time;
+    }
+    SaveSettings();
+    QDirIterator files(HomePath(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_FALSE(file.readAll().contains(FtpServer::Password)) << file.fileName().toStdString();
+    }
+}
+
+TEST_F(FtpOpenSave, CancellingOpensNothingAndLeavesTheEmptyDocument)
+{
+    ASSERT_TRUE(server.WriteFile(QStringLiteral("site/x.htm"), "x"));
+    StartServer();
+    OnNextModal<frmFtpPassword>([](frmFtpPassword &dialog) { dialog.cmdCancel->click(); });
+    OpenFileFromFtpServer();
+    AnswerPassword();
+    OnNextModal<frmFtpBrowser>([](frmFtpBrowser &browser) { browser.reject(); });
+    OpenFileFromFtpServer();
+    EXPECT_TRUE(utility->messages.isEmpty());
+    EXPECT_EQ(App().gDocCount, 1);
+    frmTavDocument *doc = ActiveDocument();
+    ASSERT_NE(doc, nullptr);
+    EXPECT_TRUE(IsEmptyDocument(*doc));
+    EXPECT_TRUE(QDir(App().settings.gDownload).isEmpty());
+}
+
+TEST_F(FtpOpenSave, WithoutTheClientTheCommandsSayErr429)
+{
+    OptionalTools().Unregister(QString::fromUtf16(ProgIdFtpClient));
+    OpenFileFromFtpServer();
+    ASSERT_EQ(ErrorMessages().size(), 1);
+    EXPECT_TRUE(ErrorMessages()[0].startsWith(u"Err 429 : "));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+} // namespace
+
+} // namespace tav::test

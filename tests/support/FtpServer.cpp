@@ -1,0 +1,167 @@
+#include "tests/support/FtpServer.h"
+
+#include "tests/support/LoopbackPort.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+namespace tav::test {
+
+namespace {
+
+// The system's Python, which has Debian's pyftpdlib (another python3 may come first in PATH).
+constexpr const char *Python = "/usr/bin/python3";
+
+// The server greets with "220" once it listens.
+bool Greets(int port)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (fd < 0)
+        return false;
+    timeval timeout{2, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(quint16(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bool greeted = false;
+    if (::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0) {
+        char reply[4] = {};
+        greeted = ::recv(fd, reply, 3, 0) == 3 && QByteArray(reply, 3) == "220";
+        ::send(fd, "QUIT\r\n", 6, 0);
+    }
+    ::close(fd);
+    return greeted;
+}
+
+} // namespace
+
+FtpServer::FtpServer() : m_dir(QDir::tempPath() + QStringLiteral("/tavelo-ftp-XXXXXX"))
+{
+    QDir(m_dir.path()).mkpath(QStringLiteral("root"));
+}
+
+FtpServer::~FtpServer()
+{
+    if (m_process.state() != QProcess::NotRunning) {
+        m_process.terminate();
+        if (!m_process.waitForFinished(5000)) {
+            m_process.kill();
+            m_process.waitForFinished(5000);
+        }
+    }
+}
+
+bool FtpServer::Installed()
+{
+    QProcess probe;
+    probe.start(QString::fromLatin1(Python),
+                {QStringLiteral("-c"), QStringLiteral("import pyftpdlib")});
+    return probe.waitForFinished(10000) && probe.exitStatus() == QProcess::NormalExit &&
+           probe.exitCode() == 0;
+}
+
+QString FtpServer::Root() const
+{
+    return m_dir.path() + QStringLiteral("/root/");
+}
+
+QString FtpServer::Address() const
+{
+    return QStringLiteral("127.0.0.1:%1").arg(m_port);
+}
+
+bool FtpServer::WriteFile(const QString &relative, const QByteArray &content)
+{
+    const QString path = Root() + relative;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) >= 0;
+}
+
+QString FtpServer::MakeCertificate()
+{
+    const QString path = m_dir.path() + QStringLiteral("/server.pem");
+    QProcess openssl;
+    openssl.setProcessChannelMode(QProcess::MergedChannels);
+    openssl.start(QStringLiteral("openssl"),
+                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+                   QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-days"),
+                   QStringLiteral("1"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"),
+                   QStringLiteral("-keyout"), path, QStringLiteral("-out"),
+                   path + QStringLiteral(".crt")});
+    if (!openssl.waitForFinished(30000) || openssl.exitCode() != 0)
+        return {};
+    QFile key(path), certificate(path + QStringLiteral(".crt"));
+    if (!key.open(QIODevice::Append) || !certificate.open(QIODevice::ReadOnly))
+        return {};
+    key.write(certificate.readAll());
+    return path;
+}
+
+QByteArray FtpServer::ReadFile(const QString &relative) const
+{
+    QFile file(Root() + relative);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool FtpServer::Start(bool writable, QString *error, const QString &certificate)
+{
+    m_port = FreeLoopbackPort();
+    // the server of "python3 -m pyftpdlib", with a read-only user when asked, and TLS offered
+    // with a certificate
+    static const char *const script =
+        "import sys\n"
+        "from pyftpdlib.authorizers import DummyAuthorizer\n"
+        "from pyftpdlib.handlers import FTPHandler, TLS_FTPHandler\n"
+        "from pyftpdlib.servers import FTPServer\n"
+        "port, root, user, password, perm, certificate = sys.argv[1:]\n"
+        "authorizer = DummyAuthorizer()\n"
+        "authorizer.add_user(user, password, root, perm=perm)\n"
+        "handler = FTPHandler\n"
+        "if certificate:\n"
+        "    handler = TLS_FTPHandler\n"
+        "    handler.certfile = certificate\n"
+        "handler.authorizer = authorizer\n"
+        "FTPServer(('127.0.0.1', int(port)), handler).serve_forever()\n";
+    const QStringList arguments = {QStringLiteral("-c"),
+                                   QString::fromLatin1(script),
+                                   QString::number(m_port),
+                                   Root(),
+                                   QString::fromLatin1(User),
+                                   QString::fromLatin1(Password),
+                                   writable ? QStringLiteral("elradfmwMT") : QStringLiteral("elr"),
+                                   certificate};
+    // the server logs every command: into a file, since a pipe nobody reads would fill up and
+    // stop the server in the middle of a long run
+    m_process.setProcessChannelMode(QProcess::MergedChannels);
+    m_process.setStandardInputFile(QProcess::nullDevice());
+    m_process.setStandardOutputFile(m_dir.path() + QStringLiteral("/server.log"));
+    m_process.start(QString::fromLatin1(Python), arguments);
+    if (!m_process.waitForStarted(10000)) {
+        *error = QStringLiteral("pyftpdlib did not start: ") + m_process.errorString();
+        return false;
+    }
+    const QDeadlineTimer deadline(20000);
+    while (!deadline.hasExpired()) {
+        if (m_process.state() == QProcess::NotRunning)
+            break;
+        if (Greets(m_port))
+            return true;
+        m_process.waitForFinished(50);
+    }
+    QFile log(m_dir.path() + QStringLiteral("/server.log"));
+    *error = QStringLiteral("pyftpdlib does not answer: ") +
+             QString::fromUtf8(log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray());
+    return false;
+}
+
+} // namespace tav::test

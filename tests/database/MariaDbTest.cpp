@@ -65,13 +65,6 @@ protected:
         s_dir = nullptr;
     }
     static QString Socket() { return s_dir->filePath(QStringLiteral("sock")); }
-    static bool Run(const QString &program, const QStringList &arguments)
-    {
-        QProcess p;
-        p.start(program, arguments);
-        return p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit &&
-               p.exitCode() == 0;
-    }
     // The server's own client over its socket, as the administrator.
     static bool Client(const QString &sql)
     {
@@ -124,50 +117,21 @@ INSERT INTO shop.orders VALUES (1, 1, 10.5, 2, NULL), (2, 3, 7, 1, NULL);
 TEST_F(MariaDbTest, ListsTablesFieldsCountsAndRelations)
 {
     std::unique_ptr<Database> db = Open();
-    std::map<QString, qint64> counts;
-    for (const TableDef &t : db->TableDefs()) {
-        if (t.Attributes == 0)
-            counts[t.Name] = t.RecordCount;
-    }
-    EXPECT_EQ(counts, (std::map<QString, qint64>{{QStringLiteral("customers"), 3},
-                                                 {QStringLiteral("orders"), 2}}));
-    struct Row
-    {
-        const char *table;
-        const char *field;
-        int type;
-        bool required;
-        int attributes;
-        const char *defaultValue;
-    };
-    const Row rows[] = {
-        {"customers", "id", dbLong, false, dbAutoIncrField, ""},
-        {"customers", "name", dbText, true, 0, ""},
-        // the catalogue gives the literal 'Lyon'
-        {"customers", "city", dbText, false, 0, "Lyon"},
-        {"customers", "active", dbBoolean, false, 0, ""},
-        {"customers", "since", dbDate, false, 0, ""},
-        {"customers", "notes", dbMemo, false, 0, ""},
-        {"orders", "num", dbLong, true, 0, ""},
-        {"orders", "amount", dbDouble, false, 0, ""},
-        {"orders", "small", dbInteger, false, 0, ""},
-        {"orders", "photo", dbLongBinary, false, 0, ""},
-    };
-    std::map<QString, QList<Field>> fields;
-    for (const char *table : {"customers", "orders"})
-        fields[QString::fromLatin1(table)] = db->TableFields(QString::fromLatin1(table));
-    for (const Row &row : rows) {
-        SCOPED_TRACE(row.field);
-        const QList<Field> &list = fields[QString::fromLatin1(row.table)];
-        const auto f = std::find_if(list.begin(), list.end(), [&](const Field &field) {
-            return field.Name == QString::fromLatin1(row.field);
-        });
-        ASSERT_NE(f, list.end());
-        EXPECT_EQ(f->Type, row.type);
-        EXPECT_EQ(f->Required, row.required);
-        EXPECT_EQ(f->Attributes, row.attributes);
-        EXPECT_EQ(f->DefaultValue, QString::fromLatin1(row.defaultValue));
-    }
+    EXPECT_EQ(PlainTableCounts(*db), (std::map<QString, qint64>{{QStringLiteral("customers"), 3},
+                                                                {QStringLiteral("orders"), 2}}));
+    ExpectFields(*db, {
+                          {"customers", "id", dbLong, false, dbAutoIncrField, ""},
+                          {"customers", "name", dbText, true, 0, ""},
+                          // the catalogue gives the literal 'Lyon'
+                          {"customers", "city", dbText, false, 0, "Lyon"},
+                          {"customers", "active", dbBoolean, false, 0, ""},
+                          {"customers", "since", dbDate, false, 0, ""},
+                          {"customers", "notes", dbMemo, false, 0, ""},
+                          {"orders", "num", dbLong, true, 0, ""},
+                          {"orders", "amount", dbDouble, false, 0, ""},
+                          {"orders", "small", dbInteger, false, 0, ""},
+                          {"orders", "photo", dbLongBinary, false, 0, ""},
+                      });
     const QList<Relation> relations = db->Relations();
     ASSERT_EQ(relations.size(), 1);
     EXPECT_EQ(relations[0].Table, u"customers");

@@ -24,57 +24,29 @@ TEST_F(OdbcEngineTest, ListsTheTablesWithTheirRecordCounts)
     std::unique_ptr<Database> db = OpenShop();
     EXPECT_EQ(db->Name(), u"Shop");
     EXPECT_TRUE(db->Connect().startsWith(u"ODBC;")) << db->Connect().toStdString();
-    std::map<QString, qint64> counts;
-    for (const TableDef &t : db->TableDefs()) {
-        if (t.Attributes == 0)
-            counts[t.Name] = t.RecordCount;
-    }
     const std::map<QString, qint64> expected{{QStringLiteral("customers"), 3},
                                              {QStringLiteral("orders"), 2},
                                              {QStringLiteral("we\"ird; table"), 4}};
-    EXPECT_EQ(counts, expected);
+    EXPECT_EQ(PlainTableCounts(*db), expected);
 }
 
 TEST_F(OdbcEngineTest, MapsTheFieldsToTheirTypeCodes)
 {
     std::unique_ptr<Database> db = OpenShop();
-    struct Row
-    {
-        const char *table;
-        const char *field;
-        int type;
-        bool required;
-        int attributes;
-        const char *defaultValue;
-    };
-    const Row rows[] = {
-        {"customers", "id", dbLong, false, dbAutoIncrField, ""},
-        {"customers", "name", dbText, true, 0, ""},
-        {"customers", "city", dbText, false, 0, "Lyon"},
-        {"customers", "active", dbBoolean, false, 0, ""},
-        {"customers", "since", dbDate, false, 0, ""},
-        {"customers", "notes", dbMemo, false, 0, ""},
-        {"orders", "amount", dbDouble, false, 0, ""},
-        {"orders", "small", dbInteger, false, 0, ""},
-        // SQLite's REAL is an eight-byte float
-        {"orders", "price", dbDouble, false, 0, ""},
-        {"orders", "photo", dbLongBinary, false, 0, ""},
-    };
-    std::map<QString, QList<Field>> fields;
-    for (const Row &row : rows) {
-        const QString table = QString::fromLatin1(row.table);
-        if (!fields.count(table))
-            fields[table] = db->TableFields(table);
-        const QList<Field> &list = fields[table];
-        auto it = std::find_if(list.begin(), list.end(),
-                               [&](const Field &f) { return f.Name == QLatin1String(row.field); });
-        ASSERT_NE(it, list.end()) << row.field;
-        EXPECT_EQ(it->Type, row.type) << row.field;
-        EXPECT_EQ(it->Required, row.required) << row.field;
-        EXPECT_EQ(it->Attributes, row.attributes) << row.field;
-        EXPECT_EQ(it->DefaultValue, QLatin1String(row.defaultValue)) << row.field;
-    }
-    EXPECT_EQ(fields[QStringLiteral("customers")].size(), 6);
+    ExpectFields(*db, {
+                          {"customers", "id", dbLong, false, dbAutoIncrField, ""},
+                          {"customers", "name", dbText, true, 0, ""},
+                          {"customers", "city", dbText, false, 0, "Lyon"},
+                          {"customers", "active", dbBoolean, false, 0, ""},
+                          {"customers", "since", dbDate, false, 0, ""},
+                          {"customers", "notes", dbMemo, false, 0, ""},
+                          {"orders", "amount", dbDouble, false, 0, ""},
+                          {"orders", "small", dbInteger, false, 0, ""},
+                          // SQLite's REAL is an eight-byte float
+                          {"orders", "price", dbDouble, false, 0, ""},
+                          {"orders", "photo", dbLongBinary, false, 0, ""},
+                      });
+    EXPECT_EQ(db->TableFields(QStringLiteral("customers")).size(), 6);
 }
 
 TEST_F(OdbcEngineTest, ReportsRelationsFromTheReferencedTable)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "database/DatabaseEngine.h"
+#include "tests/support/LoopbackPort.h"
 #include "tests/support/PlatformFixture.h"
 
 #include <QFile>
@@ -8,10 +10,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
+#include <algorithm>
+#include <map>
 
 namespace tav::test {
 
@@ -46,9 +46,17 @@ protected:
         return file;
     }
 
+    // Runs a program to its end; true when it exited normally with 0 within a minute.
+    static bool Run(const QString &program, const QStringList &arguments)
+    {
+        QProcess p;
+        p.start(program, arguments);
+        return p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit &&
+               p.exitCode() == 0;
+    }
+
     QString m_ini;
 
-private:
 public:
     // The loopback port of the "Pg" source, chosen free when the file is written.
     static quint16 PgPort() { return World().pgPort; }
@@ -65,8 +73,8 @@ private:
         quint16 mariaPort = 0;
         OdbcWorld()
         {
-            pgPort = FreeLoopbackPort();
-            mariaPort = FreeLoopbackPort();
+            pgPort = quint16(FreeLoopbackPort());
+            mariaPort = quint16(FreeLoopbackPort());
             ini = dir.filePath(QStringLiteral("odbc.ini"));
             QFile file(ini);
             if (file.open(QIODevice::WriteOnly)) {
@@ -88,27 +96,59 @@ private:
             qputenv("ODBCINI", ini.toLocal8Bit());
         }
     };
-    // A port nothing listens on: the kernel's choice for port 0, released again.
-    static quint16 FreeLoopbackPort()
-    {
-        const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof a;
-        quint16 port = 0;
-        if (::bind(s, reinterpret_cast<sockaddr *>(&a), sizeof a) == 0 &&
-            ::getsockname(s, reinterpret_cast<sockaddr *>(&a), &length) == 0)
-            port = ntohs(a.sin_port);
-        ::close(s);
-        return port;
-    }
     static OdbcWorld &World()
     {
         static OdbcWorld world;
         return world;
     }
 };
+
+// A field a table is expected to have, with its type code, whether it is required, its
+// attributes and its default value.
+struct ExpectedField
+{
+    const char *table;
+    const char *field;
+    int type;
+    bool required;
+    int attributes;
+    const char *defaultValue;
+};
+
+// Checks each expected field against the database's fields of its table.
+inline void ExpectFields(db::Database &database, std::initializer_list<ExpectedField> expected)
+{
+    std::map<QString, QList<db::Field>> fields;
+    for (const ExpectedField &row : expected) {
+        SCOPED_TRACE(row.field);
+        const QString table = QString::fromLatin1(row.table);
+        if (!fields.count(table))
+            fields[table] = database.TableFields(table);
+        const QList<db::Field> &list = fields[table];
+        const auto f = std::find_if(list.begin(), list.end(), [&](const db::Field &field) {
+            return field.Name == QLatin1String(row.field);
+        });
+        if (f == list.end()) {
+            ADD_FAILURE() << "no field " << row.field << " in " << row.table;
+            continue;
+        }
+        EXPECT_EQ(f->Type, row.type);
+        EXPECT_EQ(f->Required, row.required);
+        EXPECT_EQ(f->Attributes, row.attributes);
+        EXPECT_EQ(f->DefaultValue, QLatin1String(row.defaultValue));
+    }
+}
+
+// The record counts of the database's plain tables (no system or linked ones), by name.
+inline std::map<QString, qint64> PlainTableCounts(db::Database &database)
+{
+    std::map<QString, qint64> counts;
+    for (const db::TableDef &t : database.TableDefs()) {
+        if (t.Attributes == 0)
+            counts[t.Name] = t.RecordCount;
+    }
+    return counts;
+}
 
 // The shop database of several tests: a key with an index, a relation, a counter.
 inline const char *kShopSql = R"(

@@ -72,20 +72,16 @@ protected:
             ::geteuid() == 0);
         QDir(s_dir).removeRecursively();
     }
-    static bool Run(const QString &program, QStringList arguments, bool asPostgres = false)
+    using OdbcFixture::Run;
+    // As root, the program runs as the postgres user.
+    static bool Run(const QString &program, const QStringList &arguments, bool asPostgres)
     {
-        QProcess p;
-        if (asPostgres) {
-            arguments.prepend(program);
-            arguments.prepend(QStringLiteral("--"));
-            arguments.prepend(QStringLiteral("postgres"));
-            arguments.prepend(QStringLiteral("-u"));
-            p.start(QStringLiteral("runuser"), arguments);
-        } else {
-            p.start(program, arguments);
-        }
-        return p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit &&
-               p.exitCode() == 0;
+        if (!asPostgres)
+            return Run(program, arguments);
+        return Run(QStringLiteral("runuser"),
+                   QStringList{QStringLiteral("-u"), QStringLiteral("postgres"),
+                               QStringLiteral("--"), program} +
+                       arguments);
     }
 
     void SetUp() override

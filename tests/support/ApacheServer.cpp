@@ -2,15 +2,11 @@
 
 #include "tests/support/LoopbackPort.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <sys/socket.h>
-#include <sys/time.h>
 #include <unistd.h>
 
 namespace tav::test {
@@ -20,24 +16,10 @@ namespace {
 constexpr const char *Program = "/usr/sbin/apache2";
 constexpr const char *Modules = "/usr/lib/apache2/modules/";
 
-// A socket to 127.0.0.1:port, or -1.
+// A socket to 127.0.0.1:port, or -1; a server that stops answering fails the test, not hangs it.
 int Connect(int port)
 {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    if (fd < 0)
-        return -1;
-    timeval timeout{10, 0}; // a server that stops answering fails the test, not hangs it
-    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
-    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(quint16(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
+    return ConnectToLoopback(port, 10);
 }
 
 // Folders the server's user passes through and reads.
@@ -62,13 +44,7 @@ ApacheServer::ApacheServer() : m_dir(QStringLiteral("/tmp/tavelo-apache-XXXXXX")
 
 ApacheServer::~ApacheServer()
 {
-    if (m_process.state() != QProcess::NotRunning) {
-        m_process.terminate();
-        if (!m_process.waitForFinished(10000)) {
-            m_process.kill();
-            m_process.waitForFinished(5000);
-        }
-    }
+    StopServer(m_process, 10000);
 }
 
 bool ApacheServer::Installed()
@@ -134,16 +110,14 @@ bool ApacheServer::Start(const QStringList &modules, const QString &configuratio
         return false;
     }
     // it listens once it has read its configuration
-    const QDeadlineTimer deadline(20000);
-    while (!deadline.hasExpired()) {
-        if (m_process.state() == QProcess::NotRunning)
-            break;
-        if (const int fd = Connect(m_port); fd >= 0) {
+    const auto listens = [this] {
+        const int fd = Connect(m_port);
+        if (fd >= 0)
             ::close(fd);
-            return true;
-        }
-        m_process.waitForFinished(50);
-    }
+        return fd >= 0;
+    };
+    if (WaitUntilServing(m_process, listens))
+        return true;
     *error = QStringLiteral("apache2 does not answer: ") +
              QString::fromUtf8(m_process.readAll() + ErrorLog());
     return false;

@@ -2,15 +2,11 @@
 
 #include "tests/support/LoopbackPort.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <sys/socket.h>
-#include <sys/time.h>
 #include <unistd.h>
 
 namespace tav::test {
@@ -23,21 +19,12 @@ constexpr const char *Python = "/usr/bin/python3";
 // The server greets with "220" once it listens.
 bool Greets(int port)
 {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    const int fd = ConnectToLoopback(port, 2);
     if (fd < 0)
         return false;
-    timeval timeout{2, 0};
-    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(quint16(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bool greeted = false;
-    if (::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0) {
-        char reply[4] = {};
-        greeted = ::recv(fd, reply, 3, 0) == 3 && QByteArray(reply, 3) == "220";
-        ::send(fd, "QUIT\r\n", 6, 0);
-    }
+    char reply[4] = {};
+    const bool greeted = ::recv(fd, reply, 3, 0) == 3 && QByteArray(reply, 3) == "220";
+    ::send(fd, "QUIT\r\n", 6, 0);
     ::close(fd);
     return greeted;
 }
@@ -51,13 +38,7 @@ FtpServer::FtpServer() : m_dir(QDir::tempPath() + QStringLiteral("/tavelo-ftp-XX
 
 FtpServer::~FtpServer()
 {
-    if (m_process.state() != QProcess::NotRunning) {
-        m_process.terminate();
-        if (!m_process.waitForFinished(5000)) {
-            m_process.kill();
-            m_process.waitForFinished(5000);
-        }
-    }
+    StopServer(m_process, 5000);
 }
 
 bool FtpServer::Installed()
@@ -150,14 +131,8 @@ bool FtpServer::Start(bool writable, QString *error, const QString &certificate)
         *error = QStringLiteral("pyftpdlib did not start: ") + m_process.errorString();
         return false;
     }
-    const QDeadlineTimer deadline(20000);
-    while (!deadline.hasExpired()) {
-        if (m_process.state() == QProcess::NotRunning)
-            break;
-        if (Greets(m_port))
-            return true;
-        m_process.waitForFinished(50);
-    }
+    if (WaitUntilServing(m_process, [this] { return Greets(m_port); }))
+        return true;
     QFile log(m_dir.path() + QStringLiteral("/server.log"));
     *error = QStringLiteral("pyftpdlib does not answer: ") +
              QString::fromUtf8(log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray());

@@ -1,12 +1,10 @@
 #include "projects/FtpTools.h"
 #include "projects/ModFtp.h"
 #include "projects/frmFtpDialogs.h"
-#include "tests/projects/ProjectFixture.h"
-#include "tests/projects/ProvidedFtpTools.h"
+#include "tests/projects/FtpFixture.h"
 #include "core/Settings.h"
 #include "platform/Platform.h"
 #include "platform/TextProvider.h"
-#include "tests/support/FtpServer.h"
 
 #include <QDirIterator>
 #include <QLineEdit>
@@ -18,23 +16,17 @@ namespace tav::test {
 namespace {
 
 // File > Open and Save As > FTP server against a real server on loopback.
-class FtpOpenSave : public ProjectFixture
+class FtpOpenSave : public FtpFixture
 {
 protected:
     void SetUp() override
     {
-        ProjectFixture::SetUp();
-        if (!FtpServer::Installed())
-            GTEST_SKIP() << "pyftpdlib is not installed (scripts/setup)";
-        tools.emplace();
+        FtpFixture::SetUp();
+        if (IsSkipped())
+            return;
         GeneralSettings &s = App().settings;
         s.gDownload = Folder(QStringLiteral("Download")) + u'/';
         s.gFTPLogin = QString::fromLatin1(FtpServer::User);
-    }
-    void TearDown() override
-    {
-        tools.reset();
-        ProjectFixture::TearDown();
     }
     // The settings name the host and the site's folder; the port is the settings' own.
     void StartServer(bool writable = true)
@@ -84,8 +76,6 @@ protected:
         return texts;
     }
 
-    std::optional<ProvidedFtpTools> tools;
-    FtpServer server;
     bool passwordHidden = false;
 };
 

@@ -4,11 +4,9 @@
 #include "projects/ModFtp.h"
 #include "projects/frmFtpDialogs.h"
 #include "projects/frmFtpPublish.h"
-#include "tests/projects/ProjectFixture.h"
-#include "tests/projects/ProvidedFtpTools.h"
+#include "tests/projects/FtpFixture.h"
 #include "platform/Platform.h"
 #include "platform/TextProvider.h"
-#include "tests/support/FtpServer.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -20,15 +18,14 @@ namespace tav::test {
 namespace {
 
 // The site manager publishing a project folder to a real server on loopback.
-class FtpPublish : public ProjectFixture
+class FtpPublish : public FtpFixture
 {
 protected:
     void SetUp() override
     {
-        ProjectFixture::SetUp();
-        if (!FtpServer::Installed())
-            GTEST_SKIP() << "pyftpdlib is not installed (scripts/setup)";
-        tools.emplace();
+        FtpFixture::SetUp();
+        if (IsSkipped())
+            return;
         site = Folder(QStringLiteral("site")) + u'/';
         WriteFile(QStringLiteral("site/index.htm"), "<p>home</p>");
         WriteFile(QStringLiteral("site/.htaccess"), "Options -Indexes\n");
@@ -36,11 +33,6 @@ protected:
         WriteFile(QStringLiteral("site/pages/deep/b.htm"), "<p>b</p>");
         WriteFile(QStringLiteral("site/images/pic.gif"), QByteArray("GIF89a\0\1", 8));
         QDir().mkpath(site + QStringLiteral("empty"));
-    }
-    void TearDown() override
-    {
-        tools.reset();
-        ProjectFixture::TearDown();
     }
     void StartServer(bool writable = true)
     {
@@ -61,8 +53,6 @@ protected:
         return publisher.Publish();
     }
 
-    std::optional<ProvidedFtpTools> tools;
-    FtpServer server;
     QString site;
 };
 

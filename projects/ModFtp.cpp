@@ -10,67 +10,32 @@
 #include "documents/TextBox.h"
 #include "projects/FtpClient.h"
 #include "projects/FtpTools.h"
+#include "projects/ToolCall.h"
 #include "platform/Platform.h"
 #include "platform/TextProvider.h"
 #include "platform/UtilityLibrary.h"
 
 #include <QVariant>
 
-#include <optional>
-
 namespace tav {
 
 namespace {
 
-// One use of an FTP tool: made by its ProgID under the hourglass, then released, with its error
-// shown once the default pointer is back. A tool that cannot be made says so at once.
-template <typename Tool> class ToolCall
+// An FTP tool's call; a tool that cannot be created gives the FTP tools' own text for it.
+struct FtpToolCall : ToolCall
 {
-public:
-    explicit ToolCall(const char16_t *progId) : m_hourglass(std::in_place)
+    explicit FtpToolCall(const char16_t *progId)
+        : ToolCall(progId, FtpErrorText(CannotCreateObject, {}))
     {
-        m_object = OptionalTools().Create(QString::fromUtf16(progId));
-        m_tool = qobject_cast<Tool *>(m_object.get());
-        if (!m_tool) {
-            m_object.reset();
-            m_hourglass.reset();
-            ShowFtpError(429, FtpErrorText(429, {}));
-        }
     }
-    explicit operator bool() const { return m_tool != nullptr; }
-    Tool *operator->() const { return m_tool; }
-    void Set(const char *name, const QVariant &value) { m_object->setProperty(name, value); }
-    // Releases the tool and restores the pointer; false, after the message, when the call
-    // raised an error.
-    bool End()
+    // Keeps what the call of the tool's own member raised.
+    void Raised(const FtpToolError &error)
     {
-        const FtpToolError error = *m_tool;
-        m_tool = nullptr;
-        m_object.reset();
-        m_hourglass.reset();
-        if (error.ErrorNumber == 0)
-            return true;
-        ShowFtpError(error.ErrorNumber, error.ErrorDescription);
-        return false;
+        ToolCall::Raised(error.ErrorNumber, error.ErrorDescription);
     }
-
-private:
-    std::optional<HourglassPointer> m_hourglass;
-    std::unique_ptr<OptionalTool> m_object;
-    Tool *m_tool = nullptr;
 };
 
 } // namespace
-
-QString FtpErrorMessage(int number, const QString &description)
-{
-    return QStringLiteral("Err %1 : ").arg(number) + description;
-}
-
-void ShowFtpError(int number, const QString &description)
-{
-    Utility().ShowMessage(ApplicationTitle(), FtpErrorMessage(number, description), vbOKOnly);
-}
 
 void OpenFileFromFtpServer()
 {
@@ -79,19 +44,21 @@ void OpenFileFromFtpServer()
         if (!PrepareEmptyDocument())
             return;
     }
-    ToolCall<FtpSingleClient> client(ProgIdFtpClient);
-    if (!client)
-        return;
-    const GeneralSettings &s = App().settings;
-    client.Set("Language", App().gLangue);
-    client.Set("DownloadPath", s.gDownload);
-    client.Set("FTPRoot", s.gFTPUrl);
-    client.Set("FTPPort", s.gFTPPort);
-    client.Set("FtpLogin", s.gFTPLogin);
-    client.Set("FTPPassword", QString());
-    client.Set("FontName", s.gFontName);
-    const QString path = client->OpenFileFromFTP();
-    if (!client.End())
+    FtpToolCall call(ProgIdFtpClient);
+    QString path;
+    if (FtpSingleClient *client = call.As<FtpSingleClient>()) {
+        HourglassPointer hourglass;
+        const GeneralSettings &s = App().settings;
+        call.SetLanguageAndFont()
+            .Set("DownloadPath", s.gDownload)
+            .Set("FTPRoot", s.gFTPUrl)
+            .Set("FTPPort", s.gFTPPort)
+            .Set("FtpLogin", s.gFTPLogin)
+            .Set("FTPPassword", QString());
+        path = client->OpenFileFromFTP();
+        call.Raised(*client);
+    }
+    if (!call.End())
         return;
     if (path.isEmpty())
         return;
@@ -124,16 +91,16 @@ void SaveDocumentToFtp(const QString &Path)
                               vbExclamation);
         return;
     }
-    ToolCall<FtpSingleClient> client(ProgIdFtpClient);
-    if (!client)
-        return;
-    const GeneralSettings &s = App().settings;
-    client.Set("Language", App().gLangue);
-    client.Set("FontName", s.gFontName);
-    client.Set("FTPPort", s.gFTPPort);
-    QString file = Path, address = s.gFTPUrl, login = s.gFTPLogin, password;
-    client->SaveFileOnFTP(file, address, login, password);
-    if (!client.End())
+    FtpToolCall call(ProgIdFtpClient);
+    if (FtpSingleClient *client = call.As<FtpSingleClient>()) {
+        HourglassPointer hourglass;
+        const GeneralSettings &s = App().settings;
+        call.SetLanguageAndFont().Set("FTPPort", s.gFTPPort);
+        QString file = Path, address = s.gFTPUrl, login = s.gFTPLogin, password;
+        client->SaveFileOnFTP(file, address, login, password);
+        call.Raised(*client);
+    }
+    if (!call.End())
         return;
     if (frmTavDocument *active = ActiveDocument())
         active->Texte->setFocus();
@@ -141,18 +108,19 @@ void SaveDocumentToFtp(const QString &Path)
 
 void ConnectProjectToFtp()
 {
-    ToolCall<FtpSiteManager> manager(ProgIdSiteManager);
-    if (!manager)
-        return;
-    const CurrentProject &c = App().project;
-    manager.Set("Language", App().gLangue);
-    manager.Set("FontName", App().settings.gFontName);
-    manager.Set("BasePath", c.gProjectLocalFolder);
-    manager.Set("FTPRoot", c.gProjectFtpAddress);
-    manager.Set("FtpLogin", c.gProjectFtpLogin);
-    manager.Set("FTPPassword", c.gProjectFtpPassword);
-    manager->ConnectToFTP();
-    manager.End();
+    FtpToolCall call(ProgIdSiteManager);
+    if (FtpSiteManager *manager = call.As<FtpSiteManager>()) {
+        HourglassPointer hourglass;
+        const CurrentProject &c = App().project;
+        call.SetLanguageAndFont()
+            .Set("BasePath", c.gProjectLocalFolder)
+            .Set("FTPRoot", c.gProjectFtpAddress)
+            .Set("FtpLogin", c.gProjectFtpLogin)
+            .Set("FTPPassword", c.gProjectFtpPassword);
+        manager->ConnectToFTP();
+        call.Raised(*manager);
+    }
+    call.End();
 }
 
 } // namespace tav

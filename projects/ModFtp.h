@@ -4,10 +4,6 @@
 
 namespace tav {
 
-// "Err <number> : <description>" in a box with only an OK button, under the application title.
-QString FtpErrorMessage(int number, const QString &description);
-void ShowFtpError(int number, const QString &description);
-
 // File > Open > FTP server and the "/ftp" switch: downloads a file of the default FTP site of
 // the settings into the download folder and opens it in an empty document window.
 void OpenFileFromFtpServer();

@@ -23,8 +23,4 @@ void ValidateProjectLinks();
 // tools of their ProgIDs.
 void RegisterPublishingTools();
 
-// The box of a tool's failure: OK only, the application title, "Err " + number + " : " +
-// description.
-void ShowToolError(int number, const QString &description);
-
 } // namespace tav

@@ -2,7 +2,7 @@
 
 #include "core/DefaultPointerWhileShown.h"
 #include "projects/FtpClient.h"
-#include "projects/ModFtp.h"
+#include "projects/ToolCall.h"
 #include "projects/frmFtpDialogs.h"
 #include "platform/Platform.h"
 #include "platform/TextProvider.h"
@@ -150,7 +150,7 @@ void frmFtpPublish::Publish()
     cmdClose->setEnabled(true);
     ShowSummary();
     if (m_summary.stopNumber != 0)
-        ShowFtpError(m_summary.stopNumber, m_summary.stopDescription);
+        ShowToolError(m_summary.stopNumber, m_summary.stopDescription);
 }
 
 void frmFtpPublish::ShowSummary()
@@ -163,7 +163,7 @@ void frmFtpPublish::ShowSummary()
         new QTreeWidgetItem(
             ResultList,
             {failure.path, Texts().Text(u"FtpResultFailed",
-                                        {FtpErrorMessage(failure.number, failure.description)})});
+                                        {ToolErrorMessage(failure.number, failure.description)})});
     QString summary = Texts().Text(
         u"FtpPublishSummary",
         {QString::number(m_summary.sent.size()), QString::number(m_summary.foldersMade.size()),
@@ -171,7 +171,7 @@ void frmFtpPublish::ShowSummary()
     if (m_summary.cancelled)
         summary = T(u"FtpPublishCancelled") + u' ' + summary;
     if (m_summary.stopNumber != 0)
-        summary += u'\n' + FtpErrorMessage(m_summary.stopNumber, m_summary.stopDescription);
+        summary += u'\n' + ToolErrorMessage(m_summary.stopNumber, m_summary.stopDescription);
     lblSummary->setText(summary);
     lblStatus->clear();
 }

@@ -132,13 +132,7 @@ TEST_F(MariaDbTest, ListsTablesFieldsCountsAndRelations)
                           {"orders", "small", dbInteger, false, 0, ""},
                           {"orders", "photo", dbLongBinary, false, 0, ""},
                       });
-    const QList<Relation> relations = db->Relations();
-    ASSERT_EQ(relations.size(), 1);
-    EXPECT_EQ(relations[0].Table, u"customers");
-    EXPECT_EQ(relations[0].ForeignTable, u"orders");
-    ASSERT_EQ(relations[0].Fields.size(), 1);
-    EXPECT_EQ(relations[0].Fields[0].Name, u"id");
-    EXPECT_EQ(relations[0].Fields[0].ForeignName, u"customer");
+    ExpectTheShopRelation(*db);
 }
 
 // Yes/No values read as "1" and "0": the driver gives a BIT's text as its raw byte, which read

@@ -52,13 +52,7 @@ TEST_F(OdbcEngineTest, MapsTheFieldsToTheirTypeCodes)
 TEST_F(OdbcEngineTest, ReportsRelationsFromTheReferencedTable)
 {
     std::unique_ptr<Database> db = OpenShop();
-    const QList<Relation> relations = db->Relations();
-    ASSERT_EQ(relations.size(), 1);
-    EXPECT_EQ(relations[0].Table, u"customers");
-    EXPECT_EQ(relations[0].ForeignTable, u"orders");
-    ASSERT_EQ(relations[0].Fields.size(), 1);
-    EXPECT_EQ(relations[0].Fields[0].Name, u"id");
-    EXPECT_EQ(relations[0].Fields[0].ForeignName, u"customer");
+    ExpectTheShopRelation(*db);
 }
 
 TEST_F(OdbcEngineTest, ReadsRecordsInIndexOrder)

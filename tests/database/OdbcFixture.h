@@ -150,6 +150,19 @@ inline std::map<QString, qint64> PlainTableCounts(db::Database &database)
     return counts;
 }
 
+// The one relation of the shop database, in whichever engine: the orders' customer refers to
+// the customers' id.
+inline void ExpectTheShopRelation(db::Database &database)
+{
+    const QList<db::Relation> relations = database.Relations();
+    ASSERT_EQ(relations.size(), 1);
+    EXPECT_EQ(relations[0].Table, u"customers");
+    EXPECT_EQ(relations[0].ForeignTable, u"orders");
+    ASSERT_EQ(relations[0].Fields.size(), 1);
+    EXPECT_EQ(relations[0].Fields[0].Name, u"id");
+    EXPECT_EQ(relations[0].Fields[0].ForeignName, u"customer");
+}
+
 // The shop database of several tests: a key with an index, a relation, a counter.
 inline const char *kShopSql = R"(
 PRAGMA foreign_keys=ON;

@@ -190,11 +190,8 @@ SQLStatement:
     EXPECT_EQ(front.Texte->toPlainText(), page);
     EXPECT_EQ(front.CompletePath, build.Files.myIISHtmFile);
     EXPECT_FALSE(front.IsTemplate);
-    // the saved page: CR LF after every line but the last
-    QByteArray saved = page.toUtf8();
-    saved.replace("\n", "\r\n");
-    saved.replace("\xE2\x80\x93", "\x96");
-    EXPECT_EQ(FileBytes(build.Files.myIISHtmFile), saved);
+    // the saved page: CR LF after every line but the last, in the connector's character set
+    EXPECT_EQ(FileBytes(build.Files.myIISHtmFile), ConnectorBytes(page));
 
     ASSERT_EQ(utility->messages.size(), 1);
     EXPECT_EQ(utility->messages[0].icon(), vbInformation);

@@ -1,6 +1,7 @@
 #include "database/frmDbcDataBase.h"
 
 #include "database/DatabaseConnection.h"
+#include "database/DialogTabHelp.h"
 #include "database/DatabaseEngine.h"
 #include "database/DatabaseOpeners.h"
 #include "database/DatabaseRows.h"
@@ -166,6 +167,7 @@ frmDbcDataBase::frmDbcDataBase(QWidget *parent)
 
     SetCaptions();
     TabStrip1->setCurrentWidget(PicData);
+    InstallTabHelp(*this, *TabStrip1, {176, 177, 178});
 
     const CurrentProject &project = App().project;
     if (project.gProjectOpen) {

@@ -1,6 +1,7 @@
 #include "database/frmDisDataBase.h"
 
 #include "database/DatabaseConnection.h"
+#include "database/DialogTabHelp.h"
 
 #include "core/AppState.h"
 #include "core/HistoryLists.h"
@@ -124,6 +125,7 @@ frmDisDataBase::frmDisDataBase(QWidget *parent)
     SSTab1->setTabEnabled(1, false);
     CDNS->setText(App().settings.gSystemDSN);
     TabStrip1->setCurrentIndex(0);
+    InstallTabHelp(*this, *TabStrip1, {133, 134});
     Connection().gIdcKind = 0;
     Option1[0]->setChecked(true);
     const CurrentProject &p = App().project;

@@ -1,5 +1,7 @@
 #include "documents/CommandStates.h"
 
+#include "documents/ViewerProgram.h"
+
 #include "core/AppState.h"
 #include "core/EditorWindow.h"
 #include "core/MenuCaptions.h"
@@ -426,7 +428,7 @@ void InstallCommandStates(QList<StateRow> rows)
 
 void ClearMissingPath(QString &path)
 {
-    if (!path.isEmpty() && !Utility().FileExists(path))
+    if (!path.isEmpty() && !ViewerProgramExists(path))
         path.clear();
 }
 

@@ -202,7 +202,8 @@ void RunDocumentCountStatesPass();
 void InstallCommandStates(QList<StateRow> rows);
 const QList<StateRow> &InstalledStateRows();
 
-// Empties a path that names no existing file; an empty path stays as it is.
+// Empties a viewer value that names no existing program file, by itself or as its command's
+// first word; an empty value stays as it is.
 void ClearMissingPath(QString &path);
 
 // Forgets the viewers whose program file is gone, then shows the other viewer's command (its

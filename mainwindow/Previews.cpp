@@ -1,5 +1,7 @@
 #include "mainwindow/Previews.h"
 
+#include "documents/ViewerProgram.h"
+
 #include "core/AppState.h"
 #include "core/ApplicationTitle.h"
 #include "core/Global.h"
@@ -151,8 +153,8 @@ void ViewInExternalBrowser(const QString &viewerPath, const frmTavDocument &docu
     if (shown.isEmpty())
         return;
     HourglassPointer hourglass;
-    // the viewer is one program name and the page one argument, whatever blanks they hold
-    Shell().StartDetached(viewerPath, {shown}, Utility().FolderOf(viewerPath));
+    // the page is one argument, whatever blanks it holds
+    StartViewerProgram(viewerPath, shown);
 }
 
 void ProvidePreviewsOfPaths()

@@ -8,30 +8,13 @@
 #include "platform/DesktopShell.h"
 #include "platform/Platform.h"
 #include "platform/UtilityLibrary.h"
-#include "projects/ExplorerPreviews.h"
+#include "documents/ViewerProgram.h"
 #include "projects/ProjectDialogs.h"
 
 #include <QFileInfo>
 #include <QProcess>
 
 namespace tav {
-
-bool StartViewerProgram(const QString &viewer, const QString &address)
-{
-    // A viewer that is a program file is started as it stands, blanks and all; any other value
-    // is a command whose words are the program and the arguments the user configured.
-    QString program = viewer;
-    QStringList arguments;
-    if (!QFileInfo(viewer).isFile()) {
-        arguments = QProcess::splitCommand(viewer);
-        if (arguments.isEmpty())
-            return false;
-        program = arguments.takeFirst();
-    }
-    // the file or address is one argument whatever it holds, and no shell reads it
-    arguments << address;
-    return Shell().StartDetached(program, arguments, Utility().FolderOf(program));
-}
 
 void frmWpjProjectManager::PreviewSelectedFile(int button)
 {

@@ -265,9 +265,8 @@ TEST_F(CommandStatesOfTheProgram, InstalledPassesRunThroughTheDocumentServices)
 {
     QAction needsDocument, needsWritable;
     editor->arrays = {{QStringLiteral("A"), {&needsDocument, &needsWritable}}};
-    InstallCommandStates(
-        {{QStringLiteral("A"), 0, NeedDocument, 0, {}},
-         {QStringLiteral("A"), 1, NeedWritable, 0, {}}});
+    InstallCommandStates({{QStringLiteral("A"), 0, NeedDocument, 0, {}},
+                          {QStringLiteral("A"), 1, NeedWritable, 0, {}}});
     EXPECT_EQ(Services().UpdateCommandStates, &RunCommandStatesPass);
     EXPECT_EQ(Services().UpdateDocumentCountStates, &RunDocumentCountStatesPass);
 

@@ -178,10 +178,20 @@ TEST_F(Previews, ExternalViewersGetThePageAsLastSavedAndNothingWhenCancelled)
     frmTavDocument &doc = OpenSavedPage(QStringLiteral("my site/page one.htm"), "<p>saved</p>");
     doc.Texte->LoadText(QStringLiteral("<p>typed</p>"));
     doc.Changed = true;
-    ViewInExternalBrowser(QStringLiteral("/opt/My Viewer/view"), doc);
+    // a program file is started as it stands, blanks and all
+    const QString viewer = WriteFile(QStringLiteral("My Viewer/view"), "#!/bin/sh\n");
+    ViewInExternalBrowser(viewer, doc);
     ASSERT_EQ(shell->started.size(), 1);
-    EXPECT_EQ(shell->started[0].program, QStringLiteral("/opt/My Viewer/view"));
+    EXPECT_EQ(shell->started[0].program, viewer);
     EXPECT_EQ(shell->started[0].arguments, QStringList{doc.CompletePath});
+    // a command keeps the arguments configured before the page
+    const QString program = WriteFile(QStringLiteral("bin/viewer"), "#!/bin/sh\n");
+    shell->started.clear();
+    ViewInExternalBrowser(program + QStringLiteral(" --new-window"), doc);
+    ASSERT_EQ(shell->started.size(), 1);
+    EXPECT_EQ(shell->started[0].program, program);
+    EXPECT_EQ(shell->started[0].arguments,
+              (QStringList{QStringLiteral("--new-window"), doc.CompletePath}));
     QFile saved(doc.CompletePath);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_EQ(saved.readAll(), QByteArray("<p>saved</p>"));

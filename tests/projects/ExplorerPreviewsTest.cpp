@@ -8,7 +8,7 @@
 #include "core/frmComSingleText.h"
 #include "mainwindow/Previews.h"
 #include "platform/OptionalTools.h"
-#include "projects/ExplorerPreviews.h"
+#include "documents/ViewerProgram.h"
 #include "projects/frmWpjProjectManager.h"
 
 #include <QAction>

@@ -170,14 +170,15 @@ void WriteRecordsetTable(QPlainTextEdit &textBox, db::Recordset &recordset,
     QTextCursor cursor = textBox.textCursor();
     cursor.beginEditBlock();
 
-    QString head = QStringLiteral("<table cellpadding=5") + layout.table + u'>' + gap;
+    // The text waiting for its insertion: the rows go in by bounded pieces, never all
+    // together, and a piece is far cheaper to insert than its rows one by one.
+    QString pending = QStringLiteral("<table cellpadding=5") + layout.table + u'>' + gap;
     if (!layout.caption.isEmpty()) {
-        head += QStringLiteral("  <caption") + layout.captionAlign + u'>' + layout.caption +
-                QStringLiteral("</caption>") + gap;
+        pending += QStringLiteral("  <caption") + layout.captionAlign + u'>' + layout.caption +
+                   QStringLiteral("</caption>") + gap;
     }
     const QString rowStart = QStringLiteral("  <tr") + layout.row + u'>' + kBreak;
-    head += rowStart;
-    cursor.insertText(head);
+    pending += rowStart;
 
     // the columns: the chosen fields in the recordset's order; OLE objects are never written
     QList<db::Field> fields;
@@ -187,19 +188,33 @@ void WriteRecordsetTable(QPlainTextEdit &textBox, db::Recordset &recordset,
     }
     QList<int> columns;
     QList<int> types;
-    QString header;
     for (int i = 0; i < fields.size(); ++i) {
         const db::Field &field = fields.at(i);
         if (field.Type == db::dbLongBinary || !chosenFields.contains(field.Name))
             continue;
         columns << i;
         types << field.Type;
-        header += QStringLiteral("    <th") + layout.header + u'>' + field.Name +
-                  QStringLiteral("</th>") + kBreak;
+        pending += QStringLiteral("    <th") + layout.header + u'>' + field.Name +
+                   QStringLiteral("</th>") + kBreak;
     }
-    cursor.insertText(header + QStringLiteral("  </tr>") + kBreak + kBreak);
+    pending += QStringLiteral("  </tr>") + kBreak + kBreak;
 
-    // the records, one insertion each; a recordset that cannot be read ends them
+    bool firstPiece = true;
+    const auto insertPending = [&] {
+        cursor.insertText(pending);
+        pending.clear();
+        if (firstPiece) {
+            firstPiece = false;
+            // The box lays out the first piece and shows its scroll bar now, while the page is
+            // short: the new width would otherwise lay out every line of the whole table
+            // again. The rest joins the same edit, so that one undo takes the table away.
+            cursor.endEditBlock();
+            QCoreApplication::sendPostedEvents(&textBox, QEvent::MetaCall);
+            cursor.joinPreviousEditBlock();
+        }
+    };
+
+    // the records; a recordset that cannot be read ends them, after the last whole row
     try {
         if (!chosenFields.isEmpty())
             recordset.SetIndex(chosenFields.first());
@@ -207,22 +222,28 @@ void WriteRecordsetTable(QPlainTextEdit &textBox, db::Recordset &recordset,
         // no such index: the recordset's own order
     }
     const QString rowEnd = QStringLiteral("  </tr>") + gap;
+    constexpr qsizetype kPieceLength = 16 * 1024;
+    qsizetype wholeRows = pending.size();
     try {
         recordset.MoveFirst();
         while (!recordset.Eof()) {
-            QString row = rowStart;
+            pending += rowStart;
             for (int c = 0; c < columns.size(); ++c) {
-                row += QStringLiteral("    <td>") +
-                       CellText(recordset.Value(columns.at(c)), types.at(c)) +
-                       QStringLiteral("</td>") + kBreak;
+                pending += QStringLiteral("    <td>") +
+                           CellText(recordset.Value(columns.at(c)), types.at(c)) +
+                           QStringLiteral("</td>") + kBreak;
             }
-            row += rowEnd;
-            cursor.insertText(row);
+            pending += rowEnd;
+            if (pending.size() >= kPieceLength)
+                insertPending();
+            wholeRows = pending.size();
             recordset.MoveNext();
         }
     } catch (const db::DatabaseError &) {
+        pending.truncate(wholeRows);
     }
-    cursor.insertText(QStringLiteral("</table>") + kBreak);
+    pending += QStringLiteral("</table>") + kBreak;
+    cursor.insertText(pending);
     cursor.endEditBlock();
     textBox.setTextCursor(cursor);
 }

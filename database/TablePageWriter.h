@@ -40,8 +40,8 @@ TableLayout DialogTableLayout(const PageTableAttributes &a, const QString &capti
 QString CellText(const QVariant &value, int fieldType);
 
 // Writes the HTML table of the recordset's chosen fields at the caret, replacing the
-// selection: the head, the header row, then one insertion per record (the records are never
-// held together), and "</table>". The columns are the chosen fields in the recordset's
+// selection: the head, the header row, the records by pieces of bounded length (the records
+// are never held together), and "</table>". The columns are the chosen fields in the recordset's
 // order; the first chosen name orders the records where the table has such an index. A
 // recordset that cannot be read any more ends the rows. OLE object fields are never written.
 // The text changes as one edit.

@@ -9,7 +9,9 @@
 #include "database/TablePageWriter.h"
 #include "database/frmDbcDataBase.h"
 
+#include "core/Global.h"
 #include "documents/DocumentCommands.h"
+#include "documents/DocumentStatusBar.h"
 #include "documents/PagePropertiesBlock.h"
 #include "documents/UndoRecord.h"
 #include "platform/Platform.h"
@@ -208,6 +210,112 @@ TEST_F(TablePagesTest, ARecordsetThatCannotBeReadEndsTheRowsInsteadOfRepeating)
     WriteRecordsetTable(*doc.Texte, broken, {QStringLiteral("A")}, {});
     EXPECT_EQ(Saved(doc), CrLfLines({"<table cellpadding=5>", "  <tr>", "    <th>A</th>", "  </tr>",
                                      "", "  <tr>", "    <td>x</td>", "  </tr>", "</table>"}));
+}
+
+// Many records, long enough for the table to go in by several pieces; optionally one whose
+// reading fails at a given record, after or in the middle of its cells.
+class LongRecordset final : public Recordset
+{
+public:
+    LongRecordset(int records, int failingRecord = -1, bool failInCells = false)
+        : m_records(records), m_failingRecord(failingRecord), m_failInCells(failInCells)
+    {
+    }
+    QList<Field> Fields() const override
+    {
+        return {MakeField("Id", dbLong), MakeField("Name", dbText)};
+    }
+    qint64 RecordCount() override { return m_records; }
+    void SetIndex(const QString &) override {}
+    QString Index() const override { return {}; }
+    void MoveFirst() override { m_at = 0; }
+    void MoveNext() override
+    {
+        if (m_at == m_failingRecord && !m_failInCells)
+            throw DatabaseError(3146, QStringLiteral("gone"));
+        ++m_at;
+    }
+    bool Eof() const override { return m_at >= m_records; }
+    QVariant Value(int column) const override
+    {
+        if (m_at == m_failingRecord && m_failInCells && column == 1)
+            throw DatabaseError(3146, QStringLiteral("gone"));
+        return column == 0 ? QVariant(m_at + 1) : QVariant(QStringLiteral("name %1").arg(m_at));
+    }
+    void Close() override {}
+
+    // The table as one record after the other writes it: the rows before the failing one (and
+    // the failing one too when only the move to the next fails).
+    QString ExpectedTable() const
+    {
+        QString text = QStringLiteral("<table cellpadding=5>\n  <tr>\n    <th>Id</th>\n"
+                                      "    <th>Name</th>\n  </tr>\n\n");
+        const int whole = m_failingRecord < 0 ? m_records
+                          : m_failInCells     ? m_failingRecord
+                                              : m_failingRecord + 1;
+        for (int r = 0; r < whole; ++r) {
+            text += QStringLiteral("  <tr>\n    <td>%1</td>\n    <td>name %2</td>\n  </tr>\n")
+                        .arg(r + 1)
+                        .arg(r);
+        }
+        return text + QStringLiteral("</table>\n");
+    }
+
+private:
+    int m_records;
+    int m_failingRecord;
+    bool m_failInCells;
+    int m_at = 0;
+};
+
+TEST_F(TablePagesTest, ALongTableIsTheSameTextCaretAndOneChangeAsRecordByRecord)
+{
+    struct Case
+    {
+        const char *name;
+        int records;
+        int failingRecord;
+        bool failInCells;
+    };
+    const Case cases[] = {
+        {"all records", 3000, -1, false},
+        {"the move after a record fails far into the table", 3000, 2500, false},
+        {"a cell fails far into the table", 3000, 2500, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        frmTavDocument &doc = Document(QStringLiteral("<body>\n[old]\n</body>"));
+        doc.resize(900, 700);
+        doc.show();
+        QCoreApplication::processEvents();
+        doc.Texte->setSelStart(7);
+        doc.Texte->setSelLength(5);
+        TakeUndoSnapshot(doc);
+        LongRecordset records(c.records, c.failingRecord, c.failInCells);
+        WriteRecordsetTable(*doc.Texte, records, {QStringLiteral("Id"), QStringLiteral("Name")},
+                            {});
+        QCoreApplication::processEvents();
+
+        const QString table = records.ExpectedTable();
+        EXPECT_EQ(doc.Texte->Text(),
+                  QStringLiteral("<body>\n") + table + QStringLiteral("\n</body>"));
+        EXPECT_EQ(doc.Texte->SelStart(), 7 + table.size());
+        EXPECT_EQ(doc.Texte->SelLength(), 0);
+        // the page knows it changed, and its status shows the caret's line after the table
+        EXPECT_TRUE(doc.Changed);
+        EXPECT_FALSE(doc.StatusDocBar->PanelText(3).isEmpty());
+        EXPECT_EQ(doc.StatusDocBar->PanelText(1),
+                  DocumentStatusBar::CaretLineText(CaretLineNumber(doc.Texte)));
+        EXPECT_EQ(CaretLineNumber(doc.Texte), 2 + int(table.count(u'\n')));
+        // the widget's own history holds the table as one step, and the record takes it away
+        const QString page = doc.Texte->Text();
+        doc.Texte->document()->undo();
+        EXPECT_EQ(doc.Texte->Text(), u"<body>\n[old]\n</body>");
+        doc.Texte->document()->redo();
+        EXPECT_EQ(doc.Texte->Text(), page);
+        UndoLastChange(doc);
+        EXPECT_EQ(doc.Texte->Text(), u"<body>\n[old]\n</body>");
+    }
 }
 
 TEST_F(TablePagesTest, CellTexts)

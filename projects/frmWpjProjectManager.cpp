@@ -237,11 +237,10 @@ void frmWpjProjectManager::BuildMenus()
     mnuViewItem[6]->setChecked(true);
     for (QMenu *menu : {mnuFile, mnuEdit, mnuView, mnuTools, mnuHelp})
         menuBar()->addMenu(menu);
-    const std::pair<QList<QAction *> *, int> arrays[] = {
-        {&mnuFileItem, 0},        {&mnuEditItem, 0}, {&mnuViewItem, 0},   {&mnuToolsItem, 0},
-        {&mnuProjectFileItem, 0}, {&mnuHelpItem, 0}, {&mnuFolderItem, 0}, {&mnuNewFileItem, 0}};
-    for (const auto &[items, unused] : arrays) {
-        Q_UNUSED(unused);
+    QList<QAction *> *const arrays[] = {&mnuFileItem,   &mnuEditItem,        &mnuViewItem,
+                                        &mnuToolsItem,  &mnuProjectFileItem, &mnuHelpItem,
+                                        &mnuFolderItem, &mnuNewFileItem};
+    for (QList<QAction *> *items : arrays) {
         for (int index = 0; index < items->size(); ++index)
             connect(items->at(index), &QAction::triggered, this,
                     [this, items, index] { MenuClick(*items, index); });

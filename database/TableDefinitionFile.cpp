@@ -425,9 +425,9 @@ bool BuildPageFromDefinition()
     layout.row = l.gDefRowAlign + l.gDefRowVAlign + l.gDefRowDp + l.gDefRowNoWrap;
     layout.header = l.gDefHeaderAlign + l.gDefHeaderVAlign + l.gDefHeaderDp + l.gDefHeaderNoWrap;
     layout.definitionSpacing = true;
-    WriteTablePage(*document.Texte, head, *Connection().gRecordset, DefinitionFieldList(), layout,
-                   true);
-    return true;
+    // a page cut short is not built as far as the project's caller is concerned: not saved
+    return ReportIncompleteTable(WriteTablePage(*document.Texte, head, *Connection().gRecordset,
+                                                DefinitionFieldList(), layout, true));
 }
 
 } // namespace tav

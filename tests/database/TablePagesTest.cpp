@@ -6,6 +6,7 @@
 #include "database/DatabaseKinds.h"
 #include "database/DatabaseOpeners.h"
 #include "database/TablePageTool.h"
+#include "database/TableDefinitionFile.h"
 #include "database/TablePageWriter.h"
 #include "database/frmDbcDataBase.h"
 
@@ -621,6 +622,26 @@ TEST_F(TablePageDialogTest, AProjectPageCutShortIsToldAndNotSaved)
     EXPECT_EQ(
         utility->messages[0].text,
         Texts().Text(u"DbTableIncompleteText", {QStringLiteral("4"), QStringLiteral("gone")}));
+}
+
+// A page rebuilt from a definition whose source fails mid-read is not reported built, so a
+// project does not save it as its new page; the user is told.
+TEST_F(TablePagesTest, APageRebuiltFromADefinitionCutShortIsNotBuilt)
+{
+    App().commandLine.gDefinitionFile =
+        WriteFile(QStringLiteral("items.tdc"), "[Document]\r\nTitle=Items\r\n");
+    editor.items = {QStringLiteral("Id"), QStringLiteral("Name")};
+    Connection().gRecordset = std::make_unique<LongRecordset>(50, 20);
+    EXPECT_FALSE(BuildPageFromDefinition());
+    ASSERT_EQ(utility->messages.size(), 1);
+    EXPECT_EQ(
+        utility->messages[0].text,
+        Texts().Text(u"DbTableIncompleteText", {QStringLiteral("21"), QStringLiteral("gone")}));
+
+    utility->messages.clear();
+    Connection().gRecordset = std::make_unique<LongRecordset>(50);
+    EXPECT_TRUE(BuildPageFromDefinition());
+    EXPECT_TRUE(utility->messages.isEmpty());
 }
 
 TEST_F(TablePageDialogTest, AnEmptyAnswerForTheProjectFileReturnsToTheCaret)

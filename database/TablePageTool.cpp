@@ -58,9 +58,9 @@ void InsertRecordsetTable(frmDbcDataBase &dialog, QPlainTextEdit &textBox)
     db::Recordset *recordset = Connection().gRecordset.get();
     if (!recordset)
         return; // no table is open: no row loop
-    WriteRecordsetTable(
+    ReportIncompleteTable(WriteRecordsetTable(
         textBox, *recordset, dialog.MarkedFields(),
-        DialogTableLayout(dialog.Attributes, dialog.PicTable->CTableCaption->text()));
+        DialogTableLayout(dialog.Attributes, dialog.PicTable->CTableCaption->text())));
 }
 
 void InsertTablePageInNewDocument(frmDbcDataBase &dialog)
@@ -89,12 +89,14 @@ void InsertTablePageInNewDocument(frmDbcDataBase &dialog)
     const PageTableAttributes &a = dialog.Attributes;
     head.bodyAttributes =
         a.HBackground + a.HWatermark + a.HBGColor + a.HTColor + a.HLColor + a.HVLColor + a.HALColor;
-    WriteTablePage(*document->Texte, head, *recordset, dialog.MarkedFields(),
-                   DialogTableLayout(a, dialog.PicTable->CTableCaption->text()), false);
+    const bool whole = ReportIncompleteTable(
+        WriteTablePage(*document->Texte, head, *recordset, dialog.MarkedFields(),
+                       DialogTableLayout(a, dialog.PicTable->CTableCaption->text()), false));
 
     if (!project.gProjectOpen)
         return; // the page stays in its new, untitled document
-    if (!dialog.HDataFilename.isEmpty()) {
+    // a page cut short stays unsaved, never written over the project's file as if whole
+    if (whole && !dialog.HDataFilename.isEmpty()) {
         WriteDocumentFile(dialog.HDataFilename, *document);
         if (Files().gFileError != 1)
             FinishOpeningRoad(*document, dialog.HDataFilename);

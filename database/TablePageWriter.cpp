@@ -3,6 +3,7 @@
 #include "database/DatabaseEngine.h"
 
 #include "core/AppState.h"
+#include "core/ApplicationTitle.h"
 #include "core/EditorWindow.h"
 #include "documents/TextServices.h"
 #include "platform/Platform.h"
@@ -163,9 +164,10 @@ QString CellText(const QVariant &value, int fieldType)
     return text;
 }
 
-void WriteRecordsetTable(QPlainTextEdit &textBox, db::Recordset &recordset,
-                         const QStringList &chosenFields, const TableLayout &layout)
+TableWriteResult WriteRecordsetTable(QPlainTextEdit &textBox, db::Recordset &recordset,
+                                     const QStringList &chosenFields, const TableLayout &layout)
 {
+    TableWriteResult result;
     const QString gap = layout.definitionSpacing ? kBreak + kBreak : kBreak;
     QTextCursor cursor = textBox.textCursor();
     cursor.beginEditBlock();
@@ -184,7 +186,8 @@ void WriteRecordsetTable(QPlainTextEdit &textBox, db::Recordset &recordset,
     QList<db::Field> fields;
     try {
         fields = recordset.Fields();
-    } catch (const db::DatabaseError &) {
+    } catch (const db::DatabaseError &e) {
+        result = {false, 0, e.Description()};
     }
     QList<int> columns;
     QList<int> types;
@@ -237,15 +240,30 @@ void WriteRecordsetTable(QPlainTextEdit &textBox, db::Recordset &recordset,
             if (pending.size() >= kPieceLength)
                 insertPending();
             wholeRows = pending.size();
+            ++result.Rows;
             recordset.MoveNext();
         }
-    } catch (const db::DatabaseError &) {
+    } catch (const db::DatabaseError &e) {
         pending.truncate(wholeRows);
+        result.Complete = false;
+        result.Failure = e.Description();
     }
     pending += QStringLiteral("</table>") + kBreak;
     cursor.insertText(pending);
     cursor.endEditBlock();
     textBox.setTextCursor(cursor);
+    return result;
+}
+
+bool ReportIncompleteTable(const TableWriteResult &result)
+{
+    if (result.Complete)
+        return true;
+    Utility().ShowMessage(
+        ApplicationTitle(),
+        Texts().Text(u"DbTableIncompleteText", {QString::number(result.Rows), result.Failure}),
+        vbExclamation);
+    return false;
 }
 
 QString PageFooter(bool definitionForm)
@@ -290,16 +308,18 @@ void WritePageHead(QPlainTextEdit &textBox, const PageHead &head)
     Insert(textBox, piece);
 }
 
-void WriteTablePage(QPlainTextEdit &textBox, const PageHead &head, db::Recordset &recordset,
-                    const QStringList &chosenFields, const TableLayout &layout, bool definitionForm)
+TableWriteResult WriteTablePage(QPlainTextEdit &textBox, const PageHead &head,
+                                db::Recordset &recordset, const QStringList &chosenFields,
+                                const TableLayout &layout, bool definitionForm)
 {
     WritePageHead(textBox, head);
-    WriteRecordsetTable(textBox, recordset, chosenFields, layout);
+    const TableWriteResult result = WriteRecordsetTable(textBox, recordset, chosenFields, layout);
     QTextCursor cursor = textBox.textCursor();
     const int afterTable = cursor.position();
     cursor.insertText(PageFooter(definitionForm));
     cursor.setPosition(afterTable);
     textBox.setTextCursor(cursor);
+    return result;
 }
 
 } // namespace tav

@@ -39,14 +39,27 @@ TableLayout DialogTableLayout(const PageTableAttributes &a, const QString &capti
 // written "&quot;", so the address cannot leave its attribute).
 QString CellText(const QVariant &value, int fieldType);
 
+// How the records came: all of them, or the rows written before the data source failed (a
+// server that went away mid-read) and the source's own message.
+struct TableWriteResult
+{
+    bool Complete = true;
+    qint64 Rows = 0;
+    QString Failure; // the driver's message when not complete
+};
+
 // Writes the HTML table of the recordset's chosen fields at the caret, replacing the
 // selection: the head, the header row, the records by pieces of bounded length (the records
 // are never held together), and "</table>". The columns are the chosen fields in the recordset's
 // order; the first chosen name orders the records where the table has such an index. A
-// recordset that cannot be read any more ends the rows. OLE object fields are never written.
-// The text changes as one edit.
-void WriteRecordsetTable(QPlainTextEdit &textBox, db::Recordset &recordset,
-                         const QStringList &chosenFields, const TableLayout &layout);
+// recordset that cannot be read any more ends the rows after the last whole one, and the
+// result says so. OLE object fields are never written. The text changes as one edit.
+TableWriteResult WriteRecordsetTable(QPlainTextEdit &textBox, db::Recordset &recordset,
+                                     const QStringList &chosenFields, const TableLayout &layout);
+
+// Tells the user that the table just written is incomplete, how many rows it holds and why;
+// nothing for a complete one. True when the table is complete.
+bool ReportIncompleteTable(const TableWriteResult &result);
 
 // The footer of a generated page, after the table: the remark and, when the settings put the
 // author into pages, the rule and the signature block, then the end of the body and page.
@@ -68,8 +81,8 @@ void WritePageHead(QPlainTextEdit &textBox, const PageHead &head);
 
 // A whole new page in the empty document: head, the table, the footer; the caret is left
 // between the table and the footer.
-void WriteTablePage(QPlainTextEdit &textBox, const PageHead &head, db::Recordset &recordset,
-                    const QStringList &chosenFields, const TableLayout &layout,
-                    bool definitionForm);
+TableWriteResult WriteTablePage(QPlainTextEdit &textBox, const PageHead &head,
+                                db::Recordset &recordset, const QStringList &chosenFields,
+                                const TableLayout &layout, bool definitionForm);
 
 } // namespace tav

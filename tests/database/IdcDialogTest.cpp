@@ -11,6 +11,8 @@
 #include "documents/PagePropertiesBlock.h"
 #include "documents/TextBox.h"
 #include "documents/frmTavDocument.h"
+#include "platform/Platform.h"
+#include "platform/TextProvider.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/support/OnePageFixture.h"
 #include "tests/support/TextPrinter.h"
@@ -323,6 +325,53 @@ TEST_F(IdcDialogTest, TheWizardMenuRouteBuildsEachKindAndComesBack)
     ASSERT_EQ(utility->messages.size(), 2);
     EXPECT_TRUE(utility->messages[0].text.contains(u"holds the password"));
     EXPECT_EQ(utility->messages[1].icon(), vbInformation);
+}
+
+// The driver delivers a field name holding a line break: Build refuses it by name, writes no
+// file of the set, makes no front page, and the dialog stays for another choice.
+TEST_F(IdcDialogTest, AFieldNameWithALineBreakIsRefusedByNameAndNothingIsWritten)
+{
+    MakeSqliteSource(QStringLiteral("Second"),
+                     QStringLiteral("CREATE TABLE t (\"line\nfeed\" TEXT, ok TEXT);"
+                                    "INSERT INTO t VALUES ('a', 'b');"));
+    Connection().Close();
+    DatabaseConnection &c = Connection();
+    c.gDbConnect = db::ConnectText(db::KindId::Odbc);
+    c.gDatasourceName = QStringLiteral("Second");
+    c.gConnectString = QStringLiteral("ODBC;");
+    const QString front = HomePath(QStringLiteral("web/t.htm"));
+    int refused = 0;
+    OnNextModal<frmDisDataBase>([&](frmDisDataBase &d) {
+        Click(*d.CTables, "t");
+        ASSERT_TRUE(Row(*d.CFields, "line\nfeed")) << "the driver gives the name as it is";
+        Click(*d.CFields, "line\nfeed");
+        d.CDNS->setText(QStringLiteral("Second"));
+        dialogs->queueFile(FakeCommonDialogs::Kind::Save, front);
+        d.ChooseHtmlDocument();
+        dialogs->folderAnswers.push_back(HomePath(QStringLiteral("scripts/")));
+        d.ChooseScriptFolder();
+        d.CDocumentTitle->setText(QStringLiteral("T"));
+        ASSERT_TRUE(d.cmdBuild->isEnabled());
+        d.cmdBuild->click(); // the dynamic display, with the dialog on the screen
+        refused += int(utility->messages.size());
+        EXPECT_TRUE(d.isVisible());
+        d.Option1[2]->click(); // an input form: its front page is not even started
+        d.cmdBuild->click();
+        OnNextModal<frmDisDataBase>([&](frmDisDataBase &again) {
+            refused += int(utility->messages.size());
+            again.cmdCancel->click();
+        });
+    });
+    EXPECT_TRUE(OpenDatabaseForIdcPages());
+    EXPECT_EQ(refused, 1 + 2);
+    ASSERT_EQ(utility->messages.size(), 2);
+    for (const auto &message : utility->messages)
+        EXPECT_EQ(message.text,
+                  Texts().Text(u"IdcNameRefusedText", {QStringLiteral("line\\nfeed")}));
+    EXPECT_FALSE(QFile::exists(HomePath(QStringLiteral("scripts/t.idc"))));
+    EXPECT_FALSE(QFile::exists(HomePath(QStringLiteral("scripts/t.htx"))));
+    EXPECT_FALSE(QFile::exists(front));
+    EXPECT_TRUE(page.Texte->toPlainText().isEmpty()) << "no front page in the editor's page";
 }
 
 TEST_F(IdcDialogTest, TheDialogComesBackWhenNoEmptyDocumentCanBeHad)

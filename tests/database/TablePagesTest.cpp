@@ -6,6 +6,7 @@
 #include "database/DatabaseKinds.h"
 #include "database/DatabaseOpeners.h"
 #include "database/TablePageTool.h"
+#include "database/TableDefinitionFile.h"
 #include "database/TablePageWriter.h"
 #include "database/frmDbcDataBase.h"
 
@@ -584,6 +585,63 @@ TEST_F(TablePageDialogTest, AProjectPageLinksItsStyleSheetIsSavedAndTurnsTheDial
     EXPECT_TRUE(dialog->CDocumentTitle->text().isEmpty());
     EXPECT_TRUE(dialog->CBackGround->text().isEmpty());
     EXPECT_FALSE(dialog->Frame2->isEnabled());
+}
+
+// The data source fails after some records: the page is left open and unsaved, never written
+// to the project's file as if whole, and the user is told how many rows it holds and why.
+TEST_F(TablePageDialogTest, AProjectPageCutShortIsToldAndNotSaved)
+{
+    CurrentProject &p = App().project;
+    p.gProjectOpen = true;
+    p.gProjectLocalFolder = HomePath(QStringLiteral("site"));
+    QDir().mkpath(p.gProjectLocalFolder);
+    auto dialog = ChosenDialog({QStringLiteral("Name")});
+    const QString file = p.gProjectLocalFolder + QStringLiteral("/items.htm");
+    dialog->HDataFilename = file;
+    dialog->CCursor->setEnabled(true);
+    dialog->CNewDocument->setChecked(true);
+    Connection().gRecordset = std::make_unique<LongRecordset>(50, 20);
+    RunTablePageBuild(*dialog);
+
+    EXPECT_FALSE(QFile::exists(file));
+    ASSERT_EQ(utility->messages.size(), 1);
+    EXPECT_EQ(
+        utility->messages[0].text,
+        Texts().Text(u"DbTableIncompleteText", {QStringLiteral("21"), QStringLiteral("gone")}));
+    frmTavDocument *page = frmTavDocument::LoadedDocuments().last();
+    EXPECT_NE(page->CompletePath, file);
+    EXPECT_TRUE(page->Texte->Text().contains(u"<td>name 20</td>\n  </tr>\n</table>"));
+    EXPECT_FALSE(page->Texte->Text().contains(u"name 21"));
+
+    // the table at the caret says so too
+    utility->messages.clear();
+    dialog->CCursor->setChecked(true);
+    Connection().gRecordset = std::make_unique<LongRecordset>(50, 4, true);
+    RunTablePageBuild(*dialog);
+    ASSERT_EQ(utility->messages.size(), 1);
+    EXPECT_EQ(
+        utility->messages[0].text,
+        Texts().Text(u"DbTableIncompleteText", {QStringLiteral("4"), QStringLiteral("gone")}));
+}
+
+// A page rebuilt from a definition whose source fails mid-read is not reported built, so a
+// project does not save it as its new page; the user is told.
+TEST_F(TablePagesTest, APageRebuiltFromADefinitionCutShortIsNotBuilt)
+{
+    App().commandLine.gDefinitionFile =
+        WriteFile(QStringLiteral("items.tdc"), "[Document]\r\nTitle=Items\r\n");
+    editor.items = {QStringLiteral("Id"), QStringLiteral("Name")};
+    Connection().gRecordset = std::make_unique<LongRecordset>(50, 20);
+    EXPECT_FALSE(BuildPageFromDefinition());
+    ASSERT_EQ(utility->messages.size(), 1);
+    EXPECT_EQ(
+        utility->messages[0].text,
+        Texts().Text(u"DbTableIncompleteText", {QStringLiteral("21"), QStringLiteral("gone")}));
+
+    utility->messages.clear();
+    Connection().gRecordset = std::make_unique<LongRecordset>(50);
+    EXPECT_TRUE(BuildPageFromDefinition());
+    EXPECT_TRUE(utility->messages.isEmpty());
 }
 
 TEST_F(TablePageDialogTest, AnEmptyAnswerForTheProjectFileReturnsToTheCaret)

@@ -11,7 +11,7 @@ namespace {
 
 // The NCSA map that the editor writes, with every kind of shape, a comment on two lines and a
 // URL with a blank, is served by Apache's image map handler: each hot spot answers with its URL,
-// a point outside all of them with the default.
+// a point outside all of them with the default; a URL with control characters stays one URL.
 TEST(ApacheImageMap, TheNcsaMapRedirectsEachHotSpotAndTheDefault)
 {
     ASSERT_TRUE(ApacheServer::Installed()) << "apache2 is installed by scripts/setup";
@@ -27,24 +27,24 @@ TEST(ApacheImageMap, TheNcsaMapRedirectsEachHotSpotAndTheDefault)
     map.AddPolygonEdge(400, 10, 350, 90);
     map.AddPolygonEdge(350, 90, 300, 10);
     map.AddPolygon(QStringLiteral("/poly.htm"), QStringLiteral("Triangle"));
+    // the server splits a line at a vertical tab or a form feed as at a blank
+    map.AddRectangle(500, 300, 550, 350, QStringLiteral("/v\vt\f.htm"), {});
     const QString path = server.Root() + QStringLiteral("plan.map");
     ASSERT_TRUE(SaveMapFile(map.Text(SyntaxNcsa), path, false, 1));
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
                                     QFile::ReadOther);
 
     QString error;
-    ASSERT_TRUE(server.Start({QStringLiteral("imagemap")}, QStringLiteral("AddHandler imap-file map"),
-                             &error))
+    ASSERT_TRUE(server.Start({QStringLiteral("imagemap")},
+                             QStringLiteral("AddHandler imap-file map"), &error))
         << error.toStdString();
     const struct
     {
         const char *point;
         const char *url;
     } cases[] = {
-        {"50,40", "/a.htm"},
-        {"201,202", "/my%20circle.htm"},
-        {"350,30", "/poly.htm"},
-        {"600,400", "/home.htm"},
+        {"50,40", "/a.htm"},          {"201,202", "/my%20circle.htm"}, {"350,30", "/poly.htm"},
+        {"520,320", "/v%0Bt%0C.htm"}, {"600,400", "/home.htm"},
     };
     for (const auto &c : cases) {
         QString location;

@@ -78,9 +78,8 @@ bool CopyOver(const QString &source, const QString &target, bool targetExists)
 // a server that does not tell cases apart. The renamed file's own name does not count.
 bool NameTakenInOtherCase(const QString &folder, const QString &name, const QString &own)
 {
-    const QStringList entries =
-        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                               QDir::NoDotAndDotDot, QDir::Unsorted);
+    const QStringList entries = QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
     return std::any_of(entries.begin(), entries.end(), [&](const QString &entry) {
         return entry != own && entry.compare(name, Qt::CaseInsensitive) == 0;
     });

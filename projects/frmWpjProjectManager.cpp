@@ -419,13 +419,12 @@ void frmWpjProjectManager::BuildLayout()
     }
     // One current folder: whatever makes a node current (a press of either button, the keys)
     // lists its files, and a click on the current node lists them again.
-    connect(ProjectDirList, &QTreeWidget::currentItemChanged, this,
-            [this](QTreeWidgetItem *node) {
-                if (m_quietNodeChange || !node)
-                    return;
-                m_nodeJustListed = node;
-                NodeClick(node);
-            });
+    connect(ProjectDirList, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *node) {
+        if (m_quietNodeChange || !node)
+            return;
+        m_nodeJustListed = node;
+        NodeClick(node);
+    });
     connect(ProjectDirList, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *node) {
         if (node != std::exchange(m_nodeJustListed, nullptr))
             NodeClick(node);

@@ -7,6 +7,7 @@
 #include <QSet>
 #include <QIcon>
 #include <QList>
+#include <QLocale>
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
@@ -189,6 +190,7 @@ private:
     {
         QHash<QString, TypeOfExtension> types;
         QHash<qint64, QString> minutes;
+        QLocale locale;                // the sizes' digit grouping
         QList<QTreeWidgetItem *> rows; // made, to be added to the list in one go
         // the names of the list's rows, while rows are added in one go
         QSet<QString> listed;
@@ -199,6 +201,8 @@ private:
     void AddFileListItem(const QString &fileName, TypeCache &cache);
     void AddRow(const QString &fileName, const TypeOfExtension &type, TypeCache &cache);
     void SortFilesList();
+    // Puts the rows in the order of the list's sort.
+    void OrderRows(QList<QTreeWidgetItem *> &rows) const;
     // While one lives, the rows vbUpdateFilesList adds share one look-up of each extension's
     // type and leave the list unsorted; it sorts the list once when it goes, as each of them
     // would have.

@@ -43,12 +43,6 @@ namespace {
 constexpr int TagRole = Qt::UserRole;   // a row's file name
 constexpr int ExplorerFolderDepth = 64; // how deep the tree goes below the project folder
 
-// The size as the list shows it: digits grouped by the locale, nothing for an empty file.
-QString SizeText(qint64 size)
-{
-    return size == 0 ? QString() : QLocale().toString(size);
-}
-
 bool IsRoot(const QTreeWidgetItem *node)
 {
     return node && !node->parent() && node->data(0, NodeKeyRole).toString() == u"Root";
@@ -142,8 +136,8 @@ void frmWpjProjectManager::pmGetLocalFiles(const QString &lpLocalFolder)
     TypeCache cache;
     // The folder is read once, and each entry looked at once, by its name in the open folder:
     // the entry's own type tells a folder without looking at it.
-    const int folder = ::open(QFile::encodeName(m_listedFolder).constData(),
-                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int folder =
+        ::open(QFile::encodeName(m_listedFolder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (DIR *dir = folder >= 0 ? ::fdopendir(folder) : nullptr) {
         cache.folder = folder;
         while (const dirent *entry = ::readdir(dir)) {
@@ -157,9 +151,15 @@ void frmWpjProjectManager::pmGetLocalFiles(const QString &lpLocalFolder)
     } else if (folder >= 0) {
         ::close(folder);
     }
-    ProjectFilesList->addTopLevelItems(cache.rows);
+    // rows that fill an empty list go in once, already in their order
+    if (ProjectFilesList->topLevelItemCount() == 0) {
+        OrderRows(cache.rows);
+        ProjectFilesList->addTopLevelItems(cache.rows);
+    } else {
+        ProjectFilesList->addTopLevelItems(cache.rows);
+        SortFilesList();
+    }
     ProjectFilesList->setUpdatesEnabled(true);
-    SortFilesList();
     if (ProjectFilesList->topLevelItemCount() > 0)
         ProjectFilesList->scrollToItem(ProjectFilesList->topLevelItem(0));
     NewRefreshMenu();
@@ -216,28 +216,27 @@ void frmWpjProjectManager::AddRow(const QString &fileName, const TypeOfExtension
                                   TypeCache &cache)
 {
     auto *row = new QTreeWidgetItem;
+    // the last column first: the row makes room for its texts once
+    row->setText(ColModified, FileTimeText(cache.file.modified, cache.minutes));
+    row->setText(ColCreated, FileTimeText(cache.file.created, cache.minutes));
+    // the size: digits grouped by the locale, nothing for an empty file
+    row->setText(ColSize,
+                 cache.file.size == 0 ? QString() : cache.locale.toString(cache.file.size));
+    row->setText(ColContentType, type.contentType);
+    row->setText(ColType, type.typeName);
     row->setText(ColName, fileName);
     row->setData(ColName, TagRole, fileName);
-    row->setText(ColType, type.typeName);
-    row->setText(ColContentType, type.contentType);
-    row->setText(ColSize, SizeText(cache.file.size));
-    row->setText(ColCreated, FileTimeText(cache.file.created, cache.minutes));
-    row->setText(ColModified, FileTimeText(cache.file.modified, cache.minutes));
     row->setIcon(ColName, type.icon);
     cache.rows << row;
 }
 
-// Sorts the list's rows on a key made once per row, rows of equal keys keeping their order, and
-// puts the focus and the selection back on the same rows.
+// Orders the rows on a key made once per row, rows of equal keys keeping their order.
 template <typename KeyOf>
-static void SortRowsOnKeys(QTreeWidget &list, KeyOf keyOf, bool descending)
+static void OrderRowsOnKeys(QList<QTreeWidgetItem *> &rows, KeyOf keyOf, bool descending)
 {
-    QTreeWidgetItem *current = list.currentItem();
-    const QList<QTreeWidgetItem *> selected = list.selectedItems();
-    QList<QTreeWidgetItem *> rows = list.invisibleRootItem()->takeChildren();
     using Key = decltype(keyOf(rows.value(0)));
     std::vector<std::pair<Key, QTreeWidgetItem *>> keyed;
-    keyed.reserve(rows.size());
+    keyed.reserve(std::size_t(rows.size()));
     for (QTreeWidgetItem *row : std::as_const(rows))
         keyed.emplace_back(keyOf(row), row);
     std::stable_sort(keyed.begin(), keyed.end(), [descending](const auto &a, const auto &b) {
@@ -245,7 +244,49 @@ static void SortRowsOnKeys(QTreeWidget &list, KeyOf keyOf, bool descending)
     });
     for (qsizetype i = 0; i < rows.size(); ++i)
         rows[i] = keyed[std::size_t(i)].second;
+}
+
+void frmWpjProjectManager::OrderRows(QList<QTreeWidgetItem *> &rows) const
+{
+    const qint16 flag = m_columnSortFlags[m_sortColumn];
+    const int column = m_sortColumn;
+    if (column <= ColContentType) {
+        // the text columns sort case-blind
+        OrderRowsOnKeys(
+            rows, [column](const QTreeWidgetItem *row) { return row->text(column).toCaseFolded(); },
+            flag == -1);
+        return;
+    }
+    // the size and the dates by the values their texts read as, smallest first with the flag -1
+    App().sorting.gSortOrder = flag;
+    App().sorting.gSortColumn = column;
+    if (column == ColSize) {
+        OrderRowsOnKeys(
+            rows, [](const QTreeWidgetItem *row) { return ListItemNumber(row); }, flag != -1);
+        return;
+    }
+    QHash<QString, double> dates; // a listing's rows share few date texts
+    OrderRowsOnKeys(
+        rows,
+        [&dates, column](const QTreeWidgetItem *row) {
+            const QString text = row->text(column);
+            auto it = dates.constFind(text);
+            if (it == dates.cend())
+                it = dates.insert(text, ListItemDate(row));
+            return *it;
+        },
+        flag != -1);
+}
+
+void frmWpjProjectManager::SortFilesList()
+{
+    QTreeWidget &list = *ProjectFilesList;
+    QTreeWidgetItem *current = list.currentItem();
+    const QList<QTreeWidgetItem *> selected = list.selectedItems();
+    QList<QTreeWidgetItem *> rows = list.invisibleRootItem()->takeChildren();
+    OrderRows(rows);
     list.addTopLevelItems(rows);
+    // the focus and the selection stay on the same rows
     if (current)
         list.setCurrentItem(current, 0, QItemSelectionModel::NoUpdate);
     if (selected.isEmpty())
@@ -255,41 +296,8 @@ static void SortRowsOnKeys(QTreeWidget &list, KeyOf keyOf, bool descending)
         const QModelIndex index = list.indexFromItem(row);
         selection.select(index, index);
     }
-    list.selectionModel()->select(selection, QItemSelectionModel::Select |
-                                                 QItemSelectionModel::Rows);
-}
-
-void frmWpjProjectManager::SortFilesList()
-{
-    const qint16 flag = m_columnSortFlags[m_sortColumn];
-    QTreeWidget &list = *ProjectFilesList;
-    const int column = m_sortColumn;
-    if (column <= ColContentType) {
-        // the text columns sort case-blind
-        SortRowsOnKeys(
-            list, [column](const QTreeWidgetItem *row) { return row->text(column).toCaseFolded(); },
-            flag == -1);
-        return;
-    }
-    // the size and the dates by the values their texts read as, smallest first with the flag -1
-    App().sorting.gSortOrder = flag;
-    App().sorting.gSortColumn = column;
-    if (column == ColSize) {
-        SortRowsOnKeys(list, [](const QTreeWidgetItem *row) { return ListItemNumber(row); },
-                       flag != -1);
-        return;
-    }
-    QHash<QString, double> dates; // a listing's rows share few date texts
-    SortRowsOnKeys(
-        list,
-        [&dates, column](const QTreeWidgetItem *row) {
-            const QString text = row->text(column);
-            auto it = dates.constFind(text);
-            if (it == dates.cend())
-                it = dates.insert(text, ListItemDate(row));
-            return *it;
-        },
-        flag != -1);
+    list.selectionModel()->select(selection,
+                                  QItemSelectionModel::Select | QItemSelectionModel::Rows);
 }
 
 void frmWpjProjectManager::ColumnClick(int column)

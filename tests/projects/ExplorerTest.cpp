@@ -79,7 +79,8 @@ TEST_F(Explorer, TreeAndListShowTheFolderWithTypesSizesAndDates)
 }
 
 // Each column keeps its own direction: text columns start descending, size and dates start
-// with the smallest.
+// with the smallest. The presses go to the header itself, which keeps taking them after a sort
+// by Length or a date.
 TEST_F(Explorer, ColumnClicksSortEachColumnInItsOwnDirection)
 {
     const QString site = Folder(QStringLiteral("site"));
@@ -88,52 +89,34 @@ TEST_F(Explorer, ColumnClicksSortEachColumnInItsOwnDirection)
     WriteFile(QStringLiteral("site/C.gif"), "1");
     frmWpjProjectManager &explorer = OpenFolder(site);
     const QTreeWidget &list = *explorer.ProjectFilesList;
-    const QStringList ascending{QStringLiteral("a.css"), QStringLiteral("b.htm"),
-                                QStringLiteral("C.gif")};
-    EXPECT_EQ(Column(list, 0), ascending) << "a new window sorts by name, ascending";
-    explorer.ColumnClick(0);
-    EXPECT_EQ(Column(list, 0), (QStringList{ascending[2], ascending[1], ascending[0]}));
-    explorer.ColumnClick(0);
-    EXPECT_EQ(Column(list, 0), ascending);
-    explorer.ColumnClick(3);
-    EXPECT_EQ(Column(list, 0), (QStringList{QStringLiteral("C.gif"), QStringLiteral("b.htm"),
-                                            QStringLiteral("a.css")}));
-    explorer.ColumnClick(3);
-    EXPECT_EQ(Column(list, 0), (QStringList{QStringLiteral("a.css"), QStringLiteral("b.htm"),
-                                            QStringLiteral("C.gif")}));
-    explorer.ColumnClick(2); // Type's own flag: its first click is descending
-    EXPECT_EQ(Column(list, 2), (QStringList{QStringLiteral("text/html"), QStringLiteral("text/css"),
-                                            QStringLiteral("image/gif")}));
-}
-
-// The header itself takes the presses: a sort by Length or a date leaves every header sorting.
-TEST_F(Explorer, HeaderPressesKeepSortingAfterASortByLength)
-{
-    const QString site = Folder(QStringLiteral("site"));
-    WriteFile(QStringLiteral("site/a.css"), "1");
-    WriteFile(QStringLiteral("site/b.htm"), "123");
-    WriteFile(QStringLiteral("site/C.gif"), "12");
-    frmWpjProjectManager &explorer = OpenFolder(site);
-    const QTreeWidget &list = *explorer.ProjectFilesList;
     QHeaderView &header = *list.header();
     QCoreApplication::processEvents();
     auto press = [&](int column) {
-        QTest::mouseClick(header.viewport(), Qt::LeftButton, {},
-                          QPoint(header.sectionViewportPosition(column) +
-                                     header.sectionSize(column) / 2,
-                                 header.height() / 2));
+        QTest::mouseClick(
+            header.viewport(), Qt::LeftButton, {},
+            QPoint(header.sectionViewportPosition(column) + header.sectionSize(column) / 2,
+                   header.height() / 2));
     };
-    const QString a = QStringLiteral("a.css"), b = QStringLiteral("b.htm"),
-                  c = QStringLiteral("C.gif");
-    press(frmWpjProjectManager::ColSize);
-    EXPECT_EQ(Column(list, 0), (QStringList{a, c, b})) << "the smallest first";
+    const QStringList ascending{QStringLiteral("a.css"), QStringLiteral("b.htm"),
+                                QStringLiteral("C.gif")};
+    const QStringList descending{ascending[2], ascending[1], ascending[0]};
+    EXPECT_EQ(Column(list, 0), ascending) << "a new window sorts by name, ascending";
     press(frmWpjProjectManager::ColName);
-    EXPECT_EQ(Column(list, 0), (QStringList{c, b, a})) << "names, descending";
-    press(frmWpjProjectManager::ColModified);
-    press(frmWpjProjectManager::ColSize);
-    EXPECT_EQ(Column(list, 0), (QStringList{b, c, a})) << "the largest first";
+    EXPECT_EQ(Column(list, 0), descending);
     press(frmWpjProjectManager::ColName);
-    EXPECT_EQ(Column(list, 0), (QStringList{a, b, c})) << "names, ascending";
+    EXPECT_EQ(Column(list, 0), ascending);
+    press(frmWpjProjectManager::ColSize);
+    EXPECT_EQ(Column(list, 0), descending) << "the smallest first: C.gif, b.htm, a.css";
+    press(frmWpjProjectManager::ColSize);
+    EXPECT_EQ(Column(list, 0), ascending) << "the largest first";
+    press(frmWpjProjectManager::ColName); // after Length, its own next direction
+    EXPECT_EQ(Column(list, 0), descending);
+    press(frmWpjProjectManager::ColModified); // one date for all: the order stays
+    press(frmWpjProjectManager::ColName);
+    EXPECT_EQ(Column(list, 0), ascending);
+    press(frmWpjProjectManager::ColContentType); // its own flag: its first press is descending
+    EXPECT_EQ(Column(list, 2), (QStringList{QStringLiteral("text/html"), QStringLiteral("text/css"),
+                                            QStringLiteral("image/gif")}));
 }
 
 // One current folder: a right press on a node, or the keys, make it the folder that the list
@@ -221,7 +204,8 @@ TEST_F(Explorer, ThePagesTheProgramWritesShowInTheList)
     ASSERT_TRUE(editor->mnuFichierItem[6]->isEnabled());
     editor->mnuFichierItem[6]->trigger(); // File > Save
     ASSERT_EQ(QFileInfo(page).size(), 13);
-    EXPECT_EQ(Column(list, 0), (QStringList{QStringLiteral("other.txt"), QStringLiteral("page.htm")}));
+    EXPECT_EQ(Column(list, 0),
+              (QStringList{QStringLiteral("other.txt"), QStringLiteral("page.htm")}));
     EXPECT_EQ(Column(list, 3), (QStringList{QStringLiteral("1"), QStringLiteral("13")}));
     EXPECT_TRUE(list.topLevelItem(1)->isSelected()) << "the row stays selected";
 

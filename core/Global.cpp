@@ -660,7 +660,10 @@ void SortTopLevelItems(QTreeWidget &tree, ItemComparison compare)
 {
     if (!compare)
         return;
+    // switching the tree's own sorting off would also stop its header from taking clicks
+    const bool clickable = tree.header()->sectionsClickable();
     tree.setSortingEnabled(false);
+    tree.header()->setSectionsClickable(clickable);
     QTreeWidgetItem *current = tree.currentItem();
     const QList<QTreeWidgetItem *> selected = tree.selectedItems();
     QList<QTreeWidgetItem *> rows;

@@ -452,6 +452,17 @@ static PageBytes EncodePage(const QString &path, frmTavDocument &doc, int format
     return out;
 }
 
+static std::function<void(const QString &)> &DocumentWrittenListener()
+{
+    static std::function<void(const QString &)> listener;
+    return listener;
+}
+
+void SetDocumentWrittenListener(std::function<void(const QString &path)> listener)
+{
+    DocumentWrittenListener() = std::move(listener);
+}
+
 bool WriteDocumentFile(const QString &Path, frmTavDocument &Doc)
 {
     DocumentFilesState &files = Files();
@@ -510,6 +521,8 @@ bool WriteDocumentFile(const QString &Path, frmTavDocument &Doc)
     if (!files.gSaveAsTemplate)
         SyncOpenDocumentsList(3, Doc);
     UpdateCommandStates();
+    if (DocumentWrittenListener())
+        DocumentWrittenListener()(path);
     if (!page.unwritableCharset.isEmpty())
         Utility().ShowMessage(
             ApplicationTitle(),

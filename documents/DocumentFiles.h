@@ -80,6 +80,9 @@ bool LoadCommandLineFile(const QString &Path, frmTavDocument &Doc);
 // Unless gSaveAsTemplate, the file becomes the document's. A read-only target is refused. The
 // previous file stays as it was when the write fails. True when done.
 bool WriteDocumentFile(const QString &Path, frmTavDocument &Doc);
+// Told of each file WriteDocumentFile has written whole, by its full path: the project explorer
+// keeps its row of the file up to date. One listener; an empty one tells no one.
+void SetDocumentWrittenListener(std::function<void(const QString &path)> listener);
 
 // File > Insert Text: asks for a text file and inserts it at the active document's caret.
 void InsertTextFile();

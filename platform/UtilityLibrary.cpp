@@ -1,6 +1,7 @@
 #include "platform/UtilityLibrary.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFont>
 #include <QWidget>
@@ -50,7 +51,8 @@ bool UtilityLibrary::IsReadOnly(const QString &path) const
 bool UtilityLibrary::IsValidName(QString &name) const
 {
     name = name.trimmed();
-    if (name.isEmpty() || name == u"." || name == u".." || name.size() > 255)
+    // the file system counts a name's length in the bytes it stores, not in characters
+    if (name.isEmpty() || name == u"." || name == u".." || QFile::encodeName(name).size() > 255)
         return false;
     for (const QChar c : name) {
         if (c == u'/' || c == QChar(0) || c.category() == QChar::Other_Control)

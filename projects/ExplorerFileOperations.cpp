@@ -74,6 +74,17 @@ bool CopyOver(const QString &source, const QString &target, bool targetExists)
     return out.commit();
 }
 
+// Another entry of the folder has the name in other letter case: the two would be one file on
+// a server that does not tell cases apart. The renamed file's own name does not count.
+bool NameTakenInOtherCase(const QString &folder, const QString &name, const QString &own)
+{
+    const QStringList entries = QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
+    return std::any_of(entries.begin(), entries.end(), [&](const QString &entry) {
+        return entry != own && entry.compare(name, Qt::CaseInsensitive) == 0;
+    });
+}
+
 bool SameFile(const QString &a, const QString &b)
 {
     const QString ca = QFileInfo(a).canonicalFilePath();
@@ -123,6 +134,11 @@ void frmWpjProjectManager::CopyFilesIntoFolder(const QStringList &sources, const
         const QString name = QFileInfo(source).fileName();
         const QString target = folder + name;
         const bool exists = QFileInfo::exists(target);
+        if (exists && IsDocumentOpen(target)) {
+            // its document would keep the old text, and its next save undo the copy
+            NamedMessage(target, u"PjFileAlreadyOpen");
+            continue;
+        }
         if (exists) {
             if (mode == ReplaceOne || mode == ReplaceSkip) {
                 mode = Utility().ConfirmReplace(name + QStringLiteral(".\n") +
@@ -208,7 +224,8 @@ void frmWpjProjectManager::RenameSelectedFiles()
             continue;
         }
         const QString target = folder + input;
-        if (QFileInfo::exists(target) || QFileInfo(target).isSymLink()) {
+        if (QFileInfo::exists(target) || QFileInfo(target).isSymLink() ||
+            NameTakenInOtherCase(folder, input, QFileInfo(old).fileName())) {
             NamedMessage(input, u"PjFileExists");
             continue;
         }
@@ -333,7 +350,7 @@ void frmWpjProjectManager::DeleteProjectFolder()
         return;
     }
     QTreeWidgetItem *parent = node->parent();
-    ProjectDirList->setCurrentItem(parent);
+    SetCurrentNodeQuietly(parent);
     delete node;
     ProjectFilesList->clear();
     pmGetLocalFiles(Utility().WithBackslash(NodeFullPath(parent)));
@@ -356,6 +373,7 @@ void RenameProjectFile(const QString &OldPath, const QString &NewPath)
         return;
     }
     if (!QFile::rename(OldPath, NewPath)) {
+        NamedMessage(Utility().DisplayName(OldPath), u"PjRenameFileFailed");
         UpdateCommandStates();
         return;
     }

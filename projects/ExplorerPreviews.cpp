@@ -13,13 +13,24 @@
 
 #include <QFileInfo>
 #include <QProcess>
+#include <QTreeWidget>
 
 namespace tav {
+
+QString frmWpjProjectManager::PreviewPath() const
+{
+    // the row the keys or the mouse left the focus on, as long as it is selected
+    const QTreeWidgetItem *focused = ProjectFilesList->currentItem();
+    if (focused && focused->isSelected())
+        return RowPath(focused);
+    const QStringList selected = SelectedPaths();
+    return selected.isEmpty() ? QString() : selected.first();
+}
 
 void frmWpjProjectManager::PreviewSelectedFile(int button)
 {
     const ProgramPreviews &previews = TheProgramPreviews();
-    const QString path = m_previewPath;
+    const QString path = PreviewPath();
     if (button == 2) {
         if (!path.isEmpty() && previews.ViewInBuiltInBrowser)
             previews.ViewInBuiltInBrowser(path);

@@ -3,6 +3,7 @@
 #include "core/AppState.h"
 #include "core/Global.h"
 #include "core/frmComAProposDe.h"
+#include "documents/DocumentFiles.h"
 #include "core/Twips.h"
 #include "platform/Platform.h"
 #include "platform/UtilityLibrary.h"
@@ -28,12 +29,14 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <QWindowStateChangeEvent>
 
 #include <span>
+#include <utility>
 
 namespace tav {
 
@@ -186,7 +189,7 @@ frmWpjProjectManager::frmWpjProjectManager(QWidget *parent)
       ProjectDirList(new QTreeWidget(this)), cmdResize(new QSplitter(this)),
       ProjectFilesList(new QTreeWidget(this)), ProjectFilesIcons(new QListView(this)),
       FilesViews(new QStackedWidget(this)), StatusBar(new QStatusBar(this)),
-      StatusPanel(new QLabel(StatusBar))
+      StatusPanel(new QLabel(StatusBar)), m_selectionRefresh(new QTimer(this))
 {
     setObjectName(QStringLiteral("frmWpjProjectManager"));
     setWindowTitle(PlainCaption());
@@ -210,6 +213,11 @@ frmWpjProjectManager::frmWpjProjectManager(QWidget *parent)
     BuildMenus();
     BuildToolbars();
     BuildLayout();
+    // the pages the program writes into the listed folder show as they are on disk
+    SetDocumentWrittenListener([](const QString &path) {
+        if (frmWpjProjectManager *explorer = TheProjectExplorer())
+            explorer->FileWritten(path);
+    });
     resize(TwipsToPixels(10815), TwipsToPixels(5610));
 }
 
@@ -409,8 +417,24 @@ void frmWpjProjectManager::BuildLayout()
         view->installEventFilter(this);
         static_cast<QAbstractItemView *>(view)->viewport()->installEventFilter(this);
     }
-    connect(ProjectDirList, &QTreeWidget::itemClicked, this,
-            [this](QTreeWidgetItem *node) { NodeClick(node); });
+    // One current folder: whatever makes a node current (a press of either button, the keys)
+    // lists its files, and a click on the current node lists them again.
+    connect(ProjectDirList, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *node) {
+        if (m_quietNodeChange || !node)
+            return;
+        m_nodeJustListed = node;
+        NodeClick(node);
+    });
+    connect(ProjectDirList, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *node) {
+        if (node != std::exchange(m_nodeJustListed, nullptr))
+            NodeClick(node);
+    });
+    // the keys move the selection too: the flags, the states and the previews follow it
+    m_selectionRefresh->setSingleShot(true);
+    m_selectionRefresh->setInterval(0);
+    connect(m_selectionRefresh, &QTimer::timeout, this, [this] { NewRefreshMenu(); });
+    connect(ProjectFilesList->selectionModel(), &QItemSelectionModel::selectionChanged,
+            m_selectionRefresh, qOverload<>(&QTimer::start));
     connect(ProjectFilesList->header(), &QHeaderView::sectionClicked, this,
             [this](int column) { ColumnClick(column); });
     connect(ProjectFilesList, &QTreeWidget::itemClicked, this, [this] { FileListItemClick(); });
@@ -571,7 +595,8 @@ void frmWpjProjectManager::SetFilesListView(int Style)
         FilesViews->setCurrentWidget(ProjectFilesList);
     } else {
         ProjectFilesIcons->setViewMode(Style == 0 ? QListView::IconMode : QListView::ListMode);
-        ProjectFilesIcons->setFlow(Style == 1 ? QListView::LeftToRight : QListView::TopToBottom);
+        // the icons go in rows, as one reads; the list goes down its columns
+        ProjectFilesIcons->setFlow(Style == 2 ? QListView::TopToBottom : QListView::LeftToRight);
         ProjectFilesIcons->setWrapping(true);
         ProjectFilesIcons->setIconSize(Style == 0 ? QSize(32, 32) : QSize(16, 16));
         ProjectFilesIcons->setGridSize(Style == 0 ? QSize(96, 64) : QSize());

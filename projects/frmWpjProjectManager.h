@@ -7,6 +7,7 @@
 #include <QSet>
 #include <QIcon>
 #include <QList>
+#include <QLocale>
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
@@ -23,6 +24,7 @@ class QStackedWidget;
 class QStatusBar;
 class QToolBar;
 class QTreeWidget;
+class QTimer;
 class QTreeWidgetItem;
 
 namespace tav {
@@ -102,6 +104,9 @@ public:
     void pmGetLocalFiles(const QString &lpLocalFolder);
     void pmRefreshDir();
     void vbUpdateFilesList(const QString &lpOldFile, const QString &lpNewFile);
+    // A file the program wrote: when it is in the listed folder its row shows it as it is now,
+    // in its place and selection, or is added.
+    void FileWritten(const QString &path);
     void NewRefreshMenu();
     // Empties the tree, the list and the files label.
     void ClearLists();
@@ -147,9 +152,9 @@ public:
     void DeleteProjectFolder();
     // The selected folder with a trailing "/".
     QString SelectedFolder() const;
-    // The file the viewer buttons preview: the selected row that made them available at the
-    // last refresh of the selection flags (the first page, else the first picture), or empty.
-    QString PreviewPath() const { return m_previewPath; }
+    // The file the viewer buttons preview: the selected row that has the focus (else the first
+    // selected row), or empty without a selection.
+    QString PreviewPath() const;
     // The viewers toolbar's button (2 the built-in viewer, 3 to 11 the external viewers) on
     // that file.
     void PreviewSelectedFile(int button);
@@ -169,6 +174,8 @@ private:
                        const QPoint &globalPos);
     void FileListItemClick();
     void NodeClick(QTreeWidgetItem *node);
+    // Makes the node the current one without listing it: the caller lists what it must.
+    void SetCurrentNodeQuietly(QTreeWidgetItem *node);
     void ListRootAfterLostFolder(QTreeWidgetItem *lost);
     QTreeWidgetItem *AddFolderNode(QTreeWidgetItem *parent, const QString &name);
     struct TypeOfExtension
@@ -183,15 +190,19 @@ private:
     {
         QHash<QString, TypeOfExtension> types;
         QHash<qint64, QString> minutes;
+        QLocale locale;                // the sizes' digit grouping
         QList<QTreeWidgetItem *> rows; // made, to be added to the list in one go
         // the names of the list's rows, while rows are added in one go
         QSet<QString> listed;
         int folder = -1;               // the listed folder, open while it is read
         FileFacts file;                // what one look at the file being added told
     };
-    void AddFileListItem(const QFileInfo &file, TypeCache &cache);
-    void AddRow(const QFileInfo &file, const TypeOfExtension &type, TypeCache &cache);
+    // Adds the row of a file of the listed folder, from what cache.file tells of it.
+    void AddFileListItem(const QString &fileName, TypeCache &cache);
+    void AddRow(const QString &fileName, const TypeOfExtension &type, TypeCache &cache);
     void SortFilesList();
+    // Puts the rows in the order of the list's sort.
+    void OrderRows(QList<QTreeWidgetItem *> &rows) const;
     // While one lives, the rows vbUpdateFilesList adds share one look-up of each extension's
     // type and leave the list unsorted; it sorts the list once when it goes, as each of them
     // would have.
@@ -209,7 +220,12 @@ private:
     std::unique_ptr<TypeCache> m_addedRows; // while an AddedRowsSortedOnce lives
 
     QString m_listedFolder;
-    QString m_previewPath;
+    // Whatever makes a node current lists its folder, but for the lists' own moves.
+    bool m_quietNodeChange = false;
+    // The node a press has just made current and listed: its click lists nothing more.
+    QTreeWidgetItem *m_nodeJustListed = nullptr;
+    // A change of the list's selection refreshes the flags once the event that made it ends.
+    QTimer *const m_selectionRefresh;
     bool m_openOnClick = false;
     bool m_activatedOnce = false;
     int m_sortColumn = ColName;

@@ -29,7 +29,9 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -40,12 +42,6 @@ namespace {
 
 constexpr int TagRole = Qt::UserRole;   // a row's file name
 constexpr int ExplorerFolderDepth = 64; // how deep the tree goes below the project folder
-
-// The size as the list shows it: digits grouped by the locale, nothing for an empty file.
-QString SizeText(qint64 size)
-{
-    return size == 0 ? QString() : QLocale().toString(size);
-}
 
 bool IsRoot(const QTreeWidgetItem *node)
 {
@@ -74,6 +70,37 @@ void frmWpjProjectManager::ClearLists()
     m_listedFolder.clear();
 }
 
+// One look at a folder's entry, by its name in the open folder (far cheaper than walking the
+// whole path again), or at a path when folder is AT_FDCWD. False for a folder and for an entry
+// that cannot be looked at, but for a link whose target is gone: it is listed, with no size nor
+// dates.
+static bool LookAtFile(int folder, const char *name, unsigned char type, FileFacts &facts)
+{
+    struct statx info
+    {
+    };
+    const unsigned wanted = STATX_TYPE | STATX_MODE | STATX_SIZE | STATX_BTIME | STATX_MTIME;
+    facts = FileFacts{};
+    if (::statx(folder, name, 0, wanted, &info) != 0) {
+        if (type == DT_LNK)
+            return true;
+        struct stat link
+        {
+        };
+        return type == DT_UNKNOWN && ::fstatat(folder, name, &link, AT_SYMLINK_NOFOLLOW) == 0 &&
+               S_ISLNK(link.st_mode);
+    }
+    if (S_ISDIR(info.stx_mode))
+        return false;
+    facts.size = qint64(info.stx_size);
+    facts.executable = (info.stx_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) != 0;
+    if (info.stx_mask & STATX_BTIME)
+        facts.created = info.stx_btime.tv_sec;
+    if (info.stx_mask & STATX_MTIME)
+        facts.modified = info.stx_mtime.tv_sec;
+    return true;
+}
+
 void frmWpjProjectManager::pmGetLocalDir(const QString &lpLocalFolder, int RootFlag)
 {
     HourglassPointer hourglass;
@@ -82,7 +109,7 @@ void frmWpjProjectManager::pmGetLocalDir(const QString &lpLocalFolder, int RootF
         auto *root = new QTreeWidgetItem(ProjectDirList, {folder});
         root->setData(0, NodeKeyRole, QStringLiteral("Root"));
         root->setIcon(0, ProjectTreeImage("MyComp"));
-        ProjectDirList->setCurrentItem(root);
+        SetCurrentNodeQuietly(root);
         root->setSelected(true);
         pmGetLocalFiles(Utility().WithBackslash(folder));
         AddSubfolderNodes(*ProjectDirList, root, ProjectTreeImage("Closed"),
@@ -106,20 +133,33 @@ void frmWpjProjectManager::pmGetLocalFiles(const QString &lpLocalFolder)
         Texts().TextIn(u"PjFolderContents", App().gLangue).arg(node ? node->text(0) : QString()) +
         u' ');
     ProjectFilesList->setUpdatesEnabled(false);
-    const QDir dir(m_listedFolder);
-    const QFileInfoList entries = dir.entryInfoList(
-        QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
     TypeCache cache;
-    cache.folder = ::open(QFile::encodeName(m_listedFolder).constData(), O_RDONLY | O_DIRECTORY);
-    for (const QFileInfo &entry : entries) {
-        if (!entry.isDir())
-            AddFileListItem(entry, cache);
+    // The folder is read once, and each entry looked at once, by its name in the open folder:
+    // the entry's own type tells a folder without looking at it.
+    const int folder =
+        ::open(QFile::encodeName(m_listedFolder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (DIR *dir = folder >= 0 ? ::fdopendir(folder) : nullptr) {
+        cache.folder = folder;
+        while (const dirent *entry = ::readdir(dir)) {
+            const char *name = entry->d_name;
+            if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0)))
+                continue;
+            if (entry->d_type != DT_DIR && LookAtFile(folder, name, entry->d_type, cache.file))
+                AddFileListItem(QFile::decodeName(name), cache);
+        }
+        ::closedir(dir); // and the folder with it
+    } else if (folder >= 0) {
+        ::close(folder);
     }
-    if (cache.folder >= 0)
-        ::close(cache.folder);
-    ProjectFilesList->addTopLevelItems(cache.rows);
+    // rows that fill an empty list go in once, already in their order
+    if (ProjectFilesList->topLevelItemCount() == 0) {
+        OrderRows(cache.rows);
+        ProjectFilesList->addTopLevelItems(cache.rows);
+    } else {
+        ProjectFilesList->addTopLevelItems(cache.rows);
+        SortFilesList();
+    }
     ProjectFilesList->setUpdatesEnabled(true);
-    SortFilesList();
     if (ProjectFilesList->topLevelItemCount() > 0)
         ProjectFilesList->scrollToItem(ProjectFilesList->topLevelItem(0));
     NewRefreshMenu();
@@ -136,41 +176,15 @@ static bool SharesTypeOfExtension(bool executable, const QString &extension)
     return !own.contains(extension) && !executable;
 }
 
-// One look at the file, by name in the open folder (far cheaper than walking the whole path
-// again). False when the file cannot be looked at.
-static bool LookAtFile(int folder, const QString &path, const QString &name, FileFacts &facts)
+void frmWpjProjectManager::AddFileListItem(const QString &fileName, TypeCache &cache)
 {
-    struct statx info
-    {
-    };
-    const unsigned wanted = STATX_MODE | STATX_SIZE | STATX_BTIME | STATX_MTIME;
-    const int done = folder >= 0
-                         ? ::statx(folder, QFile::encodeName(name).constData(), 0, wanted, &info)
-                         : ::statx(AT_FDCWD, QFile::encodeName(path).constData(), 0, wanted, &info);
-    facts = FileFacts{};
-    if (done != 0)
-        return false;
-    facts.size = qint64(info.stx_size);
-    facts.executable = (info.stx_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) != 0;
-    if (info.stx_mask & STATX_BTIME)
-        facts.created = info.stx_btime.tv_sec;
-    if (info.stx_mask & STATX_MTIME)
-        facts.modified = info.stx_mtime.tv_sec;
-    return true;
-}
-
-void frmWpjProjectManager::AddFileListItem(const QFileInfo &info, TypeCache &cache)
-{
-    if (!info.exists() && !info.isSymLink())
-        return;
-    const QString path = info.filePath();
-    if (!LookAtFile(cache.folder, path, info.fileName(), cache.file) && !info.isSymLink())
-        return;
-    const QString extension = info.suffix().toLower();
+    const QString path = m_listedFolder + fileName;
+    const qsizetype dot = fileName.lastIndexOf(u'.');
+    const QString extension = dot < 0 ? QString() : fileName.mid(dot + 1).toLower();
     const bool shared = SharesTypeOfExtension(cache.file.executable, extension);
     if (shared) {
         if (const auto cached = cache.types.constFind(extension); cached != cache.types.cend())
-            return AddRow(info, *cached, cache);
+            return AddRow(fileName, *cached, cache);
     }
     FileIconStore &icons = TheFileIconStore();
     const QString key = icons.KeyOf(path);
@@ -178,10 +192,10 @@ void frmWpjProjectManager::AddFileListItem(const QFileInfo &info, TypeCache &cac
     type.icon = icons.IconFor(path);
     // a file that is its own icon is keyed by its path; its type is the desktop's name for it
     type.typeName = key == path || key == u"DOSExeIcon" ? QueryShellFileInfo(path).typeName : key;
-    type.contentType = ExplorerContentType(info.fileName());
+    type.contentType = ExplorerContentType(fileName);
     if (shared)
         cache.types.insert(extension, type);
-    AddRow(info, type, cache);
+    AddRow(fileName, type, cache);
 }
 
 // The date text of a file time, written once per minute of a listing (the text shows minutes):
@@ -198,52 +212,92 @@ static QString FileTimeText(std::optional<qint64> seconds, QHash<qint64, QString
     return *it;
 }
 
-void frmWpjProjectManager::AddRow(const QFileInfo &info, const TypeOfExtension &type,
+void frmWpjProjectManager::AddRow(const QString &fileName, const TypeOfExtension &type,
                                   TypeCache &cache)
 {
-    const QString fileName = info.fileName();
     auto *row = new QTreeWidgetItem;
+    // the last column first: the row makes room for its texts once
+    row->setText(ColModified, FileTimeText(cache.file.modified, cache.minutes));
+    row->setText(ColCreated, FileTimeText(cache.file.created, cache.minutes));
+    // the size: digits grouped by the locale, nothing for an empty file
+    row->setText(ColSize,
+                 cache.file.size == 0 ? QString() : cache.locale.toString(cache.file.size));
+    row->setText(ColContentType, type.contentType);
+    row->setText(ColType, type.typeName);
     row->setText(ColName, fileName);
     row->setData(ColName, TagRole, fileName);
-    row->setText(ColType, type.typeName);
-    row->setText(ColContentType, type.contentType);
-    row->setText(ColSize, SizeText(cache.file.size));
-    row->setText(ColCreated, FileTimeText(cache.file.created, cache.minutes));
-    row->setText(ColModified, FileTimeText(cache.file.modified, cache.minutes));
     row->setIcon(ColName, type.icon);
     cache.rows << row;
 }
 
-// Sorting: the text columns case-blind by text, the size and the dates through the shared
-// comparisons.
-static void SortRowsByText(QTreeWidget &list, int column, bool descending)
+// Orders the rows on a key made once per row, rows of equal keys keeping their order.
+template <typename KeyOf>
+static void OrderRowsOnKeys(QList<QTreeWidgetItem *> &rows, KeyOf keyOf, bool descending)
 {
-    QTreeWidgetItem *current = list.currentItem();
-    const QList<QTreeWidgetItem *> selected = list.selectedItems();
-    QList<QTreeWidgetItem *> rows = list.invisibleRootItem()->takeChildren();
-    std::stable_sort(
-        rows.begin(), rows.end(), [&](const QTreeWidgetItem *a, const QTreeWidgetItem *b) {
-            const int c = QString::compare(a->text(column), b->text(column), Qt::CaseInsensitive);
-            return descending ? c > 0 : c < 0;
-        });
-    list.addTopLevelItems(rows);
-    if (current)
-        list.setCurrentItem(current, 0, QItemSelectionModel::NoUpdate);
-    for (QTreeWidgetItem *row : selected)
-        row->setSelected(true);
+    using Key = decltype(keyOf(rows.value(0)));
+    std::vector<std::pair<Key, QTreeWidgetItem *>> keyed;
+    keyed.reserve(std::size_t(rows.size()));
+    for (QTreeWidgetItem *row : std::as_const(rows))
+        keyed.emplace_back(keyOf(row), row);
+    std::stable_sort(keyed.begin(), keyed.end(), [descending](const auto &a, const auto &b) {
+        return descending ? b.first < a.first : a.first < b.first;
+    });
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        rows[i] = keyed[std::size_t(i)].second;
+}
+
+void frmWpjProjectManager::OrderRows(QList<QTreeWidgetItem *> &rows) const
+{
+    const qint16 flag = m_columnSortFlags[m_sortColumn];
+    const int column = m_sortColumn;
+    if (column <= ColContentType) {
+        // the text columns sort case-blind
+        OrderRowsOnKeys(
+            rows, [column](const QTreeWidgetItem *row) { return row->text(column).toCaseFolded(); },
+            flag == -1);
+        return;
+    }
+    // the size and the dates by the values their texts read as, smallest first with the flag -1
+    App().sorting.gSortOrder = flag;
+    App().sorting.gSortColumn = column;
+    if (column == ColSize) {
+        OrderRowsOnKeys(
+            rows, [](const QTreeWidgetItem *row) { return ListItemNumber(row); }, flag != -1);
+        return;
+    }
+    QHash<QString, double> dates; // a listing's rows share few date texts
+    OrderRowsOnKeys(
+        rows,
+        [&dates, column](const QTreeWidgetItem *row) {
+            const QString text = row->text(column);
+            auto it = dates.constFind(text);
+            if (it == dates.cend())
+                it = dates.insert(text, ListItemDate(row));
+            return *it;
+        },
+        flag != -1);
 }
 
 void frmWpjProjectManager::SortFilesList()
 {
-    const qint16 flag = m_columnSortFlags[m_sortColumn];
-    if (m_sortColumn <= ColContentType) {
-        SortRowsByText(*ProjectFilesList, m_sortColumn, flag == -1);
+    QTreeWidget &list = *ProjectFilesList;
+    QTreeWidgetItem *current = list.currentItem();
+    const QList<QTreeWidgetItem *> selected = list.selectedItems();
+    QList<QTreeWidgetItem *> rows = list.invisibleRootItem()->takeChildren();
+    OrderRows(rows);
+    list.addTopLevelItems(rows);
+    // the focus and the selection stay on the same rows
+    if (current)
+        list.setCurrentItem(current, 0, QItemSelectionModel::NoUpdate);
+    if (selected.isEmpty())
         return;
+    QItemSelection selection;
+    for (const QTreeWidgetItem *row : selected) {
+        const QModelIndex index = list.indexFromItem(row);
+        selection.select(index, index);
     }
-    App().sorting.gSortOrder = flag;
-    App().sorting.gSortColumn = m_sortColumn;
-    SortTopLevelItems(*ProjectFilesList,
-                      m_sortColumn == ColSize ? CompareItemsByNumber : CompareItemsByDate);
+    list.selectionModel()->select(selection,
+                                  QItemSelectionModel::Select | QItemSelectionModel::Rows);
 }
 
 void frmWpjProjectManager::ColumnClick(int column)
@@ -281,9 +335,9 @@ void frmWpjProjectManager::pmRefreshDir()
 void frmWpjProjectManager::ListRootAfterLostFolder(QTreeWidgetItem *lost)
 {
     QTreeWidgetItem *root = RootOf(lost);
+    SetCurrentNodeQuietly(root);
     if (lost != root)
         delete lost;
-    ProjectDirList->setCurrentItem(root);
     ProjectFilesList->clear();
     if (!root)
         return;
@@ -309,11 +363,18 @@ QString frmWpjProjectManager::SelectedFolder() const
     return node ? Utility().WithBackslash(NodeFullPath(node)) : ListedFolder();
 }
 
+void frmWpjProjectManager::SetCurrentNodeQuietly(QTreeWidgetItem *node)
+{
+    const bool was = std::exchange(m_quietNodeChange, true);
+    ProjectDirList->setCurrentItem(node);
+    m_quietNodeChange = was;
+}
+
 void frmWpjProjectManager::NodeClick(QTreeWidgetItem *node)
 {
     if (!node)
         return;
-    ProjectDirList->setCurrentItem(node);
+    SetCurrentNodeQuietly(node);
     if (!IsRoot(node) && !Utility().FolderExists(NodeFullPath(node))) {
         ListRootAfterLostFolder(node);
         return;
@@ -339,7 +400,10 @@ void frmWpjProjectManager::vbUpdateFilesList(const QString &lpOldFile, const QSt
     auto addRow = [this](const QString &file) {
         TypeCache own;
         TypeCache &cache = m_addedRows ? *m_addedRows : own;
-        AddFileListItem(QFileInfo(m_listedFolder + Utility().DisplayName(file)), cache);
+        const QString name = Utility().DisplayName(file);
+        if (LookAtFile(AT_FDCWD, QFile::encodeName(m_listedFolder + name).constData(), DT_UNKNOWN,
+                       cache.file))
+            AddFileListItem(name, cache);
         ProjectFilesList->addTopLevelItems(cache.rows);
         if (m_addedRows) {
             for (QTreeWidgetItem *row : std::as_const(cache.rows))
@@ -360,6 +424,35 @@ void frmWpjProjectManager::vbUpdateFilesList(const QString &lpOldFile, const QSt
     } else if (!lpNewFile.isEmpty() && QFileInfo::exists(lpNewFile)) {
         removeRow(lpNewFile);
         addRow(lpNewFile);
+    }
+}
+
+void frmWpjProjectManager::FileWritten(const QString &path)
+{
+    const QFileInfo file(path);
+    if (m_listedFolder.isEmpty() ||
+        QDir::cleanPath(file.absolutePath()) != QDir::cleanPath(m_listedFolder))
+        return;
+    const QString name = file.fileName();
+    QTreeWidgetItem *row = nullptr;
+    for (int i = 0; i < ProjectFilesList->topLevelItemCount() && !row; ++i) {
+        if (ProjectFilesList->topLevelItem(i)->data(0, TagRole).toString() == name)
+            row = ProjectFilesList->topLevelItem(i);
+    }
+    if (!row) {
+        vbUpdateFilesList(QString(), m_listedFolder + name);
+        return;
+    }
+    TypeCache cache;
+    if (!LookAtFile(AT_FDCWD, QFile::encodeName(m_listedFolder + name).constData(), DT_UNKNOWN,
+                    cache.file))
+        return;
+    AddFileListItem(name, cache);
+    for (QTreeWidgetItem *fresh : std::as_const(cache.rows)) {
+        for (int column = ColName; column <= ColModified; ++column)
+            row->setText(column, fresh->text(column));
+        row->setIcon(ColName, fresh->icon(ColName));
+        delete fresh;
     }
 }
 
@@ -384,25 +477,23 @@ void frmWpjProjectManager::NewRefreshMenu()
     CurrentProject &c = App().project;
     c.gFileSelected = c.gEditableFileSelected = c.gViewablePageSelected = c.gViewableImageSelected =
         false;
-    m_previewPath.clear();
+    m_selectionRefresh->stop(); // the flags are about to be fresh
     QList<QTreeWidgetItem *> selected;
     for (int i = 0; i < ProjectFilesList->topLevelItemCount(); ++i) {
         if (ProjectFilesList->topLevelItem(i)->isSelected())
             selected << ProjectFilesList->topLevelItem(i);
     }
     c.gFileSelected = !selected.isEmpty();
-    const QTreeWidgetItem *picture = nullptr;
     for (const QTreeWidgetItem *row : selected) {
         // the listing wrote each row's content type, from its file name
         const QString type = row->text(ColContentType);
         if (!c.gEditableFileSelected && OneOf(type, kEditableTypes))
             c.gEditableFileSelected = true;
-        if (!picture && OneOf(type, kImageTypes))
-            picture = row;
-        if (c.gEditableFileSelected && picture)
+        if (!c.gViewableImageSelected && OneOf(type, kImageTypes))
+            c.gViewableImageSelected = true;
+        if (c.gEditableFileSelected && c.gViewableImageSelected)
             break;
     }
-    c.gViewableImageSelected = picture != nullptr;
     for (const QTreeWidgetItem *row : selected) {
         const QString extension = Utility().ExtensionOf(row->data(0, TagRole).toString()).toLower();
         if (OneOf(extension, kPageExtensions)) {
@@ -413,13 +504,8 @@ void frmWpjProjectManager::NewRefreshMenu()
         } else {
             continue;
         }
-        // the viewers preview the row that made them available
-        if (c.gViewablePageSelected)
-            m_previewPath = RowPath(row);
         break;
     }
-    if (m_previewPath.isEmpty() && picture)
-        m_previewPath = RowPath(picture);
     RefreshExplorerCommands();
 }
 
@@ -469,11 +555,27 @@ bool frmWpjProjectManager::eventFilter(QObject *watched, QEvent *event)
             [this, button = press->button(), modifiers = press->modifiers(),
              at = press->globalPosition().toPoint()] { FileListPress(button, modifiers, at); });
     } else if (watched == ProjectDirList->viewport() && event->type() == QEvent::MouseButtonPress) {
+        m_nodeJustListed = nullptr;
         const auto *press = static_cast<QMouseEvent *>(event);
-        if (QTreeWidgetItem *node = ProjectDirList->itemAt(press->position().toPoint())) {
-            node->setSelected(true);
-            if (press->button() == Qt::RightButton)
+        if (press->button() == Qt::RightButton) {
+            // the node under the pointer becomes the current folder, listed, before its
+            // commands are offered
+            if (QTreeWidgetItem *node = ProjectDirList->itemAt(press->position().toPoint())) {
+                ProjectDirList->setCurrentItem(node);
                 mnuFolder->popup(press->globalPosition().toPoint());
+            }
+            return true;
+        }
+    } else if (event->type() == QEvent::ShortcutOverride &&
+               (watched == ProjectDirList || watched == ProjectFilesList ||
+                watched == ProjectFilesIcons)) {
+        // Del is the view's own: the tree deletes its folder, the list its files, whatever the
+        // File menu's Del would do
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Delete &&
+            (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            event->accept();
+            return true;
         }
     } else if (event->type() == QEvent::KeyPress && watched == ProjectDirList) {
         const int key = static_cast<QKeyEvent *>(event)->key();

@@ -381,8 +381,10 @@ TEST_F(SharedProcedures, NumberSortOrdersBothWaysAndKeepsUnreadableCellsTogether
 
     Fill(tree, rows);
     App().sorting.gSortOrder = -1;
+    tree.header()->setSectionsClickable(true);
     SortTopLevelItems(tree, CompareItemsByNumber);
     EXPECT_EQ(Column(tree, 0).join(QString()), QStringLiteral("becgadf"));
+    EXPECT_TRUE(tree.header()->sectionsClickable()) << "the header still takes clicks";
 
     Fill(tree, rows);
     App().sorting.gSortOrder = 0;

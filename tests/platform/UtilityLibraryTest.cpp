@@ -44,6 +44,11 @@ TEST_F(UtilityNames, ValidNamesAreTrimmedAndNeverHoldASeparator)
         QString candidate = QString::fromUtf8(bad);
         EXPECT_FALSE(u.IsValidName(candidate)) << bad;
     }
+    // the length the file system holds is 255 bytes, whatever the letters
+    QString ascii(255, u'a'), accented(127, QChar(0xE9)), tooLong(128, QChar(0xE9));
+    EXPECT_TRUE(u.IsValidName(ascii));
+    EXPECT_TRUE(u.IsValidName(accented)) << "254 bytes";
+    EXPECT_FALSE(u.IsValidName(tooLong)) << "256 bytes in 128 letters";
 }
 
 TEST_F(UtilityNames, AFileWithoutWritePermissionIsReadOnlyForEveryUser)

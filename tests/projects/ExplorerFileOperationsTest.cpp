@@ -54,6 +54,17 @@ protected:
     QString site;
 };
 
+// The tree's node of a folder just below the root.
+static QTreeWidgetItem *Node(frmWpjProjectManager &explorer, const QString &name)
+{
+    QTreeWidgetItem *root = explorer.ProjectDirList->topLevelItem(0);
+    for (int i = 0; root && i < root->childCount(); ++i) {
+        if (root->child(i)->text(0) == name)
+            return root->child(i);
+    }
+    return nullptr;
+}
+
 TEST_F(ExplorerFiles, PasteAsksBeforeEachReplaceAsItsAnswersSay)
 {
     struct Case
@@ -252,6 +263,10 @@ TEST_F(ExplorerFiles, RenameRefusesBadOrTakenNamesAndCarriesAnUnchangedDocumentA
         {QStringLiteral(".."), "Ce nom de fichier"},
         {QStringLiteral("x/y.txt"), "Ce nom de fichier"},
         {QStringLiteral("taken.txt"), "taken.txt.\n"},
+        // another file's name in other letter case: one file on a server blind to case
+        {QStringLiteral("TAKEN.txt"), "TAKEN.txt.\n"},
+        // 205 letters, but 406 bytes for the file system, which holds 255
+        {QString(201, QChar(0xE9)) + QStringLiteral(".htm"), "Ce nom de fichier"},
     };
     App().gLangue = 1;
     for (const Case &c : refused) {
@@ -288,6 +303,49 @@ TEST_F(ExplorerFiles, RenameRefusesBadOrTakenNamesAndCarriesAnUnchangedDocumentA
     EXPECT_TRUE(doc.windowTitle().contains(QStringLiteral("b.txt")))
         << doc.windowTitle().toStdString();
     EXPECT_EQ(Rows(explorer), (QStringList{QStringLiteral("b.txt"), QStringLiteral("taken.txt")}));
+    CloseAllDocuments();
+
+    // its own name in other letter case is no other file's
+    Select(explorer, {QStringLiteral("b.txt")});
+    Answer(QStringLiteral("B.txt"));
+    explorer.RenameSelectedFiles();
+    EXPECT_EQ(Read(site + QStringLiteral("/B.txt")), "a");
+    EXPECT_EQ(Rows(explorer), (QStringList{QStringLiteral("B.txt"), QStringLiteral("taken.txt")}));
+
+    // a rename the file system refuses is said, naming the file
+    utility->messages.clear();
+    Select(explorer, {QStringLiteral("taken.txt")});
+    ASSERT_TRUE(QFile::remove(site + QStringLiteral("/taken.txt"))); // gone behind the list
+    Answer(QStringLiteral("other.txt"));
+    explorer.mnuProjectFileItem[1]->trigger();
+    ASSERT_EQ(utility->messages.size(), 1);
+    EXPECT_EQ(utility->messages[0].text,
+              QStringLiteral("taken.txt.\n") + ProjectText(u"PjRenameFileFailed"));
+}
+
+// A paste never replaces a file open in the editor behind its document: the user is told that
+// it is open, it keeps its bytes, and the other files go on.
+TEST_F(ExplorerFiles, APasteOverAFileOpenInTheEditorIsRefusedWithTheAlreadyOpenMessage)
+{
+    WriteFile(QStringLiteral("site/a.htm"), "new a");
+    WriteFile(QStringLiteral("site/b.htm"), "new b");
+    const QString open = WriteFile(QStringLiteral("site/sub/a.htm"), "old a");
+    WriteFile(QStringLiteral("site/sub/b.htm"), "old b");
+    frmWpjProjectManager &explorer = OpenSite();
+    Select(explorer, {QStringLiteral("a.htm"), QStringLiteral("b.htm")});
+    explorer.mnuEditItem[3]->trigger();
+    frmTavDocument &doc = OpenDocument();
+    ASSERT_TRUE(LoadFileIntoDocument(open, doc));
+    explorer.ProjectDirList->setCurrentItem(Node(explorer, QStringLiteral("sub")));
+    utility->replaceAnswers = {ReplaceAll};
+    explorer.mnuEditItem[4]->trigger();
+    ASSERT_EQ(utility->messages.size(), 1);
+    EXPECT_EQ(utility->messages[0].text,
+              open + QStringLiteral(".\n") + ProjectText(u"PjFileAlreadyOpen"));
+    EXPECT_EQ(Read(open), "old a");
+    EXPECT_EQ(doc.Texte->Text(), QStringLiteral("old a"));
+    EXPECT_EQ(Read(site + QStringLiteral("/sub/b.htm")), "new b");
+    EXPECT_EQ(utility->replacePrompts.size(), 1) << "asked about b.htm only";
 }
 
 TEST_F(ExplorerFiles, NewFolderIsMadeInTheSelectedFolderUnlessItsNameIsBadOrTaken)
@@ -313,17 +371,6 @@ TEST_F(ExplorerFiles, NewFolderIsMadeInTheSelectedFolderUnlessItsNameIsBadOrTake
     ASSERT_EQ(root->childCount(), 2);
     EXPECT_EQ(root->child(0)->text(0), QStringLiteral("New one"));
     EXPECT_EQ(explorer.ProjectDirList->currentItem(), root) << "the new folder is not selected";
-}
-
-// The tree's node of a folder just below the root.
-static QTreeWidgetItem *Node(frmWpjProjectManager &explorer, const QString &name)
-{
-    QTreeWidgetItem *root = explorer.ProjectDirList->topLevelItem(0);
-    for (int i = 0; root && i < root->childCount(); ++i) {
-        if (root->child(i)->text(0) == name)
-            return root->child(i);
-    }
-    return nullptr;
 }
 
 TEST_F(ExplorerFiles, RenameFolderIsRefusedWhileADocumentBelowItIsOpen)
@@ -409,50 +456,90 @@ TEST_F(ExplorerFiles, DeleteFolderRemovesAFolderOfFilesAndRefusesOneWithASubfold
     EXPECT_EQ(explorer.ProjectDirList->currentItem(), explorer.ProjectDirList->topLevelItem(0));
 }
 
-// Enter in the list opens the selected files; Delete in the tree deletes the selected folder,
-// not the files the list has selected, and does nothing on the root.
+// Enter in the list opens the selected files; Del is the focused view's own: in the tree it
+// deletes the current folder (never the files the list has selected, whatever the File menu's
+// Del would do), nothing on the root; in the list it deletes the selected files. The keys go
+// through the shown, active window, as a user's do.
 TEST_F(ExplorerFiles, EnterInTheListEditsAndDeleteInTheTreeDeletesTheFolder)
 {
     WriteFile(QStringLiteral("site/a.htm"), "<p>a");
     WriteFile(QStringLiteral("site/b.txt"), "b");
     WriteFile(QStringLiteral("site/empty/x.txt"), "x");
-    WriteFile(QStringLiteral("site/keep/k.txt"), "k");
+    WriteFile(QStringLiteral("site/keep/inner/k.txt"), "k");
     frmWpjProjectManager &explorer = OpenSite();
-    explorer.activateWindow();
     QApplication::setActiveWindow(&explorer);
+    if (!QTest::qWaitForWindowActive(&explorer))
+        GTEST_SKIP() << "the window cannot be made active here";
+    QTreeWidget &list = *explorer.ProjectFilesList;
+    QTreeWidget &tree = *explorer.ProjectDirList;
+    auto rowAt = [&](const QString &name) {
+        return list.visualItemRect(list.findItems(name, Qt::MatchExactly).value(0)).center();
+    };
+    auto keyToFocus = [](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        QCoreApplication::processEvents();
+    };
 
-    Select(explorer, {QStringLiteral("a.htm"), QStringLiteral("b.txt")});
-    explorer.ProjectFilesList->setFocus();
-    QTest::keyClick(explorer.ProjectFilesList, Qt::Key_Return);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ControlModifier, rowAt(u"a.htm"_qs));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ControlModifier, rowAt(u"b.txt"_qs));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), &list);
+    keyToFocus(Qt::Key_Return);
     EXPECT_EQ(App().gDocCount, 2);
     EXPECT_FALSE(explorer.OpenOnClick());
     CloseAllDocuments();
+    // the opened pages took the activation: the user comes back to the explorer
+    QApplication::setActiveWindow(&explorer);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&explorer));
+    ASSERT_TRUE(explorer.mnuFileItem[13]->isEnabled()) << "the File menu's Del is live";
 
-    // the root: nothing is asked, nothing goes
-    Select(explorer, {QStringLiteral("b.txt")});
-    explorer.ProjectDirList->setFocus();
-    explorer.ProjectDirList->setCurrentItem(explorer.ProjectDirList->topLevelItem(0));
-    QTest::keyClick(explorer.ProjectDirList, Qt::Key_Delete);
+    // a click on the expand arrow of a folder leaves the root current, with the focus in the
+    // tree: nothing is asked, nothing goes
+    QTreeWidgetItem *keep = Node(explorer, QStringLiteral("keep"));
+    const QRect keepRect = tree.visualItemRect(keep);
+    QTest::mouseClick(tree.viewport(), Qt::LeftButton, {},
+                      QPoint(keepRect.left() - tree.indentation() / 2, keepRect.center().y()));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(keep->isExpanded());
+    ASSERT_EQ(QApplication::focusWidget(), &tree);
+    ASSERT_EQ(tree.currentItem(), tree.topLevelItem(0));
+    keyToFocus(Qt::Key_Delete);
     EXPECT_TRUE(utility->messages.isEmpty());
+    EXPECT_TRUE(QFile::exists(site + QStringLiteral("/a.htm")));
     EXPECT_TRUE(QFile::exists(site + QStringLiteral("/b.txt")));
 
-    explorer.ProjectDirList->setCurrentItem(Node(explorer, QStringLiteral("empty")));
+    // a click on a folder, Ctrl+A (the list's rows), Del: the folder's question, not the files'
+    QTest::mouseClick(tree.viewport(), Qt::LeftButton, {},
+                      tree.visualItemRect(Node(explorer, QStringLiteral("empty"))).center());
+    keyToFocus(Qt::Key_A, Qt::ControlModifier);
+    ASSERT_EQ(explorer.SelectedPaths(), QStringList{site + QStringLiteral("/empty/x.txt")});
     utility->queueAnswer(vbNo);
-    QTest::keyClick(explorer.ProjectDirList, Qt::Key_Delete);
+    keyToFocus(Qt::Key_Delete);
     ASSERT_EQ(utility->messages.size(), 1);
     EXPECT_EQ(utility->messages[0].text, ProjectText(u"PjDeleteFolderQuestion"));
-    EXPECT_TRUE(QFile::exists(site + QStringLiteral("/b.txt")));
+    EXPECT_TRUE(QFile::exists(site + QStringLiteral("/empty/x.txt")));
     utility->queueAnswer(vbYes);
-    QTest::keyClick(explorer.ProjectDirList, Qt::Key_Delete);
+    keyToFocus(Qt::Key_Delete);
     EXPECT_FALSE(QFileInfo::exists(site + QStringLiteral("/empty")));
 
-    // without a project the key does nothing
-    explorer.ProjectDirList->setCurrentItem(Node(explorer, QStringLiteral("keep")));
+    // in the list, Del asks about its selected files
+    utility->messages.clear();
+    QTest::mouseClick(tree.viewport(), Qt::LeftButton, {},
+                      tree.visualItemRect(tree.topLevelItem(0)).center());
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ControlModifier, rowAt(u"b.txt"_qs));
+    QCoreApplication::processEvents();
+    utility->queueAnswer(vbNo);
+    keyToFocus(Qt::Key_Delete);
+    ASSERT_EQ(utility->messages.size(), 1);
+    EXPECT_TRUE(utility->messages[0].text.startsWith(QStringLiteral("b.txt.\n")));
+
+    // without a project the tree's key does nothing
+    QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualItemRect(keep).center());
     App().project.gProjectOpen = false;
     utility->messages.clear();
-    QTest::keyClick(explorer.ProjectDirList, Qt::Key_Delete);
+    keyToFocus(Qt::Key_Delete);
     EXPECT_TRUE(utility->messages.isEmpty());
-    EXPECT_TRUE(QFileInfo::exists(site + QStringLiteral("/keep/k.txt")));
+    EXPECT_TRUE(QFileInfo::exists(site + QStringLiteral("/keep/inner/k.txt")));
 }
 
 } // namespace tav::test

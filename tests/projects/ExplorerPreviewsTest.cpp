@@ -15,6 +15,9 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
+#include <QToolBar>
+#include <QTreeWidget>
 
 namespace tav::test {
 
@@ -85,7 +88,9 @@ protected:
     QString site;
 };
 
-TEST_F(ExplorerPreviews, TheViewersPreviewTheRowThatMadeThemAvailable)
+// The viewers preview the selected row that has the focus; the buttons are on while a page or
+// a picture is selected.
+TEST_F(ExplorerPreviews, TheViewersPreviewTheSelectedRowThatHasTheFocus)
 {
     frmWpjProjectManager &explorer = OpenSite();
     QAction *builtIn = explorer.ViewersToolbarButtons[2];
@@ -95,8 +100,8 @@ TEST_F(ExplorerPreviews, TheViewersPreviewTheRowThatMadeThemAvailable)
         const char *shown;    // "" when the button stays disabled
     };
     const Case cases[] = {
-        {{u"b.htm"_qs, u"c.gif"_qs}, "b.htm"},
-        {{u"b.htm"_qs, u"d.htm"_qs}, "b.htm"},
+        {{u"b.htm"_qs, u"c.gif"_qs}, "c.gif"},
+        {{u"d.htm"_qs, u"b.htm"_qs}, "b.htm"},
         {{u"c.gif"_qs}, "c.gif"},
         {{u"c.gif"_qs, u"d.htm"_qs}, "d.htm"},
         {{u"a.asp"_qs, u"b.htm"_qs}, ""}, // a server page without a test server comes first
@@ -107,11 +112,47 @@ TEST_F(ExplorerPreviews, TheViewersPreviewTheRowThatMadeThemAvailable)
         SelectFocused(explorer, c.selected);
         const QString expected = *c.shown ? site + u'/' + QString::fromUtf8(c.shown) : QString();
         EXPECT_EQ(builtIn->isEnabled(), !expected.isEmpty());
-        EXPECT_EQ(explorer.PreviewPath(), expected);
         builtIn->trigger();
         EXPECT_EQ(ShownPages::shown, expected.isEmpty() ? QStringList{} : QStringList{expected});
     }
     EXPECT_TRUE(utility->messages.isEmpty());
+}
+
+// The keys move the selection as the mouse does: the viewer shows the row they left selected
+// and focused, and the buttons follow what is selected.
+TEST_F(ExplorerPreviews, TheViewersFollowASelectionMovedByTheKeys)
+{
+    frmWpjProjectManager &explorer = OpenSite();
+    QTreeWidget &list = *explorer.ProjectFilesList;
+    QWidget *builtIn = explorer.ViewersToolbar->widgetForAction(explorer.ViewersToolbarButtons[2]);
+    ASSERT_NE(builtIn, nullptr);
+    auto row = [&](const char *name) {
+        return list.findItems(QString::fromUtf8(name), Qt::MatchExactly).value(0);
+    };
+    auto press = [&](QWidget *widget, const QPoint &at = {}) {
+        QTest::mouseClick(widget, Qt::LeftButton, {}, at.isNull() ? widget->rect().center() : at);
+        QCoreApplication::processEvents();
+    };
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      list.visualItemRect(row("b.htm")).center());
+    QCoreApplication::processEvents();
+    QTest::keyClick(&list, Qt::Key_Down);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(explorer.SelectedPaths(), QStringList{site + QStringLiteral("/c.gif")});
+    press(builtIn);
+    EXPECT_EQ(ShownPages::shown, QStringList{site + QStringLiteral("/c.gif")});
+
+    QTest::keyClick(&list, Qt::Key_Down, Qt::ShiftModifier);
+    QCoreApplication::processEvents();
+    press(builtIn);
+    EXPECT_EQ(ShownPages::shown.value(1), site + QStringLiteral("/d.htm"));
+
+    // up to the server page alone: nothing to preview, and the button says so
+    QTest::keyClick(&list, Qt::Key_Home);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(explorer.SelectedPaths(), QStringList{site + QStringLiteral("/a.asp")});
+    EXPECT_FALSE(explorer.ViewersToolbarButtons[2]->isEnabled());
+    EXPECT_EQ(ShownPages::shown.size(), 2);
 }
 
 TEST_F(ExplorerPreviews, AnExternalViewerGetsTheFileOrAddressAsOneArgument)

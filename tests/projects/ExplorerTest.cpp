@@ -5,8 +5,19 @@
 #include "projects/ModProject.h"
 #include "projects/frmWpjProjectManager.h"
 
+#include "documents/DocumentFiles.h"
+#include "documents/DocumentCommands.h"
+#include "documents/DocumentServices.h"
+#include "documents/frmTavDocument.h"
+#include "mainwindow/frmTavEditor.h"
+#include "platform/WizardEngine.h"
+
 #include <QAction>
+#include <QHeaderView>
+#include <QInputDialog>
 #include <QLabel>
+#include <QListView>
+#include <QMenu>
 #include <QLocale>
 #include <QTest>
 #include <QTreeWidget>
@@ -68,7 +79,8 @@ TEST_F(Explorer, TreeAndListShowTheFolderWithTypesSizesAndDates)
 }
 
 // Each column keeps its own direction: text columns start descending, size and dates start
-// with the smallest.
+// with the smallest. The presses go to the header itself, which keeps taking them after a sort
+// by Length or a date.
 TEST_F(Explorer, ColumnClicksSortEachColumnInItsOwnDirection)
 {
     const QString site = Folder(QStringLiteral("site"));
@@ -77,26 +89,138 @@ TEST_F(Explorer, ColumnClicksSortEachColumnInItsOwnDirection)
     WriteFile(QStringLiteral("site/C.gif"), "1");
     frmWpjProjectManager &explorer = OpenFolder(site);
     const QTreeWidget &list = *explorer.ProjectFilesList;
+    QHeaderView &header = *list.header();
+    QCoreApplication::processEvents();
+    auto press = [&](int column) {
+        QTest::mouseClick(
+            header.viewport(), Qt::LeftButton, {},
+            QPoint(header.sectionViewportPosition(column) + header.sectionSize(column) / 2,
+                   header.height() / 2));
+    };
     const QStringList ascending{QStringLiteral("a.css"), QStringLiteral("b.htm"),
                                 QStringLiteral("C.gif")};
+    const QStringList descending{ascending[2], ascending[1], ascending[0]};
     EXPECT_EQ(Column(list, 0), ascending) << "a new window sorts by name, ascending";
-    explorer.ColumnClick(0);
-    EXPECT_EQ(Column(list, 0), (QStringList{ascending[2], ascending[1], ascending[0]}));
-    explorer.ColumnClick(0);
+    press(frmWpjProjectManager::ColName);
+    EXPECT_EQ(Column(list, 0), descending);
+    press(frmWpjProjectManager::ColName);
     EXPECT_EQ(Column(list, 0), ascending);
-    explorer.ColumnClick(3);
-    EXPECT_EQ(Column(list, 0), (QStringList{QStringLiteral("C.gif"), QStringLiteral("b.htm"),
-                                            QStringLiteral("a.css")}));
-    explorer.ColumnClick(3);
-    EXPECT_EQ(Column(list, 0), (QStringList{QStringLiteral("a.css"), QStringLiteral("b.htm"),
-                                            QStringLiteral("C.gif")}));
-    explorer.ColumnClick(2); // Type's own flag: its first click is descending
+    press(frmWpjProjectManager::ColSize);
+    EXPECT_EQ(Column(list, 0), descending) << "the smallest first: C.gif, b.htm, a.css";
+    press(frmWpjProjectManager::ColSize);
+    EXPECT_EQ(Column(list, 0), ascending) << "the largest first";
+    press(frmWpjProjectManager::ColName); // after Length, its own next direction
+    EXPECT_EQ(Column(list, 0), descending);
+    press(frmWpjProjectManager::ColModified); // one date for all: the order stays
+    press(frmWpjProjectManager::ColName);
+    EXPECT_EQ(Column(list, 0), ascending);
+    press(frmWpjProjectManager::ColContentType); // its own flag: its first press is descending
     EXPECT_EQ(Column(list, 2), (QStringList{QStringLiteral("text/html"), QStringLiteral("text/css"),
                                             QStringLiteral("image/gif")}));
 }
 
-// The list remembers its folder: a press on another node without its click changes nothing
-// that the rows name, and an update adds the row of the new file once.
+// One current folder: a right press on a node, or the keys, make it the folder that the list
+// shows, that the states are computed for and that every command works in.
+TEST_F(Explorer, ARightPressOnAFolderListsItForItsCommands)
+{
+    const QString site = Folder(QStringLiteral("site"));
+    WriteFile(QStringLiteral("site/index.htm"), "i");
+    WriteFile(QStringLiteral("site/sub/a.htm"), "a");
+    WriteFile(QStringLiteral("site/sub2/z.htm"), "z");
+    frmWpjProjectManager &explorer = OpenFolder(site);
+    QTreeWidget &tree = *explorer.ProjectDirList;
+    QTreeWidgetItem *root = tree.topLevelItem(0);
+    ASSERT_FALSE(explorer.mnuFolderItem[1]->isEnabled()) << "the root is listed";
+    QTest::mouseClick(tree.viewport(), Qt::RightButton, {},
+                      tree.visualItemRect(root->child(0)).center());
+    EXPECT_TRUE(explorer.mnuFolder->isVisible());
+    explorer.mnuFolder->close();
+    EXPECT_EQ(tree.currentItem(), root->child(0));
+    EXPECT_EQ(explorer.ListedFolder(), site + QStringLiteral("/sub/"));
+    EXPECT_EQ(Column(*explorer.ProjectFilesList, 0), QStringList{QStringLiteral("a.htm")});
+    EXPECT_TRUE(explorer.mnuFolderItem[1]->isEnabled());
+    EXPECT_TRUE(explorer.mnuFileItem[8]->isEnabled());
+    // a new page goes where the list is, and shows in it
+    OnNextModal<QInputDialog>([](QInputDialog &d) {
+        d.setTextValue(QStringLiteral("new"));
+        d.accept();
+    });
+    explorer.mnuNewFileItem[0]->trigger();
+    EXPECT_TRUE(QFile::exists(site + QStringLiteral("/sub/new.htm")));
+    EXPECT_EQ(Column(*explorer.ProjectFilesList, 0),
+              (QStringList{QStringLiteral("a.htm"), QStringLiteral("new.htm")}));
+
+    // the keys move the current folder, and the list with it
+    tree.setFocus();
+    QTest::keyClick(&tree, Qt::Key_Down);
+    EXPECT_EQ(explorer.ListedFolder(), site + QStringLiteral("/sub2/"));
+    EXPECT_EQ(Column(*explorer.ProjectFilesList, 0), QStringList{QStringLiteral("z.htm")});
+    QTest::keyClick(&tree, Qt::Key_Home);
+    EXPECT_EQ(explorer.ListedFolder(), site + u'/');
+    EXPECT_FALSE(explorer.mnuFolderItem[2]->isEnabled());
+}
+
+// Large icons go in rows, as small icons do; the list goes down its columns.
+TEST_F(Explorer, IconViewsLayTheirIconsOutInRows)
+{
+    const QString site = Folder(QStringLiteral("site"));
+    for (const char *name : {"a.htm", "b.htm", "c.htm", "d.htm"})
+        WriteFile(QStringLiteral("site/") + QString::fromLatin1(name), "x");
+    frmWpjProjectManager &explorer = OpenFolder(site);
+    QListView &icons = *explorer.ProjectFilesIcons;
+    for (int style : {0, 1, 2}) {
+        SCOPED_TRACE(style);
+        explorer.mnuViewItem[style + 3]->trigger();
+        QCoreApplication::processEvents();
+        icons.doItemsLayout();
+        const QRect first = icons.visualRect(icons.model()->index(0, 0));
+        const QRect second = icons.visualRect(icons.model()->index(1, 0));
+        ASSERT_TRUE(first.isValid() && second.isValid());
+        if (style == 2) {
+            EXPECT_EQ(first.left(), second.left());
+            EXPECT_GT(second.top(), first.top());
+        } else {
+            EXPECT_EQ(first.top(), second.top());
+            EXPECT_GT(second.left(), first.left());
+        }
+    }
+}
+
+// What the program writes into the listed folder shows in the list at once: a page saved from
+// the editor with its new size, a home page the wizard writes as a new row.
+TEST_F(Explorer, ThePagesTheProgramWritesShowInTheList)
+{
+    const QString site = Folder(QStringLiteral("site"));
+    const QString page = WriteFile(QStringLiteral("site/page.htm"), "");
+    WriteFile(QStringLiteral("site/other.txt"), "o");
+    frmWpjProjectManager &explorer = OpenFolder(site);
+    const QTreeWidget &list = *explorer.ProjectFilesList;
+    Select(explorer, {QStringLiteral("page.htm")});
+    frmTavDocument &doc = OpenDocument();
+    ASSERT_TRUE(LoadFileIntoDocument(page, doc));
+    doc.Texte->LoadText(QStringLiteral("<p>twelve</p>"));
+    doc.Changed = true;
+    UpdateCommandStates();
+    ASSERT_TRUE(editor->mnuFichierItem[6]->isEnabled());
+    editor->mnuFichierItem[6]->trigger(); // File > Save
+    ASSERT_EQ(QFileInfo(page).size(), 13);
+    EXPECT_EQ(Column(list, 0),
+              (QStringList{QStringLiteral("other.txt"), QStringLiteral("page.htm")}));
+    EXPECT_EQ(Column(list, 3), (QStringList{QStringLiteral("1"), QStringLiteral("13")}));
+    EXPECT_TRUE(list.topLevelItem(1)->isSelected()) << "the row stays selected";
+
+    OpenDocument(QStringLiteral("<html>home</html>"));
+    WizardEngine wizard;
+    editor->HoldWizard(&wizard);
+    emit wizard.HomePageCreated(QString(), 0, 0, site + QStringLiteral("/index.htm"));
+    editor->HoldWizard(nullptr);
+    ASSERT_TRUE(QFile::exists(site + QStringLiteral("/index.htm")));
+    EXPECT_TRUE(Column(list, 0).contains(QStringLiteral("index.htm")));
+    EXPECT_TRUE(utility->messages.isEmpty());
+}
+
+// The list remembers its folder, which the current node names; an update adds the row of the
+// new file once.
 TEST_F(Explorer, RowsAreNamedFromTheListedFolderAndUpdatesReplaceRows)
 {
     const QString site = Folder(QStringLiteral("site"));
@@ -104,9 +228,10 @@ TEST_F(Explorer, RowsAreNamedFromTheListedFolderAndUpdatesReplaceRows)
     WriteFile(QStringLiteral("site/sub/page.htm"), "y");
     frmWpjProjectManager &explorer = OpenFolder(site);
     QTreeWidgetItem *sub = explorer.ProjectDirList->topLevelItem(0)->child(0);
-    explorer.ProjectDirList->setCurrentItem(sub); // selected, not clicked
+    explorer.ProjectDirList->setCurrentItem(sub);
     EXPECT_EQ(explorer.RowPath(explorer.ProjectFilesList->topLevelItem(0)),
-              site + QStringLiteral("/page.htm"));
+              site + QStringLiteral("/sub/page.htm"));
+    explorer.ProjectDirList->setCurrentItem(explorer.ProjectDirList->topLevelItem(0));
 
     const QString added = WriteFile(QStringLiteral("site/new.htm"), "z");
     explorer.vbUpdateFilesList({}, added);

@@ -1,6 +1,8 @@
 #include "tests/projects/ExplorerFixture.h"
 
 #include "core/AppState.h"
+#include "documents/DocumentFiles.h"
+#include "documents/frmTavDocument.h"
 #include "documents/FolderBrowserPane.h"
 #include "platform/Platform.h"
 #include "platform/TextProvider.h"
@@ -143,6 +145,29 @@ TEST_F(ImportFiles, OkCopiesIntoTheFolderAskingBeforeAReplaceAndListsEachFileOnc
         CloseProjectExplorer();
         QCoreApplication::processEvents();
     }
+}
+
+// The import does not replace a page open in the editor, whose next save would undo it: the
+// user is told that it is open, and the other files are copied.
+TEST_F(ImportFiles, AnImportOverAFileOpenInTheEditorIsRefusedWithTheAlreadyOpenMessage)
+{
+    WriteFile(QStringLiteral("html/a.htm"), "new a");
+    WriteFile(QStringLiteral("html/b.htm"), "new b");
+    const QString open = WriteFile(QStringLiteral("site/a.htm"), "old a");
+    frmWpjProjectManager &explorer = OpenSite();
+    frmTavDocument &doc = OpenDocument();
+    ASSERT_TRUE(LoadFileIntoDocument(open, doc));
+    utility->replaceAnswers = {ReplaceOne};
+    Choose({QStringLiteral("a.htm"), QStringLiteral("b.htm")});
+    explorer.mnuNewFileItem[5]->trigger();
+    EXPECT_TRUE(utility->replacePrompts.isEmpty());
+    ASSERT_EQ(utility->messages.size(), 1);
+    EXPECT_EQ(utility->messages[0].text,
+              open + QStringLiteral(".\n") + Texts().Text(u"PjFileAlreadyOpen"));
+    EXPECT_EQ(Read(open), "old a");
+    EXPECT_EQ(doc.Texte->Text(), QStringLiteral("old a"));
+    EXPECT_EQ(Read(site + QStringLiteral("b.htm")), "new b");
+    EXPECT_EQ(Rows(), (QStringList{QStringLiteral("a.htm"), QStringLiteral("b.htm")}));
 }
 
 TEST_F(ImportFiles, AFileImportedOntoItselfIsLeftWhole)

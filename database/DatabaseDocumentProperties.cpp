@@ -216,10 +216,6 @@ TablePropertiesPage::TablePropertiesPage(QWidget *parent)
         if (!text.isEmpty() && text.toInt() > 100)
             CTableWidth->setText(QStringLiteral("100"));
     });
-    connect(CBorder, &QLineEdit::textChanged, this, [this](const QString &text) {
-        if (text.isEmpty())
-            CBorder->setText(QStringLiteral("0"));
-    });
     SetCaptions();
 }
 

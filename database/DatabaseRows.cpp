@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QStyle>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace tav {
@@ -19,7 +20,65 @@ namespace {
 
 constexpr int kMarkedRole = Qt::UserRole + 1;
 
+// How long the pointer rests on a row before the row is highlighted: the desktop's hover time.
+constexpr int kHoverMilliseconds = 400;
+
+// Highlights the row under the pointer once the pointer rests on it. A pointer that only
+// crosses rows on its way elsewhere (to a button beside the list) changes nothing.
+class HoverSelection final : public QObject
+{
+public:
+    explicit HoverSelection(QTreeWidget &list) : QObject(&list), m_list(list)
+    {
+        m_timer.setSingleShot(true);
+        m_timer.setInterval(kHoverMilliseconds);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            if (QTreeWidgetItem *row = m_list.itemAt(m_at); row && row == m_pending)
+                m_list.setCurrentItem(row);
+        });
+        m_list.setMouseTracking(true);
+        m_list.viewport()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseMove: {
+            m_at = static_cast<QMouseEvent *>(event)->position().toPoint();
+            QTreeWidgetItem *row = m_list.itemAt(m_at);
+            if (row != m_pending) {
+                m_pending = row;
+                if (row)
+                    m_timer.start();
+                else
+                    m_timer.stop();
+            }
+            break;
+        }
+        case QEvent::Leave:
+            m_pending = nullptr;
+            m_timer.stop();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    QTreeWidget &m_list;
+    QTimer m_timer;
+    QPoint m_at;
+    const QTreeWidgetItem *m_pending = nullptr; // compared, never followed
+};
+
 } // namespace
+
+void InstallHoverSelection(QTreeWidget &list)
+{
+    new HoverSelection(list);
+}
 
 bool IsMarkedRow(const QTreeWidgetItem *row)
 {

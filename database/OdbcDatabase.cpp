@@ -76,6 +76,31 @@ int TypeCode(SQLSMALLINT sqlType, SQLSMALLINT scale)
     }
 }
 
+// A field's size as the generators use it, whatever the driver reports (a double's binary
+// precision, 0 for a date): a text's length in characters, the bytes a fixed-size value takes,
+// 0 for memo and binary fields, which have no size of their own.
+qint32 FieldSize(int type, int columnSize)
+{
+    switch (type) {
+    case dbBoolean:
+    case dbByte:
+        return 1;
+    case dbInteger:
+        return 2;
+    case dbLong:
+    case dbSingle:
+        return 4;
+    case dbCurrency:
+    case dbDouble:
+    case dbDate:
+        return 8;
+    case dbText:
+        return columnSize > 0 ? columnSize : 255; // a text of no declared length: the longest
+    default:
+        return 0;
+    }
+}
+
 // One open connection, shared by the database and its recordsets.
 struct Connection
 {
@@ -84,6 +109,7 @@ struct Connection
     QString name;
     QString completed;
     QChar quote = u'"';
+    QString searchEscape; // the driver's escape for "_" and "%" in catalogue patterns
     int queryTimeout = 0;
     bool timeoutSet = false;
     QHash<QString, QString> schemaOf; // table -> its schema, from the catalogue
@@ -108,6 +134,21 @@ struct Connection
         return stmt;
     }
 };
+
+// A name as a catalogue pattern that matches that name alone: "_" and "%" are wildcards there.
+// A driver without an escape matches more; the callers keep only the rows of the name itself.
+QByteArray NamePattern(const Connection &c, const QString &name)
+{
+    if (c.searchEscape.isEmpty())
+        return name.toUtf8();
+    QString pattern;
+    for (const QChar ch : name) {
+        if (ch == u'_' || ch == u'%' || c.searchEscape == ch)
+            pattern += c.searchEscape;
+        pattern += ch;
+    }
+    return pattern.toUtf8();
+}
 
 // The source's own database, when the driver says (empty otherwise). The buffer starts zeroed
 // and the narrow call is used: a driver that does not know the attribute may leave the buffer
@@ -208,7 +249,8 @@ private:
                                         SQLSMALLINT(schema.size()), Sql(table),
                                         SQLSMALLINT(table.size()), SQL_INDEX_ALL, SQL_QUICK))) {
             while (SQL_SUCCEEDED(SQLFetch(stmt.get()))) {
-                if (ReadText(stmt, 6).toString() != m_index)
+                if (ReadText(stmt, 3).toString() != m_table ||
+                    ReadText(stmt, 6).toString() != m_index)
                     continue;
                 columns.append({ReadText(stmt, 8).toInt(), ReadText(stmt, 9).toString()});
             }
@@ -305,19 +347,24 @@ public:
         QList<Field> fields;
         {
             OdbcHandle stmt(SQL_HANDLE_STMT, c.dbc.get());
-            const QByteArray name = table.toUtf8();
-            const QByteArray schema = c.schemaOf.value(table).toUtf8();
+            const QString schemaName = c.schemaOf.value(table);
+            const QByteArray name = NamePattern(c, table);
+            const QByteArray schema = NamePattern(c, schemaName);
             Check(stmt,
                   SQLColumns(stmt.get(), nullptr, 0, schema.isEmpty() ? nullptr : Sql(schema),
                              SQLSMALLINT(schema.size()), Sql(name), SQLSMALLINT(name.size()),
                              nullptr, 0),
                   err::OdbcCallFailed);
             while (SQL_SUCCEEDED(SQLFetch(stmt.get()))) {
+                // another table that the pattern matched as well
+                if (ReadText(stmt, 3).toString() != table ||
+                    (!schemaName.isEmpty() && ReadText(stmt, 2).toString() != schemaName))
+                    continue;
                 Field f;
                 f.Name = ReadText(stmt, 4).toString();
                 f.Type = TypeCode(SQLSMALLINT(ReadText(stmt, 5).toInt()),
                                   SQLSMALLINT(ReadText(stmt, 9).toInt()));
-                f.Size = ReadText(stmt, 7).toInt();
+                f.Size = FieldSize(f.Type, ReadText(stmt, 7).toInt());
                 f.Required = ReadText(stmt, 11).toInt() == SQL_NO_NULLS;
                 // drivers report a column without a default as the text NULL
                 f.DefaultValue = DefaultValueOf(ReadText(stmt, 13).toString());
@@ -364,6 +411,9 @@ public:
                 const QString pkTable = ReadText(stmt, 3).toString();
                 const QString pkColumn = ReadText(stmt, 4).toString();
                 const QString fkTable = ReadText(stmt, 7).toString();
+                // a driver that reads the name as a pattern gives other tables' keys too
+                if (fkTable != it.key())
+                    continue;
                 const QString fkColumn = ReadText(stmt, 8).toString();
                 const int sequence = ReadText(stmt, 9).toInt();
                 QString name = ReadText(stmt, 12).toString();
@@ -442,6 +492,12 @@ std::unique_ptr<Database> Connect(const QString &name, const QString &text, bool
                                  &quoteLength)) &&
         quoteLength == 1 && quote[0] != ' ')
         c->quote = QChar::fromLatin1(quote[0]);
+    char escape[4] = {};
+    SQLSMALLINT escapeLength = 0;
+    if (SQL_SUCCEEDED(SQLGetInfo(c->dbc.get(), SQL_SEARCH_PATTERN_ESCAPE, escape, sizeof escape,
+                                 &escapeLength)) &&
+        escapeLength == 1 && escape[0] != ' ')
+        c->searchEscape = QChar::fromLatin1(escape[0]);
     return std::make_unique<OdbcDatabase>(std::move(c));
 }
 

@@ -1,6 +1,7 @@
 #include "database/frmDisDataBase.h"
 
 #include "database/DatabaseConnection.h"
+#include "database/DatabaseRows.h"
 #include "database/DialogTabHelp.h"
 
 #include "core/AppState.h"
@@ -39,10 +40,7 @@ QTreeWidget *NewList(QWidget *parent, const QString &name, int columns)
     list->setColumnCount(columns);
     list->setUniformRowHeights(true);
     list->header()->setSectionsClickable(false);
-    // the row under the mouse is the highlighted one
-    list->setMouseTracking(true);
-    QObject::connect(list, &QTreeWidget::itemEntered, list,
-                     [list](QTreeWidgetItem *row) { list->setCurrentItem(row); });
+    InstallHoverSelection(*list);
     return list;
 }
 

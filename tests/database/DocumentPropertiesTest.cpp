@@ -70,7 +70,7 @@ TEST_F(DocumentPropertiesTest, EntityKeysTakeTheirEntityAndTheOthersAreTypedAsTh
     EXPECT_EQ(box.text(), u"ß¡");
 }
 
-TEST_F(DocumentPropertiesTest, BorderAndWidthTakeDigitsOnlyWithTheirCapAndDefault)
+TEST_F(DocumentPropertiesTest, BorderAndWidthTakeDigitsOnlyWithTheirCap)
 {
     TablePropertiesPage page;
     page.show();
@@ -91,7 +91,9 @@ TEST_F(DocumentPropertiesTest, BorderAndWidthTakeDigitsOnlyWithTheirCapAndDefaul
     page.CBorder->setFocus();
     page.CBorder->selectAll();
     QTest::keyClick(page.CBorder, Qt::Key_Delete);
-    EXPECT_EQ(page.CBorder->text(), u"0"); // an emptied border becomes 0
+    EXPECT_TRUE(page.CBorder->text().isEmpty()); // an emptied border stays empty...
+    QTest::keyClick(page.CBorder, Qt::Key_1);
+    EXPECT_EQ(page.CBorder->text(), u"1"); // ...so the next digit is the whole border
     page.CBorder->selectAll();
     QTest::keyClicks(page.CBorder, QStringLiteral("x2"));
     EXPECT_EQ(page.CBorder->text(), u"2");

@@ -121,8 +121,8 @@ TEST_F(IdcDialogTest, ListsTheTablesAndTheFieldsWithRequiredAndSourceColumns)
     }
     EXPECT_EQ(fields, QStringList({
                           QStringLiteral("name|Text|40|Nobody|X||"),
-                          QStringLiteral("amount|Double|53|0|X||"),
-                          QStringLiteral("since|Date/Time|0||||"),
+                          QStringLiteral("amount|Double|8|0|X||"),
+                          QStringLiteral("since|Date/Time|8||||"),
                           QStringLiteral("active|Yes/No|1||||"),
                           QStringLiteral("city|Text|10|||cities|code"),
                           QStringLiteral("notes|Memo|0||||"),

@@ -152,6 +152,7 @@ TablePropertiesPage::TablePropertiesPage(QWidget *parent)
     setObjectName(QStringLiteral("TablePropertiesPage"));
     CTableAlign->setEditText(QStringLiteral("center"));
     CBorder->setText(QStringLiteral("0"));
+    CBorder->setMaxLength(5); // up to 15000
     CTableWidth->setMaxLength(3);
     Label9->setEnabled(false);
     CCaptionAlign->setEnabled(false);

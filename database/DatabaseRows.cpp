@@ -9,6 +9,7 @@
 #include "platform/UtilityLibrary.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QMouseEvent>
 #include <QStyle>
 #include <QTimer>
@@ -78,6 +79,20 @@ private:
 void InstallHoverSelection(QTreeWidget &list)
 {
     new HoverSelection(list);
+}
+
+void FitListToColumns(QTreeWidget &list)
+{
+    QHeaderView *header = list.header();
+    int total = 0;
+    for (int c = 0; c < list.columnCount(); ++c) {
+        const int need = header->sectionSizeHint(c);
+        if (header->sectionResizeMode(c) != QHeaderView::Stretch)
+            header->resizeSection(c, need);
+        total += need;
+    }
+    total += 2 * list.frameWidth() + list.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    list.setMinimumWidth(total);
 }
 
 bool IsMarkedRow(const QTreeWidgetItem *row)

@@ -17,6 +17,7 @@
 #include "documents/TextBox.h"
 #include "documents/frmTavDocument.h"
 #include "platform/CommonDialogs.h"
+#include "platform/FitToContents.h"
 #include "platform/Platform.h"
 #include "platform/TextProvider.h"
 #include "platform/UtilityLibrary.h"
@@ -183,8 +184,9 @@ frmDbcDataBase::frmDbcDataBase(QWidget *parent)
         Block->SetColourText(C::VisitedLinkColor, project.gProjectVisitedLinkColor);
         Block->SetColourText(C::ActiveLinkColor, project.gProjectActiveLinkColor);
     }
-    resize(580, 480);
-    setFixedSize(size());
+    // a fixed dialog as large as its contents need in the language shown
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    FitToContents(*this);
 }
 
 void frmDbcDataBase::SetCaptions()
@@ -212,6 +214,8 @@ void frmDbcDataBase::SetCaptions()
     // the frame around the block already names the background picture
     Block->fraBackground->setTitle(QString());
     PicTable->SetCaptions();
+    FitListToColumns(*CTables);
+    FitListToColumns(*CFields);
 }
 
 bool frmDbcDataBase::IsMarked(const QTreeWidgetItem *row)

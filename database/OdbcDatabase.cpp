@@ -77,28 +77,12 @@ int TypeCode(SQLSMALLINT sqlType, SQLSMALLINT scale)
 }
 
 // A field's size as the generators use it, whatever the driver reports (a double's binary
-// precision, 0 for a date): a text's length in characters, the bytes a fixed-size value takes,
-// 0 for memo and binary fields, which have no size of their own.
+// precision, 0 for a date): a text's length in characters, the bytes a fixed-size value takes.
 qint32 FieldSize(int type, int columnSize)
 {
-    switch (type) {
-    case dbBoolean:
-    case dbByte:
-        return 1;
-    case dbInteger:
-        return 2;
-    case dbLong:
-    case dbSingle:
-        return 4;
-    case dbCurrency:
-    case dbDouble:
-    case dbDate:
-        return 8;
-    case dbText:
+    if (type == dbText)
         return columnSize > 0 ? columnSize : 255; // a text of no declared length: the longest
-    default:
-        return 0;
-    }
+    return FixedFieldSize(type);
 }
 
 // One open connection, shared by the database and its recordsets.
@@ -110,6 +94,7 @@ struct Connection
     QString completed;
     QChar quote = u'"';
     QString searchEscape; // the driver's escape for "_" and "%" in catalogue patterns
+    bool indexCatalogue = true; // false for a driver whose index catalogue cannot be read
     int queryTimeout = 0;
     bool timeoutSet = false;
     QHash<QString, QString> schemaOf; // table -> its schema, from the catalogue
@@ -184,13 +169,20 @@ public:
         if (!m_c)
             throw DatabaseError(err::ObjectNotFound, QStringLiteral("closed recordset"));
         m_stmt = m_c->Statement();
-        QString sql = QStringLiteral("SELECT * FROM ") + m_c->Qualified(m_table);
+        const QString sql = QStringLiteral("SELECT * FROM ") + m_c->Qualified(m_table);
         const QStringList order = OrderColumns();
         if (!order.isEmpty()) {
             QStringList quoted;
             for (const QString &column : order)
                 quoted << QuotedIdentifier(column, m_c->quote);
-            sql += QStringLiteral(" ORDER BY ") + quoted.join(QStringLiteral(", "));
+            const QString ordered =
+                sql + QStringLiteral(" ORDER BY ") + quoted.join(QStringLiteral(", "));
+            if (SQL_SUCCEEDED(SQLExecDirect(m_stmt.get(), Sql(ordered), SQL_NTS))) {
+                MoveNext();
+                return;
+            }
+            // a driver that cannot order (MDB Tools) gives the records in its own order
+            m_stmt = m_c->Statement();
         }
         Check(m_stmt, SQLExecDirect(m_stmt.get(), Sql(sql), SQL_NTS), err::OdbcCallFailed);
         MoveNext();
@@ -244,7 +236,8 @@ private:
         const QByteArray table = m_table.toUtf8();
         const QByteArray schema = m_c->schemaOf.value(m_table).toUtf8();
         QList<QPair<int, QString>> columns;
-        if (SQL_SUCCEEDED(SQLStatistics(stmt.get(), nullptr, 0,
+        if (m_c->indexCatalogue &&
+            SQL_SUCCEEDED(SQLStatistics(stmt.get(), nullptr, 0,
                                         schema.isEmpty() ? nullptr : Sql(schema),
                                         SQLSMALLINT(schema.size()), Sql(table),
                                         SQLSMALLINT(table.size()), SQL_INDEX_ALL, SQL_QUICK))) {
@@ -463,10 +456,12 @@ private:
     std::shared_ptr<Connection> m_c;
 };
 
-std::unique_ptr<Database> Connect(const QString &name, const QString &text, bool prefixOdbc)
+std::unique_ptr<Database> Connect(const QString &name, const QString &text, bool prefixOdbc,
+                                  bool indexCatalogue = true)
 {
     auto c = std::make_shared<Connection>();
     c->name = name;
+    c->indexCatalogue = indexCatalogue;
     c->dbc = OdbcHandle(SQL_HANDLE_DBC, c->env.get());
     // the tools only read
     SQLSetConnectAttr(c->dbc.get(), SQL_ATTR_ACCESS_MODE,
@@ -527,10 +522,12 @@ std::unique_ptr<Database> OpenOdbcFile(const QString &driver, const QString &fil
 {
     if (!IsPlainOdbcName(path))
         throw DatabaseError(err::InvalidName, path);
+    // the MDB Tools driver crashes when the rows of its index catalogue are fetched: its
+    // tables are ordered by the field of the index's name instead
     return Connect(path,
                    QStringLiteral("DRIVER={") + driver + QStringLiteral("};") + fileKey + u'=' +
                        path + u';',
-                   false);
+                   false, driver != u"MDBTools");
 }
 
 } // namespace tav::db

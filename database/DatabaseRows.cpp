@@ -86,10 +86,10 @@ void FitListToColumns(QTreeWidget &list)
     QHeaderView *header = list.header();
     int total = 0;
     for (int c = 0; c < list.columnCount(); ++c) {
-        const int need = header->sectionSizeHint(c);
+        // a column as wide as its header and its widest value
         if (header->sectionResizeMode(c) != QHeaderView::Stretch)
-            header->resizeSection(c, need);
-        total += need;
+            header->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+        total += header->sectionSizeHint(c);
     }
     total += 2 * list.frameWidth() + list.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     list.setMinimumWidth(total);

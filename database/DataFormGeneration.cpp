@@ -49,8 +49,7 @@ QString EndingB(const QString &error)
 
 // Every digit of a number in the user's form: the shortest text that reads back as the same
 // value, with the user's decimal mark and no group separators.
-template <typename Number>
-QString AllDigits(Number n, const QLocale &locale)
+template <typename Number> QString AllDigits(Number n, const QLocale &locale)
 {
     char digits[64];
     const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, n);

@@ -93,7 +93,7 @@ struct Connection
     QString name;
     QString completed;
     QChar quote = u'"';
-    QString searchEscape; // the driver's escape for "_" and "%" in catalogue patterns
+    QString searchEscape;       // the driver's escape for "_" and "%" in catalogue patterns
     bool indexCatalogue = true; // false for a driver whose index catalogue cannot be read
     int queryTimeout = 0;
     bool timeoutSet = false;

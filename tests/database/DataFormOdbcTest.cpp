@@ -170,19 +170,18 @@ INSERT INTO amounts VALUES (1234567.89, '1999-12-31', '1999-12-31 23:59:30'),
     };
     const QLocale kept;
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    EXPECT_EQ(choices("v"), QStringList({QStringLiteral("1234567.89"),
-                                         QStringLiteral("12.345678"), QStringLiteral("-0.5")}));
-    EXPECT_EQ(choices("day"), QStringList({QStringLiteral("12/31/1999"),
-                                           QStringLiteral("1/2/2000"),
+    EXPECT_EQ(choices("v"), QStringList({QStringLiteral("1234567.89"), QStringLiteral("12.345678"),
+                                         QStringLiteral("-0.5")}));
+    EXPECT_EQ(choices("day"), QStringList({QStringLiteral("12/31/1999"), QStringLiteral("1/2/2000"),
                                            QStringLiteral("6/15/1900")}));
     EXPECT_EQ(choices("at"), QStringList({QStringLiteral("12/31/1999 11:59:30 PM"),
                                           QStringLiteral("1/2/2000"), QString()}));
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-    EXPECT_EQ(choices("v"), QStringList({QStringLiteral("1234567,89"),
-                                         QStringLiteral("12,345678"), QStringLiteral("-0,5")}));
-    EXPECT_EQ(choices("day"), QStringList({QStringLiteral("31/12/1999"),
-                                           QStringLiteral("02/01/2000"),
-                                           QStringLiteral("15/06/1900")}));
+    EXPECT_EQ(choices("v"), QStringList({QStringLiteral("1234567,89"), QStringLiteral("12,345678"),
+                                         QStringLiteral("-0,5")}));
+    EXPECT_EQ(choices("day"),
+              QStringList({QStringLiteral("31/12/1999"), QStringLiteral("02/01/2000"),
+                           QStringLiteral("15/06/1900")}));
     QLocale::setDefault(kept);
 }
 

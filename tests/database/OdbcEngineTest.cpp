@@ -96,8 +96,8 @@ INSERT INTO "a%b" VALUES ('yes');
             relations << r.ForeignTable + u'.' + f.ForeignName + u'>' + r.Table + u'.' + f.Name;
     }
     relations.sort();
-    EXPECT_EQ(relations, QStringList({QStringLiteral("t_1.x>ref.id"),
-                                      QStringLiteral("tx1.c>ref.id")}));
+    EXPECT_EQ(relations,
+              QStringList({QStringLiteral("t_1.x>ref.id"), QStringLiteral("tx1.c>ref.id")}));
 }
 
 // A field's size means what it means for the other engines: a text's length, the bytes of a

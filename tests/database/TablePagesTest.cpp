@@ -363,6 +363,16 @@ protected:
             Click(*dialog, *dialog->CFields, field);
         return dialog;
     }
+    // A dialog with a field marked, activated over a read-only active document.
+    std::unique_ptr<frmDbcDataBase> DialogOverReadOnlyPage(frmTavDocument &doc)
+    {
+        doc.Texte->setLocked(true);
+        App().gDocCount = 1;
+        auto dialog = ChosenDialog({QStringLiteral("Name")});
+        QEvent activate(QEvent::WindowActivate);
+        QApplication::sendEvent(dialog.get(), &activate);
+        return dialog;
+    }
     static void Click(frmDbcDataBase &, QTreeWidget &list, const QString &text,
                       Qt::KeyboardModifiers modifiers = Qt::NoModifier,
                       Qt::MouseButton button = Qt::LeftButton)
@@ -660,15 +670,12 @@ TEST_F(TablePageDialogTest, ACancelledOpenButtonKeepsTheOpenDatabaseForTheDefini
         QStringLiteral("<td>Pen</td>")));
 }
 
-// After the open button a read-only active document still leaves the new page, whole.
+// A read-only active document takes no table at the caret: the new page is chosen, and works
+// whole (frames, buttons, the page itself).
 TEST_F(TablePageDialogTest, WithAReadOnlyDocumentTheNewPageIsChosenAndWorks)
 {
     frmTavDocument &doc = Document(QStringLiteral("kept"));
-    doc.Texte->setLocked(true);
-    App().gDocCount = 1;
-    auto dialog = ChosenDialog({QStringLiteral("Name")});
-    QEvent activate(QEvent::WindowActivate);
-    QApplication::sendEvent(dialog.get(), &activate);
+    auto dialog = DialogOverReadOnlyPage(doc);
     ASSERT_TRUE(dialog->CNewDocument->isChecked());
     EXPECT_FALSE(dialog->CCursor->isEnabled());
     EXPECT_TRUE(dialog->Frame2->isEnabled());
@@ -692,11 +699,7 @@ TEST_F(TablePageDialogTest, AReadOnlyDocumentInAProjectAsksForTheNewPagesFile)
     QDir().mkpath(p.gProjectLocalFolder);
     p.gProjectServerPlatform = 1;
     frmTavDocument &doc = Document(QStringLiteral("kept"));
-    doc.Texte->setLocked(true);
-    App().gDocCount = 1;
-    auto dialog = ChosenDialog({QStringLiteral("Name")});
-    QEvent activate(QEvent::WindowActivate);
-    QApplication::sendEvent(dialog.get(), &activate);
+    auto dialog = DialogOverReadOnlyPage(doc);
     ASSERT_TRUE(dialog->CNewDocument->isChecked());
     ASSERT_TRUE(dialog->HDataFilename.isEmpty());
     dialog->Frame2->setEnabled(true); // as the opener leaves it in a project

@@ -143,7 +143,8 @@ public:
             Field f;
             f.Name = QString::fromUtf8(column->name);
             f.Type = TypeCode(column->col_type);
-            f.Size = SizeOf(*column, jet3);
+            // the file keeps no size for some fixed-size types (numeric, Yes/No)
+            f.Size = FixedFieldSize(f.Type) > 0 ? FixedFieldSize(f.Type) : SizeOf(*column, jet3);
             f.Required = IsYes(Property(*column, "Required"));
             f.DefaultValue = Property(*column, "DefaultValue");
             f.ValidationText = Property(*column, "ValidationText");

@@ -15,6 +15,8 @@
 #include <QDateTime>
 #include <QLocale>
 
+#include <charconv>
+
 namespace tav {
 
 namespace {
@@ -45,30 +47,90 @@ QString EndingB(const QString &error)
     return ErrorAttribute(error) + QStringLiteral(">\n");
 }
 
-// A value of a record as the form shows it: numbers and dates as the user writes them, an
-// empty value as an empty text.
-QString RecordValueText(const QVariant &value)
+// Every digit of a number in the user's form: the shortest text that reads back as the same
+// value, with the user's decimal mark and no group separators.
+template <typename Number> QString AllDigits(Number n, const QLocale &locale)
+{
+    char digits[64];
+    const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, n);
+    QString text = QString::fromLatin1(digits, int(end.ptr - digits));
+    text.replace(u'.', locale.decimalPoint());
+    text.replace(u'-', locale.negativeSign());
+    return text;
+}
+
+// A date in the user's short form, the year always with its four digits.
+QString FullDateText(const QDateTime &when, const QLocale &locale)
+{
+    QString dayFormat = locale.dateFormat(QLocale::ShortFormat);
+    if (!dayFormat.contains(QStringLiteral("yyyy")))
+        dayFormat.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+    QString text = locale.toString(when.date(), dayFormat);
+    if (when.time() != QTime(0, 0)) {
+        QString timeFormat = locale.timeFormat(QLocale::ShortFormat);
+        if (when.time().second() != 0 && !timeFormat.contains(QStringLiteral("ss")))
+            timeFormat.replace(QStringLiteral("mm"), QStringLiteral("mm:ss"));
+        text += u' ' + locale.toString(when.time(), timeFormat);
+    }
+    return text;
+}
+
+// A date or time as an engine gives it: a date value, or the text of one (an ODBC driver
+// sends every value as text, "1999-12-31" or "1999-12-31 23:59:00").
+QDateTime EngineDateTime(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::QDateTime)
+        return value.toDateTime();
+    if (value.typeId() == QMetaType::QDate)
+        return value.toDate().startOfDay();
+    const QString text = value.toString().trimmed();
+    const QDate day = QDate::fromString(text.left(10), Qt::ISODate);
+    if (!day.isValid())
+        return {};
+    if (text.size() == 10)
+        return day.startOfDay();
+    const QTime time = QTime::fromString(text.mid(11), Qt::ISODateWithMs);
+    return time.isValid() ? QDateTime(day, time) : QDateTime();
+}
+
+// A value of a record as the form shows it, by the type of its field: numbers and dates in the
+// user's form with every digit and a four-digit year, an empty value as an empty text.
+QString RecordValueText(const QVariant &value, int fieldType)
 {
     if (value.isNull())
         return {};
     const QLocale locale;
-    switch (value.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return locale.toString(value.toDouble());
-    case QMetaType::QDate:
-        return locale.toString(value.toDate(), QLocale::ShortFormat);
-    case QMetaType::QDateTime:
-        return locale.toString(value.toDateTime(), QLocale::ShortFormat);
+    switch (fieldType) {
+    case db::dbSingle:
+    case db::dbDouble:
+    case db::dbCurrency: {
+        bool number = false;
+        const double n = value.typeId() == QMetaType::QString
+                             ? QLocale::c().toDouble(value.toString().trimmed(), &number)
+                             : value.toDouble(&number);
+        if (!number)
+            return value.toString();
+        return fieldType == db::dbSingle ? AllDigits(float(n), locale) : AllDigits(n, locale);
+    }
+    case db::dbDate: {
+        const QDateTime when = EngineDateTime(value);
+        return when.isValid() ? FullDateText(when, locale) : value.toString();
+    }
     default:
         return value.toString();
     }
 }
 
+// The input type a browser knows for the row: "int" and "float" rows are plain text inputs.
+QString InputType(const QString &type)
+{
+    return type == u"int" || type == u"float" ? QStringLiteral("text") : type;
+}
+
 QString InputLine(const DataFormFieldRow &row)
 {
     return kTwoBlanks + row.Text + QStringLiteral("<input name=") + Q(row.Name) +
-           QStringLiteral(" type=") + Q(row.Type) + QStringLiteral(" size=") + row.Size +
+           QStringLiteral(" type=") + Q(InputType(row.Type)) + QStringLiteral(" size=") + row.Size +
            QStringLiteral(" value=") + Q(row.Value) + EndingA(row.ErrorMessage);
 }
 
@@ -123,7 +185,7 @@ QString RelationBlock(const DataFormFieldRow &row, db::Database *database)
             if (fields[i].Name.compare(row.SourceField, Qt::CaseInsensitive) != 0)
                 continue;
             for (qint64 k = 1; !records->Eof(); ++k) {
-                block += ChoiceLine(row, RecordValueText(records->Value(i)), k);
+                block += ChoiceLine(row, RecordValueText(records->Value(i), fields[i].Type), k);
                 records->MoveNext();
             }
             break;

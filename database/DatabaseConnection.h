@@ -21,6 +21,22 @@ struct DatabaseConnection
     quint8 gIdcKind = 0;
     std::unique_ptr<db::Database> gDatabase;
     std::unique_ptr<db::Recordset> gRecordset;
+    // The names of the chosen database, kept and put back around a choice that may fail.
+    struct Names
+    {
+        QString dbConnect, connectString, datasourceName, databaseName;
+    };
+    Names CurrentNames() const
+    {
+        return {gDbConnect, gConnectString, gDatasourceName, gDatabaseName};
+    }
+    void RestoreNames(const Names &names)
+    {
+        gDbConnect = names.dbConnect;
+        gConnectString = names.connectString;
+        gDatasourceName = names.datasourceName;
+        gDatabaseName = names.databaseName;
+    }
 
     // Closes the recordset and the database, when open.
     void Close();

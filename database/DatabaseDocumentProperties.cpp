@@ -152,6 +152,7 @@ TablePropertiesPage::TablePropertiesPage(QWidget *parent)
     setObjectName(QStringLiteral("TablePropertiesPage"));
     CTableAlign->setEditText(QStringLiteral("center"));
     CBorder->setText(QStringLiteral("0"));
+    CBorder->setMaxLength(5); // up to 15000
     CTableWidth->setMaxLength(3);
     Label9->setEnabled(false);
     CCaptionAlign->setEnabled(false);
@@ -215,10 +216,6 @@ TablePropertiesPage::TablePropertiesPage(QWidget *parent)
     connect(CTableWidth, &QLineEdit::textChanged, this, [this](const QString &text) {
         if (!text.isEmpty() && text.toInt() > 100)
             CTableWidth->setText(QStringLiteral("100"));
-    });
-    connect(CBorder, &QLineEdit::textChanged, this, [this](const QString &text) {
-        if (text.isEmpty())
-            CBorder->setText(QStringLiteral("0"));
     });
     SetCaptions();
 }

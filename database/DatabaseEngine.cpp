@@ -24,6 +24,26 @@ OdbcFailure DatabaseError::Odbc() const
     return OdbcFailure::Other;
 }
 
+qint32 FixedFieldSize(int type)
+{
+    switch (type) {
+    case dbBoolean:
+    case dbByte:
+        return 1;
+    case dbInteger:
+        return 2;
+    case dbLong:
+    case dbSingle:
+        return 4;
+    case dbCurrency:
+    case dbDouble:
+    case dbDate:
+        return 8;
+    default:
+        return 0;
+    }
+}
+
 QString QuotedIdentifier(const QString &name, QChar q)
 {
     QString doubled = name;

@@ -24,6 +24,11 @@ enum FieldType : int {
     dbMemo = 12,
 };
 
+// The bytes a value of a fixed-size type takes (8 for a double or a date, 4 for a long, 2 for
+// an integer, 1 for a byte or a Yes/No); 0 for text, memo and binary fields, whose size is
+// their own.
+qint32 FixedFieldSize(int type);
+
 // Field.Attributes: a counter (auto-increment) field.
 constexpr int dbAutoIncrField = 16;
 

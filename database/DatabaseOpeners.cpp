@@ -358,13 +358,31 @@ void HandleOpenFailure(DatabaseTool tool, int number, const QString &description
 
 bool OpenDatabaseForTool(DatabaseTool tool, OpenerCall call)
 {
+    // The open button asks for another database while one stays open in the tool's window: a
+    // cancelled or failed choice must leave the names of that open one, or a definition saved
+    // next would name no database and the button would no longer know the kind to ask for.
+    DatabaseConnection &c = Connection();
+    GeneralSettings &s = App().settings;
+    const DatabaseConnection::Names kept = c.CurrentNames();
+    const QStringList keptOdbc{s.gODBCDatabase, s.gODBCUserName, s.gODBCPassword};
+    const auto fail = [&](int number, const QString &description) {
+        HandleOpenFailure(tool, number, description);
+        if (call.Refresh && c.gDatabase) {
+            c.RestoreNames(kept);
+            s.gODBCDatabase = keptOdbc[0];
+            s.gODBCUserName = keptOdbc[1];
+            s.gODBCPassword = keptOdbc[2];
+        }
+    };
     bool opened = false;
     try {
         opened = Open(tool, call);
+        if (!opened && call.Refresh && c.gDatabase)
+            c.RestoreNames(kept);
     } catch (const OpenFailure &f) {
-        HandleOpenFailure(tool, f.number, f.description);
+        fail(f.number, f.description);
     } catch (const db::DatabaseError &e) {
-        HandleOpenFailure(tool, e.Number(), e.Description());
+        fail(e.Number(), e.Description());
     }
     GiveBackOdbcValues();
     return opened;

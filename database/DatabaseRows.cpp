@@ -9,8 +9,10 @@
 #include "platform/UtilityLibrary.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QMouseEvent>
 #include <QStyle>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace tav {
@@ -19,7 +21,79 @@ namespace {
 
 constexpr int kMarkedRole = Qt::UserRole + 1;
 
+// How long the pointer rests on a row before the row is highlighted: the desktop's hover time.
+constexpr int kHoverMilliseconds = 400;
+
+// Highlights the row under the pointer once the pointer rests on it. A pointer that only
+// crosses rows on its way elsewhere (to a button beside the list) changes nothing.
+class HoverSelection final : public QObject
+{
+public:
+    explicit HoverSelection(QTreeWidget &list) : QObject(&list), m_list(list)
+    {
+        m_timer.setSingleShot(true);
+        m_timer.setInterval(kHoverMilliseconds);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            if (QTreeWidgetItem *row = m_list.itemAt(m_at); row && row == m_pending)
+                m_list.setCurrentItem(row);
+        });
+        m_list.setMouseTracking(true);
+        m_list.viewport()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseMove: {
+            m_at = static_cast<QMouseEvent *>(event)->position().toPoint();
+            QTreeWidgetItem *row = m_list.itemAt(m_at);
+            if (row != m_pending) {
+                m_pending = row;
+                if (row)
+                    m_timer.start();
+                else
+                    m_timer.stop();
+            }
+            break;
+        }
+        case QEvent::Leave:
+            m_pending = nullptr;
+            m_timer.stop();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    QTreeWidget &m_list;
+    QTimer m_timer;
+    QPoint m_at;
+    const QTreeWidgetItem *m_pending = nullptr; // compared, never followed
+};
+
 } // namespace
+
+void InstallHoverSelection(QTreeWidget &list)
+{
+    new HoverSelection(list);
+}
+
+void FitListToColumns(QTreeWidget &list)
+{
+    QHeaderView *header = list.header();
+    int total = 0;
+    for (int c = 0; c < list.columnCount(); ++c) {
+        // a column as wide as its header and its widest value
+        if (header->sectionResizeMode(c) != QHeaderView::Stretch)
+            header->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+        total += header->sectionSizeHint(c);
+    }
+    total += 2 * list.frameWidth() + list.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    list.setMinimumWidth(total);
+}
 
 bool IsMarkedRow(const QTreeWidgetItem *row)
 {

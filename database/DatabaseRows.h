@@ -18,6 +18,12 @@ class Database;
 // marking its row, drawn dimmed, which is apart from the highlighted row that follows the mouse.
 bool IsMarkedRow(const QTreeWidgetItem *row);
 void SetMarkedRow(QTreeWidgetItem *row, bool marked);
+// The row under the pointer becomes the highlighted row once the pointer rests on it, as the
+// desktop's hover selection does; a pointer passing over rows changes nothing.
+void InstallHoverSelection(QTreeWidget &list);
+// Gives every column of the list the width its header and its values need, and the list the
+// width of all its headers: a header is never cut, whatever the language.
+void FitListToColumns(QTreeWidget &list);
 // Only a left press with no Shift, Ctrl or Alt may mark a row.
 bool IsPlainLeftPress(const QMouseEvent &press);
 

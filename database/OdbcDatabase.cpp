@@ -76,6 +76,15 @@ int TypeCode(SQLSMALLINT sqlType, SQLSMALLINT scale)
     }
 }
 
+// A field's size as the generators use it, whatever the driver reports (a double's binary
+// precision, 0 for a date): a text's length in characters, the bytes a fixed-size value takes.
+qint32 FieldSize(int type, int columnSize)
+{
+    if (type == dbText)
+        return columnSize > 0 ? columnSize : 255; // a text of no declared length: the longest
+    return FixedFieldSize(type);
+}
+
 // One open connection, shared by the database and its recordsets.
 struct Connection
 {
@@ -84,6 +93,8 @@ struct Connection
     QString name;
     QString completed;
     QChar quote = u'"';
+    QString searchEscape;       // the driver's escape for "_" and "%" in catalogue patterns
+    bool indexCatalogue = true; // false for a driver whose index catalogue cannot be read
     int queryTimeout = 0;
     bool timeoutSet = false;
     QHash<QString, QString> schemaOf; // table -> its schema, from the catalogue
@@ -108,6 +119,21 @@ struct Connection
         return stmt;
     }
 };
+
+// A name as a catalogue pattern that matches that name alone: "_" and "%" are wildcards there.
+// A driver without an escape matches more; the callers keep only the rows of the name itself.
+QByteArray NamePattern(const Connection &c, const QString &name)
+{
+    if (c.searchEscape.isEmpty())
+        return name.toUtf8();
+    QString pattern;
+    for (const QChar ch : name) {
+        if (ch == u'_' || ch == u'%' || c.searchEscape == ch)
+            pattern += c.searchEscape;
+        pattern += ch;
+    }
+    return pattern.toUtf8();
+}
 
 // The source's own database, when the driver says (empty otherwise). The buffer starts zeroed
 // and the narrow call is used: a driver that does not know the attribute may leave the buffer
@@ -143,13 +169,20 @@ public:
         if (!m_c)
             throw DatabaseError(err::ObjectNotFound, QStringLiteral("closed recordset"));
         m_stmt = m_c->Statement();
-        QString sql = QStringLiteral("SELECT * FROM ") + m_c->Qualified(m_table);
+        const QString sql = QStringLiteral("SELECT * FROM ") + m_c->Qualified(m_table);
         const QStringList order = OrderColumns();
         if (!order.isEmpty()) {
             QStringList quoted;
             for (const QString &column : order)
                 quoted << QuotedIdentifier(column, m_c->quote);
-            sql += QStringLiteral(" ORDER BY ") + quoted.join(QStringLiteral(", "));
+            const QString ordered =
+                sql + QStringLiteral(" ORDER BY ") + quoted.join(QStringLiteral(", "));
+            if (SQL_SUCCEEDED(SQLExecDirect(m_stmt.get(), Sql(ordered), SQL_NTS))) {
+                MoveNext();
+                return;
+            }
+            // a driver that cannot order (MDB Tools) gives the records in its own order
+            m_stmt = m_c->Statement();
         }
         Check(m_stmt, SQLExecDirect(m_stmt.get(), Sql(sql), SQL_NTS), err::OdbcCallFailed);
         MoveNext();
@@ -203,12 +236,14 @@ private:
         const QByteArray table = m_table.toUtf8();
         const QByteArray schema = m_c->schemaOf.value(m_table).toUtf8();
         QList<QPair<int, QString>> columns;
-        if (SQL_SUCCEEDED(SQLStatistics(stmt.get(), nullptr, 0,
+        if (m_c->indexCatalogue &&
+            SQL_SUCCEEDED(SQLStatistics(stmt.get(), nullptr, 0,
                                         schema.isEmpty() ? nullptr : Sql(schema),
                                         SQLSMALLINT(schema.size()), Sql(table),
                                         SQLSMALLINT(table.size()), SQL_INDEX_ALL, SQL_QUICK))) {
             while (SQL_SUCCEEDED(SQLFetch(stmt.get()))) {
-                if (ReadText(stmt, 6).toString() != m_index)
+                if (ReadText(stmt, 3).toString() != m_table ||
+                    ReadText(stmt, 6).toString() != m_index)
                     continue;
                 columns.append({ReadText(stmt, 8).toInt(), ReadText(stmt, 9).toString()});
             }
@@ -305,19 +340,24 @@ public:
         QList<Field> fields;
         {
             OdbcHandle stmt(SQL_HANDLE_STMT, c.dbc.get());
-            const QByteArray name = table.toUtf8();
-            const QByteArray schema = c.schemaOf.value(table).toUtf8();
+            const QString schemaName = c.schemaOf.value(table);
+            const QByteArray name = NamePattern(c, table);
+            const QByteArray schema = NamePattern(c, schemaName);
             Check(stmt,
                   SQLColumns(stmt.get(), nullptr, 0, schema.isEmpty() ? nullptr : Sql(schema),
                              SQLSMALLINT(schema.size()), Sql(name), SQLSMALLINT(name.size()),
                              nullptr, 0),
                   err::OdbcCallFailed);
             while (SQL_SUCCEEDED(SQLFetch(stmt.get()))) {
+                // another table that the pattern matched as well
+                if (ReadText(stmt, 3).toString() != table ||
+                    (!schemaName.isEmpty() && ReadText(stmt, 2).toString() != schemaName))
+                    continue;
                 Field f;
                 f.Name = ReadText(stmt, 4).toString();
                 f.Type = TypeCode(SQLSMALLINT(ReadText(stmt, 5).toInt()),
                                   SQLSMALLINT(ReadText(stmt, 9).toInt()));
-                f.Size = ReadText(stmt, 7).toInt();
+                f.Size = FieldSize(f.Type, ReadText(stmt, 7).toInt());
                 f.Required = ReadText(stmt, 11).toInt() == SQL_NO_NULLS;
                 // drivers report a column without a default as the text NULL
                 f.DefaultValue = DefaultValueOf(ReadText(stmt, 13).toString());
@@ -364,6 +404,9 @@ public:
                 const QString pkTable = ReadText(stmt, 3).toString();
                 const QString pkColumn = ReadText(stmt, 4).toString();
                 const QString fkTable = ReadText(stmt, 7).toString();
+                // a driver that reads the name as a pattern gives other tables' keys too
+                if (fkTable != it.key())
+                    continue;
                 const QString fkColumn = ReadText(stmt, 8).toString();
                 const int sequence = ReadText(stmt, 9).toInt();
                 QString name = ReadText(stmt, 12).toString();
@@ -413,10 +456,12 @@ private:
     std::shared_ptr<Connection> m_c;
 };
 
-std::unique_ptr<Database> Connect(const QString &name, const QString &text, bool prefixOdbc)
+std::unique_ptr<Database> Connect(const QString &name, const QString &text, bool prefixOdbc,
+                                  bool indexCatalogue = true)
 {
     auto c = std::make_shared<Connection>();
     c->name = name;
+    c->indexCatalogue = indexCatalogue;
     c->dbc = OdbcHandle(SQL_HANDLE_DBC, c->env.get());
     // the tools only read
     SQLSetConnectAttr(c->dbc.get(), SQL_ATTR_ACCESS_MODE,
@@ -442,6 +487,12 @@ std::unique_ptr<Database> Connect(const QString &name, const QString &text, bool
                                  &quoteLength)) &&
         quoteLength == 1 && quote[0] != ' ')
         c->quote = QChar::fromLatin1(quote[0]);
+    char escape[4] = {};
+    SQLSMALLINT escapeLength = 0;
+    if (SQL_SUCCEEDED(SQLGetInfo(c->dbc.get(), SQL_SEARCH_PATTERN_ESCAPE, escape, sizeof escape,
+                                 &escapeLength)) &&
+        escapeLength == 1 && escape[0] != ' ')
+        c->searchEscape = QChar::fromLatin1(escape[0]);
     return std::make_unique<OdbcDatabase>(std::move(c));
 }
 
@@ -471,10 +522,12 @@ std::unique_ptr<Database> OpenOdbcFile(const QString &driver, const QString &fil
 {
     if (!IsPlainOdbcName(path))
         throw DatabaseError(err::InvalidName, path);
+    // the MDB Tools driver crashes when the rows of its index catalogue are fetched: its
+    // tables are ordered by the field of the index's name instead
     return Connect(path,
                    QStringLiteral("DRIVER={") + driver + QStringLiteral("};") + fileKey + u'=' +
                        path + u';',
-                   false);
+                   false, driver != u"MDBTools");
 }
 
 } // namespace tav::db

@@ -17,6 +17,7 @@
 #include "documents/TextBox.h"
 #include "documents/frmTavDocument.h"
 #include "platform/CommonDialogs.h"
+#include "platform/FitToContents.h"
 #include "platform/Platform.h"
 #include "platform/TextProvider.h"
 #include "platform/UtilityLibrary.h"
@@ -48,12 +49,9 @@ QTreeWidget *NewList(QWidget *parent, const char *name)
     list->setObjectName(QString::fromLatin1(name));
     list->setRootIsDecorated(false);
     list->setSelectionMode(QAbstractItemView::NoSelection);
-    list->setMouseTracking(true);
     list->header()->setSectionsClickable(false);
     list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
-    // the row under the mouse is the highlighted one
-    QObject::connect(list, &QTreeWidget::itemEntered, list,
-                     [list](QTreeWidgetItem *row) { list->setCurrentItem(row); });
+    InstallHoverSelection(*list);
     return list;
 }
 
@@ -72,6 +70,13 @@ frmTavDocument *ActiveDocumentWindow()
     EditorWindow *editor = TheEditor();
     QWidget *active = editor ? editor->ActiveForm() : nullptr;
     return IsDocumentWindow(active) ? static_cast<frmTavDocument *>(active) : nullptr;
+}
+
+// A read-only document is active: it takes no table at the caret.
+bool ActiveDocumentLocked()
+{
+    const frmTavDocument *document = DocumentOpen() ? ActiveDocumentWindow() : nullptr;
+    return document && document->Texte->Locked();
 }
 
 } // namespace
@@ -179,8 +184,9 @@ frmDbcDataBase::frmDbcDataBase(QWidget *parent)
         Block->SetColourText(C::VisitedLinkColor, project.gProjectVisitedLinkColor);
         Block->SetColourText(C::ActiveLinkColor, project.gProjectActiveLinkColor);
     }
-    resize(580, 480);
-    setFixedSize(size());
+    // a fixed dialog as large as its contents need in the language shown
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    FitToContents(*this);
 }
 
 void frmDbcDataBase::SetCaptions()
@@ -208,6 +214,8 @@ void frmDbcDataBase::SetCaptions()
     // the frame around the block already names the background picture
     Block->fraBackground->setTitle(QString());
     PicTable->SetCaptions();
+    FitListToColumns(*CTables);
+    FitListToColumns(*CFields);
 }
 
 bool frmDbcDataBase::IsMarked(const QTreeWidgetItem *row)
@@ -350,8 +358,8 @@ void frmDbcDataBase::ApplyNewDocumentEnabling()
 
 void frmDbcDataBase::ChooseNewDocument()
 {
-    if (!CCursor->isEnabled())
-        return;
+    // the new page works whatever the active document: a read-only one takes no table at the
+    // caret, so the new page is then the only way left
     ItmSelected = 0;
     if (App().project.gProjectOpen) {
         UZUrlBdr1.NewFileInProject(App().project.gProjectLocalFolder, 0);
@@ -366,8 +374,15 @@ void frmDbcDataBase::OnFileSaved(const QString &path)
 {
     HDataFilename = path;
     if (path.isEmpty()) {
-        CCursor->setChecked(true);
-        ChooseCursor();
+        // back to the caret, where it can take the table; else the page's file is asked again
+        // when the page is built
+        if (CCursor->isEnabled()) {
+            CCursor->setChecked(true);
+            ChooseCursor();
+        } else {
+            CountMarkedFields();
+            ApplyNewDocumentEnabling();
+        }
         CBackGround->clear();
         return;
     }
@@ -407,14 +422,14 @@ bool frmDbcDataBase::event(QEvent *event)
 
 void frmDbcDataBase::OnActivate()
 {
-    if (!DocumentOpen())
+    if (!ActiveDocumentLocked() || !CCursor->isEnabled())
         return;
-    frmTavDocument *document = ActiveDocumentWindow();
-    if (document && document->Texte->Locked()) {
-        CCursor->setEnabled(false);
-        CNewDocument->setChecked(true);
-        ChooseNewDocument(); // does nothing: the caret cannot be chosen back
-    }
+    CCursor->setEnabled(false);
+    CNewDocument->setChecked(true);
+    // the frames and buttons of the new page; in a project its file is asked when the page is
+    // built, not each time the dialog comes to the front
+    CountMarkedFields();
+    ApplyNewDocumentEnabling();
 }
 
 void frmDbcDataBase::Build()
@@ -447,13 +462,20 @@ void frmDbcDataBase::Reopen()
         call.Refresh = true;
         OpenDatabaseForTablePages(call);
     }
-    const bool cursor = DocumentOpen();
+    const bool cursor = DocumentOpen() && !ActiveDocumentLocked();
     CCursor->setEnabled(cursor);
     CCursor->setChecked(cursor);
     if (!cursor)
         CNewDocument->setChecked(true);
     // the new page stays within reach after another database is opened
     CNewDocument->setEnabled(true);
+    // the option chosen here rules the frames and the buttons as a click on it would
+    if (cursor) {
+        ChooseCursor();
+    } else {
+        CountMarkedFields();
+        ApplyNewDocumentEnabling();
+    }
 }
 
 void frmDbcDataBase::PickBackground()

@@ -1,6 +1,7 @@
 #include "database/frmDfmDatabase.h"
 
 #include "database/DatabaseConnection.h"
+#include "database/DatabaseRows.h"
 #include "database/DatabaseOpeners.h"
 #include "database/UpDownBox.h"
 
@@ -278,6 +279,8 @@ void frmDfmDatabase::applyCaptions()
                               T(u"DfmColumnCols"), T(u"DfmColumnRows"), T(u"DfmColumnType"),
                               T(u"DfmColumnValue"), T(u"DfmColumnError"),
                               T(u"DfmColumnSourceTable"), T(u"DfmColumnSourceField")});
+    FitListToColumns(*CTables);
+    FitListToColumns(*CFields);
     TabStrip2->setTabText(0, T(u"DfmTabProperties"));
     TabStrip2->setTabText(1, T(u"DfmTabFormAction"));
     lblName->setText(T(u"DfmNameLabel"));

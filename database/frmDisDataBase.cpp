@@ -1,11 +1,13 @@
 #include "database/frmDisDataBase.h"
 
 #include "database/DatabaseConnection.h"
+#include "database/DatabaseRows.h"
 #include "database/DialogTabHelp.h"
 
 #include "core/AppState.h"
 #include "core/HistoryLists.h"
 #include "documents/PagePropertiesBlock.h"
+#include "platform/FitToContents.h"
 #include "platform/Platform.h"
 #include "platform/TextProvider.h"
 #include "platform/UtilityLibrary.h"
@@ -39,10 +41,7 @@ QTreeWidget *NewList(QWidget *parent, const QString &name, int columns)
     list->setColumnCount(columns);
     list->setUniformRowHeights(true);
     list->header()->setSectionsClickable(false);
-    // the row under the mouse is the highlighted one
-    list->setMouseTracking(true);
-    QObject::connect(list, &QTreeWidget::itemEntered, list,
-                     [list](QTreeWidgetItem *row) { list->setCurrentItem(row); });
+    InstallHoverSelection(*list);
     return list;
 }
 
@@ -122,6 +121,7 @@ frmDisDataBase::frmDisDataBase(QWidget *parent)
     CBackGround->setCurrentIndex(-1);
     CBackGround->setEditText(QString());
     SetCaptions();
+    FitToContents(*this);
     SSTab1->setTabEnabled(1, false);
     CDNS->setText(App().settings.gSystemDSN);
     TabStrip1->setCurrentIndex(0);
@@ -256,8 +256,8 @@ void frmDisDataBase::buildLayout()
     layout->addLayout(buttons);
     cmdBuild->setAutoDefault(false);
     cmdCancel->setAutoDefault(false);
-    resize(860, 600);
-    setFixedSize(size());
+    // a fixed dialog as large as its contents need in the language shown
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void frmDisDataBase::SetCaptions()
@@ -302,6 +302,8 @@ void frmDisDataBase::SetCaptions()
     CmdScriptFolder->setToolTip(lblScriptFolder->text());
     cmdIn->setToolTip(t.Text(u"IdcInTip"));
     cmdOut->setToolTip(t.Text(u"IdcOutTip"));
+    for (QTreeWidget *list : {CTables, CFields, FieldsList[0], FieldsList[1]})
+        FitListToColumns(*list);
 }
 
 } // namespace tav

@@ -1,5 +1,6 @@
 #include "imagemap/MapFiles.h"
 
+#include "documents/FileProgress.h"
 #include "documents/LineEnds.h"
 #include "imagemap/MapTexts.h"
 
@@ -24,6 +25,8 @@ bool SaveMapFile(const QString &mapFileText, const QString &mapFileName, bool pr
         ConvertToUnixLineEnds(text);
     else if (projectOpen && serverPlatform == 3)
         ConvertToMacLineEnds(text);
+    // the conversions fill the main window's bar: it empties once their work is done
+    ResetProgress();
     QStringEncoder encoder(QStringConverter::System);
     const QByteArray bytes = encoder.encode(text);
     QSaveFile file(mapFileName);

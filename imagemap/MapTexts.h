@@ -21,8 +21,9 @@ struct MapHeaderInfo
 
 // The map of one picture in the three syntaxes at once: a CERN map file, an NCSA map file and a
 // client-side HTML map. Every text has CR LF line ends. Map files mark their comments with "#",
-// the only comment mark a web server's image map handler takes, every line of a comment included;
-// a URL with blanks is written percent-encoded there. The HTML text writes a double quote of a
+// every line of a comment included: Apache's mod_imagemap, the server the tests run, reads "#"
+// comments and refuses a whole map for one line that begins with ";". A URL with blanks is
+// written percent-encoded there. The HTML text writes a double quote of a
 // URL or comment as &quot;.
 class MapTexts
 {

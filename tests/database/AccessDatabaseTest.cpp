@@ -61,15 +61,15 @@ TEST_F(AccessDatabaseTest, MapsTheFieldsToTheirTypesSizesAndRequiredFlags)
     };
     const Row expected[] = {
         {"ID", dbLong, 4, false},
-        {"LineNumber", dbDouble, 0, false},
+        {"LineNumber", dbDouble, 8, false},
         {"LinePassword", dbText, 8, false},
-        {"LineSpeed", dbDouble, 0, false},
+        {"LineSpeed", dbDouble, 8, false},
         {"EMail_Address", dbText, 50, false},
-        {"Graph_Day", dbBoolean, 0, false},
-        {"Graph_Week", dbBoolean, 0, false},
-        {"Graph_Month", dbBoolean, 0, false},
-        {"Graph_Year", dbBoolean, 0, false},
-        {"Graph_EMail", dbBoolean, 0, false},
+        {"Graph_Day", dbBoolean, 1, false},
+        {"Graph_Week", dbBoolean, 1, false},
+        {"Graph_Month", dbBoolean, 1, false},
+        {"Graph_Year", dbBoolean, 1, false},
+        {"Graph_EMail", dbBoolean, 1, false},
         {"LastVisit", dbDate, 8, false},
         {"Comment", dbText, 255, false},
     };
@@ -79,8 +79,7 @@ TEST_F(AccessDatabaseTest, MapsTheFieldsToTheirTypesSizesAndRequiredFlags)
         SCOPED_TRACE(expected[i].name);
         EXPECT_EQ(fields[int(i)].Name, QString::fromLatin1(expected[i].name));
         EXPECT_EQ(fields[int(i)].Type, expected[i].type);
-        if (expected[i].type == dbText || expected[i].type == dbLong)
-            EXPECT_EQ(fields[int(i)].Size, expected[i].size);
+        EXPECT_EQ(fields[int(i)].Size, expected[i].size);
         EXPECT_EQ(fields[int(i)].Required, expected[i].required);
         // ID is the table's AutoNumber
         EXPECT_EQ(fields[int(i)].Attributes, i == 0 ? dbAutoIncrField : 0);

@@ -157,9 +157,9 @@ TEST_F(DataFormGenerationTest, InputLinesEndWithABreakOnlyWithoutAnErrorText)
     };
     const Case cases[] = {
         {Row("Age", "int", "4", "18"),
-         "  Age<input name=\"Age\" type=\"int\" size=4 value=\"18\"><br>\n"},
+         "  Age<input name=\"Age\" type=\"text\" size=4 value=\"18\"><br>\n"},
         {Row("Price", "float", "8", "", "a number"),
-         "  Price<input name=\"Price\" type=\"float\" size=8 value=\"\" error=\"a number\">\n"},
+         "  Price<input name=\"Price\" type=\"text\" size=8 value=\"\" error=\"a number\">\n"},
         {Row("Photo", "file", "0"),
          "  Photo<input name=\"Photo\" type=\"file\" size=0 value=\"\"><br>\n"},
         {Row("Born", "date", "8"),

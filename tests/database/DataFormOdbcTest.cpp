@@ -1,6 +1,7 @@
 #include "tests/database/OdbcFixture.h"
 
 #include "database/DatabaseConnection.h"
+#include "database/DataFormGeneration.h"
 #include "database/DatabaseMenus.h"
 #include "database/frmDbcDatabaseODBC.h"
 #include "database/UpDownBox.h"
@@ -140,6 +141,48 @@ TEST_F(DataFormOdbcTest, AFormFromAnOdbcSourceOffersTheRelatedTablesValues)
     EXPECT_TRUE(utility->messages.isEmpty());
     // no wait pointer is left behind
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+// The choices of a relation row keep every digit of a number and the four digits of a year,
+// in the user's form, though the driver sends every value as text.
+TEST_F(DataFormOdbcTest, RelationChoicesKeepEveryDigitInTheUsersForm)
+{
+    MakeSqliteSource(QStringLiteral("Second"), QStringLiteral(R"(
+CREATE TABLE amounts (v DOUBLE, day DATE, at TIMESTAMP);
+INSERT INTO amounts VALUES (1234567.89, '1999-12-31', '1999-12-31 23:59:30'),
+  (12.345678, '2000-01-02', '2000-01-02 00:00:00'), (-0.5, '1900-06-15', NULL);
+)"));
+    std::unique_ptr<db::Database> database =
+        db::OpenDatabase(QStringLiteral("Second"), false, false, QStringLiteral("ODBC;"));
+    const auto choices = [&](const char *field) {
+        DataFormFieldRow row;
+        row.Name = QString::fromLatin1(field);
+        row.Type = QStringLiteral("radio");
+        row.SourceTable = QStringLiteral("amounts");
+        row.SourceField = row.Name;
+        QStringList values;
+        const QString form = BuildDataForm({row}, {}, database.get());
+        for (const QString &line : form.split(u'\n')) {
+            if (line.contains(u"value="))
+                values << line.section(u'"', 5, 5);
+        }
+        return values;
+    };
+    const QLocale kept;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(choices("v"), QStringList({QStringLiteral("1234567.89"), QStringLiteral("12.345678"),
+                                         QStringLiteral("-0.5")}));
+    EXPECT_EQ(choices("day"), QStringList({QStringLiteral("12/31/1999"), QStringLiteral("1/2/2000"),
+                                           QStringLiteral("6/15/1900")}));
+    EXPECT_EQ(choices("at"), QStringList({QStringLiteral("12/31/1999 11:59:30 PM"),
+                                          QStringLiteral("1/2/2000"), QString()}));
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    EXPECT_EQ(choices("v"), QStringList({QStringLiteral("1234567,89"), QStringLiteral("12,345678"),
+                                         QStringLiteral("-0,5")}));
+    EXPECT_EQ(choices("day"),
+              QStringList({QStringLiteral("31/12/1999"), QStringLiteral("02/01/2000"),
+                           QStringLiteral("15/06/1900")}));
+    QLocale::setDefault(kept);
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <map>
+
 namespace tav::test {
 namespace {
 
@@ -70,7 +72,7 @@ TEST_F(DocumentPropertiesTest, EntityKeysTakeTheirEntityAndTheOthersAreTypedAsTh
     EXPECT_EQ(box.text(), u"ß¡");
 }
 
-TEST_F(DocumentPropertiesTest, BorderAndWidthTakeDigitsOnlyWithTheirCapAndDefault)
+TEST_F(DocumentPropertiesTest, BorderAndWidthTakeDigitsOnlyWithTheirCap)
 {
     TablePropertiesPage page;
     page.show();
@@ -91,7 +93,9 @@ TEST_F(DocumentPropertiesTest, BorderAndWidthTakeDigitsOnlyWithTheirCapAndDefaul
     page.CBorder->setFocus();
     page.CBorder->selectAll();
     QTest::keyClick(page.CBorder, Qt::Key_Delete);
-    EXPECT_EQ(page.CBorder->text(), u"0"); // an emptied border becomes 0
+    EXPECT_TRUE(page.CBorder->text().isEmpty()); // an emptied border stays empty...
+    QTest::keyClick(page.CBorder, Qt::Key_1);
+    EXPECT_EQ(page.CBorder->text(), u"1"); // ...so the next digit is the whole border
     page.CBorder->selectAll();
     QTest::keyClicks(page.CBorder, QStringLiteral("x2"));
     EXPECT_EQ(page.CBorder->text(), u"2");
@@ -120,20 +124,78 @@ TEST_F(DocumentPropertiesTest, TheCaptionAlignmentFollowsTheCaptionAndKeepsItsTe
     EXPECT_EQ(page.CCaptionAlign->currentText(), u"top");
 }
 
-TEST_F(DocumentPropertiesTest, TheListsAreThoseOfTheDialogs)
+// What the lists offer, walked with the arrow keys as a user does: each choice is a value that
+// HTML 3.0 gives the attribute it goes into, each reaches that attribute, none is offered
+// twice, the sorted lists are sorted, and rows and columns offer the same.
+TEST_F(DocumentPropertiesTest, EveryListChoiceIsAValueOfItsAttributeAndReachesIt)
 {
+    PagePropertiesBlock block(PagePropertiesBlock::Background::Typed);
     TablePropertiesPage page;
-    auto items = [](const QComboBox *box) {
-        QStringList list;
-        for (int i = 0; i < box->count(); ++i)
-            list << box->itemText(i);
-        return list.join(u' ');
+    page.show();
+    page.CTableCaption->setText(QStringLiteral("Prices")); // the caption's alignment with it
+    const QStringList cellAlign = {QStringLiteral("left"), QStringLiteral("center"),
+                                   QStringLiteral("right"), QStringLiteral("justify")};
+    const QStringList vAlign = {QStringLiteral("top"), QStringLiteral("middle"),
+                                QStringLiteral("bottom"), QStringLiteral("baseline")};
+    using A = PageTableAttributes;
+    struct List
+    {
+        QComboBox *box;
+        QString A::*attribute;
+        const char *name;
+        QStringList html; // the values HTML 3.0 defines for the attribute
+        bool sorted;
     };
-    EXPECT_EQ(items(page.CTableAlign), u"left center right bleedleft bleedright justify");
-    EXPECT_EQ(items(page.CCaptionAlign), u"bottom top");
-    EXPECT_EQ(items(page.CRowAlign), u"center justify left right");
-    EXPECT_EQ(items(page.CHeaderVAlign), u"top middle bottom baseline");
-    EXPECT_EQ(items(page.CRowDp), u". ,");
+    const List lists[] = {
+        {page.CTableAlign,
+         &A::HTableAlign,
+         " align=",
+         {QStringLiteral("bleedleft"), QStringLiteral("left"), QStringLiteral("center"),
+          QStringLiteral("right"), QStringLiteral("bleedright"), QStringLiteral("justify")},
+         false},
+        {page.CCaptionAlign,
+         &A::HCaptionAlign,
+         " align=",
+         {QStringLiteral("top"), QStringLiteral("bottom"), QStringLiteral("left"),
+          QStringLiteral("right")},
+         false},
+        {page.CRowAlign, &A::HRowAlign, " align=", cellAlign, true},
+        {page.CRowVAlign, &A::HRowVAlign, " valign=", vAlign, false},
+        {page.CRowDp, &A::HRowDp, " dp=", {QStringLiteral("."), QStringLiteral(",")}, false},
+        {page.CHeaderAlign, &A::HHeaderAlign, " align=", cellAlign, true},
+        {page.CHeaderVAlign, &A::HHeaderVAlign, " valign=", vAlign, false},
+        {page.CHeaderDp, &A::HHeaderDp, " dp=", {QStringLiteral("."), QStringLiteral(",")}, false},
+    };
+    std::map<QComboBox *, QStringList> offered;
+    for (const List &l : lists) {
+        SCOPED_TRACE(l.box->objectName().toStdString());
+        l.box->setFocus();
+        l.box->setCurrentIndex(-1);
+        QStringList seen;
+        for (int step = 0; step < 20; ++step) {
+            QTest::keyClick(l.box, Qt::Key_Down);
+            const QString choice = l.box->currentText();
+            if (!seen.isEmpty() && seen.last() == choice)
+                break; // the end of the list
+            seen << choice;
+            EXPECT_TRUE(l.html.contains(choice)) << choice.toStdString();
+            const A built = BuildPageTableAttributes({}, false, block, page);
+            EXPECT_EQ(built.*l.attribute, QLatin1String(l.name) + choice);
+        }
+        EXPECT_FALSE(seen.isEmpty());
+        QStringList unique = seen;
+        unique.removeDuplicates();
+        EXPECT_EQ(unique, seen);
+        if (l.sorted) {
+            QStringList order = seen;
+            order.sort();
+            EXPECT_EQ(order, seen);
+        }
+        offered[l.box] = seen;
+    }
+    EXPECT_EQ(offered[page.CRowAlign], offered[page.CHeaderAlign]);
+    EXPECT_EQ(offered[page.CRowVAlign], offered[page.CHeaderVAlign]);
+    EXPECT_EQ(offered[page.CRowDp], offered[page.CHeaderDp]);
 }
 
 TEST_F(DocumentPropertiesTest, BuildMakesTheAttributeStrings)

@@ -123,8 +123,8 @@ TEST_F(IdcDialogTest, ListsTheTablesAndTheFieldsWithRequiredAndSourceColumns)
     }
     EXPECT_EQ(fields, QStringList({
                           QStringLiteral("name|Text|40|Nobody|X||"),
-                          QStringLiteral("amount|Double|53|0|X||"),
-                          QStringLiteral("since|Date/Time|0||||"),
+                          QStringLiteral("amount|Double|8|0|X||"),
+                          QStringLiteral("since|Date/Time|8||||"),
                           QStringLiteral("active|Yes/No|1||||"),
                           QStringLiteral("city|Text|10|||cities|code"),
                           QStringLiteral("notes|Memo|0||||"),
@@ -253,6 +253,37 @@ TEST_F(IdcDialogTest, BuildIsEnabledByFieldsSourceTitlePathsAndForQueriesASearch
     EXPECT_EQ(d.FieldsList[0]->topLevelItemCount(), 0);
     EXPECT_FALSE(d.cmdIn->isEnabled());
     EXPECT_TRUE(d.cmdBuild->isEnabled());
+}
+
+// The highlighted row follows the pointer only once the pointer rests on a row: a pointer that
+// crosses rows on its way to the ">" button leaves the clicked choice as it was.
+TEST_F(IdcDialogTest, APointerCrossingRowsToTheButtonKeepsTheChosenSearchField)
+{
+    frmDisDataBase d;
+    d.show();
+    d.FillIdcTablesList();
+    Prepare(d);
+    Click(*d.CFields, "city");
+    Click(*d.CFields, "notes");
+    d.Option1[1]->click();
+    d.TabStrip1->setCurrentIndex(1);
+    d.SSTab1->setCurrentIndex(1);
+    QApplication::processEvents();
+    QTreeWidget &all = *d.FieldsList[0];
+    ASSERT_EQ(all.topLevelItemCount(), 4);
+    const auto at = [&](const char *name) { return all.visualItemRect(Row(all, name)).center(); };
+    QTest::mouseMove(all.viewport(), at("city"));
+    QTest::mouseClick(all.viewport(), Qt::LeftButton, Qt::NoModifier, at("city"));
+    ASSERT_TRUE(d.cmdIn->isEnabled());
+    // on to the button, across "notes"
+    QTest::mouseMove(all.viewport(), at("notes"));
+    QTest::mouseMove(d.cmdIn, d.cmdIn->rect().center());
+    QTest::mouseClick(d.cmdIn, Qt::LeftButton);
+    ASSERT_EQ(d.FieldsList[1]->topLevelItemCount(), 1);
+    EXPECT_EQ(d.FieldsList[1]->topLevelItem(0)->text(0), u"city");
+    // resting on a row highlights it
+    QTest::mouseMove(all.viewport(), at("notes"));
+    QTRY_VERIFY_WITH_TIMEOUT(all.currentItem() == Row(all, "notes"), 5000);
 }
 
 TEST_F(IdcDialogTest, BuildWritesNothingWhileTheFrontPageIsOpen)

@@ -49,6 +49,77 @@ TEST_F(OdbcEngineTest, MapsTheFieldsToTheirTypeCodes)
     EXPECT_EQ(db->TableFields(QStringLiteral("customers")).size(), 6);
 }
 
+// Table names are names, not catalogue patterns ("_" and "%" match any character there): each
+// table has its own fields, keys and index, whatever its neighbours are called.
+TEST_F(OdbcEngineTest, ATableNameWithPatternCharactersIsThatTableAlone)
+{
+    MakeSqliteSource(QStringLiteral("Shop"), QStringLiteral(R"(
+CREATE TABLE ref (id INTEGER PRIMARY KEY);
+CREATE TABLE t_1 (x INTEGER REFERENCES ref(id));
+CREATE TABLE tx1 (a INTEGER, b VARCHAR(5), c INTEGER REFERENCES ref(id));
+CREATE TABLE "a%b" (y VARCHAR(3));
+CREATE TABLE aXb (p INTEGER, q INTEGER);
+CREATE INDEX byx ON t_1(x);
+CREATE INDEX byx2 ON tx1(c);
+INSERT INTO ref VALUES (1), (2);
+INSERT INTO t_1 VALUES (2), (1);
+INSERT INTO tx1 VALUES (1, 'one', 1);
+INSERT INTO "a%b" VALUES ('yes');
+)"));
+    std::unique_ptr<Database> db =
+        OpenDatabase(QStringLiteral("Shop"), false, false, QStringLiteral("ODBC;"));
+    const auto names = [&](const QString &table) {
+        QStringList list;
+        for (const Field &f : db->TableFields(table))
+            list << f.Name;
+        return list.join(u' ');
+    };
+    EXPECT_EQ(names(QStringLiteral("t_1")), u"x");
+    EXPECT_EQ(names(QStringLiteral("tx1")), u"a b c");
+    EXPECT_EQ(names(QStringLiteral("a%b")), u"y");
+    EXPECT_EQ(names(QStringLiteral("aXb")), u"p q");
+    // the table can be read, in the order of its own index
+    std::unique_ptr<Recordset> t1 = db->OpenRecordset(QStringLiteral("t_1"));
+    t1->SetIndex(QStringLiteral("byx"));
+    t1->MoveFirst();
+    QStringList values;
+    for (; !t1->Eof(); t1->MoveNext())
+        values << t1->Value(0).toString();
+    EXPECT_EQ(values, QStringList({QStringLiteral("1"), QStringLiteral("2")}));
+    std::unique_ptr<Recordset> percent = db->OpenRecordset(QStringLiteral("a%b"));
+    ASSERT_FALSE(percent->Eof());
+    EXPECT_EQ(percent->Value(0).toString(), u"yes");
+    // one relation for each referring table, each with its own field
+    QStringList relations;
+    for (const Relation &r : db->Relations()) {
+        for (const RelationField &f : r.Fields)
+            relations << r.ForeignTable + u'.' + f.ForeignName + u'>' + r.Table + u'.' + f.Name;
+    }
+    relations.sort();
+    EXPECT_EQ(relations,
+              QStringList({QStringLiteral("t_1.x>ref.id"), QStringLiteral("tx1.c>ref.id")}));
+}
+
+// A field's size means what it means for the other engines: a text's length, the bytes of a
+// fixed-size value; never a binary precision, never 0 for a type that has a size.
+TEST_F(OdbcEngineTest, FieldSizesAreLengthsAndStorageSizes)
+{
+    std::unique_ptr<Database> db = OpenShop();
+    std::map<QString, qint32> sizes;
+    for (const QString &table : {QStringLiteral("customers"), QStringLiteral("orders")}) {
+        for (const Field &f : db->TableFields(table))
+            sizes[f.Name] = f.Size;
+    }
+    const std::map<QString, qint32> expected{
+        {QStringLiteral("id"), 4},     {QStringLiteral("name"), 40},
+        {QStringLiteral("city"), 30},  {QStringLiteral("active"), 1},
+        {QStringLiteral("since"), 8},  {QStringLiteral("notes"), 0},
+        {QStringLiteral("num"), 4},    {QStringLiteral("customer"), 4},
+        {QStringLiteral("amount"), 8}, {QStringLiteral("small"), 2},
+        {QStringLiteral("price"), 8},  {QStringLiteral("photo"), 0}};
+    EXPECT_EQ(sizes, expected);
+}
+
 TEST_F(OdbcEngineTest, ReportsRelationsFromTheReferencedTable)
 {
     std::unique_ptr<Database> db = OpenShop();

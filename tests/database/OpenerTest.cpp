@@ -1,4 +1,5 @@
 #include "tests/database/OdbcFixture.h"
+#include "tests/database/TablePageFixture.h"
 
 #include "database/DatabaseConnection.h"
 #include "database/DatabaseKinds.h"
@@ -97,8 +98,17 @@ TEST_F(OpenerTest, TheConnectTextsDifferAndDoNotDependOnTheLanguage)
     EXPECT_EQ(texts.size(), 22);
     texts.removeDuplicates();
     EXPECT_EQ(texts.size(), 22);
+    // the same texts whatever the interface language: a definition written in one opens in
+    // the other
     App().gLangue = 1;
-    EXPECT_EQ(ConnectText(KindId::Access), u"Moteur MDB Jet");
+    QStringList french;
+    for (const DatabaseKind &kind : DatabaseKinds())
+        french << ConnectText(kind.id);
+    App().gLangue = 2;
+    QStringList english;
+    for (const DatabaseKind &kind : DatabaseKinds())
+        english << ConnectText(kind.id);
+    EXPECT_EQ(french, english);
     EXPECT_EQ(FindKind(QStringLiteral("dBASE IV;"))->id, KindId::dBaseIV);
     EXPECT_EQ(FindKind(QStringLiteral("dbase iv;")), nullptr);
 }
@@ -223,17 +233,63 @@ TEST_F(OpenerTest, AFailedOdbcOpenShowsTheEngineErrorAndKeepsTheSource)
     ExpectCleared();
 }
 
-TEST_F(OpenerTest, AnOdbcDefinitionOpensItsSource)
+// A definition of an ODBC source rebuilds its table page: the fields it names, in the table's
+// order, one row for each record.
+TEST_F(OpenerTest, AnOdbcDefinitionBuildsThePageOfItsTable)
 {
     MakeSqliteSource(QStringLiteral("Shop"), QString::fromUtf8(kShopSql));
+    TablePageEditor editor;
+    SetTheEditor(&editor);
     App().commandLine.gDefinitionMode = true;
-    App().commandLine.gDefinitionFile = WriteFile(
-        QStringLiteral("odbc.tdc"),
-        "[Database]\nName=Shop\nConnect=ODBC;\n[Odbc]\nODBCDatasource=Shop\nODBCUserName=bob\n");
+    App().commandLine.gDefinitionFile =
+        WriteFile(QStringLiteral("odbc.tdc"),
+                  "[Database]\nName=Shop\nTable=customers\nConnect=ODBC;\n[Fields]\nCount=2\n"
+                  "Field1=city\nField2=name\n[Odbc]\nODBCDatasource=Shop\nODBCUserName=bob\n");
     EXPECT_TRUE(OpenDatabaseForTablePages({true, true, false}));
+    ASSERT_FALSE(frmTavDocument::LoadedDocuments().isEmpty());
+    const QString page = frmTavDocument::LoadedDocuments().last()->Texte->Text();
+    EXPECT_TRUE(page.contains(QStringLiteral("    <th>name</th>\n    <th>city</th>\n")))
+        << page.toStdString();
+    for (const char *cells : {"<td>Zoé</td>\n    <td>Paris</td>", "<td>Albert</td>\n    <td></td>",
+                              "<td>Marc</td>\n    <td>Nice</td>"})
+        EXPECT_TRUE(page.contains(QString::fromUtf8(cells))) << cells;
+    EXPECT_EQ(page.count(QStringLiteral("<tr>")), 4); // the header and three records
+    EXPECT_TRUE(utility->messages.isEmpty());
     EXPECT_EQ(RememberedOdbcUser(QStringLiteral("Shop")), u"bob");
     EXPECT_FALSE(App().commandLine.gDefinitionMode);
     EXPECT_FALSE(Connection().gDatabase);
+    for (frmTavDocument *doc : frmTavDocument::LoadedDocuments())
+        delete doc;
+    SetTheEditor(nullptr);
+}
+
+// A definition without a "Connect" key chosen through the menu is read as an Access database:
+// the default connect text is the Access kind's own, which the engine opens as such.
+TEST_F(OpenerTest, ADefinitionWithoutConnectFromTheMenuOpensItsAccessFile)
+{
+    const QString monitor =
+        QStringLiteral("/usr/share/doc/mrtg-contrib/examples/contrib/monitor/Monitor.mdb");
+    if (!QFile::exists(monitor))
+        GTEST_SKIP() << "scripts/setup installs mrtg-contrib";
+    TablePageEditor editor;
+    SetTheEditor(&editor);
+    App().commandLine.gDefinitionMode = true;
+    const QString definition = WriteFile(
+        QStringLiteral("monitor.tdc"),
+        (QStringLiteral("[Database]\nName=") + monitor +
+         QStringLiteral("\nTable=Monitor_Authenticate\n[Fields]\nCount=1\nField1=LinePassword\n"))
+            .toUtf8());
+    dialogs->queueFile(FakeCommonDialogs::Kind::Open, definition);
+    EXPECT_TRUE(OpenDatabaseForTablePages());
+    EXPECT_TRUE(utility->messages.isEmpty()) << LastMessage().toStdString();
+    ASSERT_FALSE(frmTavDocument::LoadedDocuments().isEmpty());
+    const QString page = frmTavDocument::LoadedDocuments().last()->Texte->Text();
+    EXPECT_TRUE(page.contains(QStringLiteral("<th>LinePassword</th>"))) << page.toStdString();
+    EXPECT_EQ(page.count(QStringLiteral("<td>")), 1) << "the table's one record";
+    EXPECT_EQ(FindKind(Connection().gDbConnect), &KindOf(KindId::Access));
+    for (frmTavDocument *doc : frmTavDocument::LoadedDocuments())
+        delete doc;
+    SetTheEditor(nullptr);
 }
 
 TEST_F(OpenerTest, AnOdbcDefinitionWithAnUnregisteredSourceOffersToRegisterIt)

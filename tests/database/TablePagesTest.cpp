@@ -11,6 +11,7 @@
 #include "database/frmDbcDataBase.h"
 
 #include "core/Global.h"
+#include "core/IniFile.h"
 #include "documents/DocumentCommands.h"
 #include "documents/DocumentStatusBar.h"
 #include "documents/PagePropertiesBlock.h"
@@ -363,6 +364,16 @@ protected:
             Click(*dialog, *dialog->CFields, field);
         return dialog;
     }
+    // A dialog with a field marked, activated over a read-only active document.
+    std::unique_ptr<frmDbcDataBase> DialogOverReadOnlyPage(frmTavDocument &doc)
+    {
+        doc.Texte->setLocked(true);
+        App().gDocCount = 1;
+        auto dialog = ChosenDialog({QStringLiteral("Name")});
+        QEvent activate(QEvent::WindowActivate);
+        QApplication::sendEvent(dialog.get(), &activate);
+        return dialog;
+    }
     static void Click(frmDbcDataBase &, QTreeWidget &list, const QString &text,
                       Qt::KeyboardModifiers modifiers = Qt::NoModifier,
                       Qt::MouseButton button = Qt::LeftButton)
@@ -659,19 +670,83 @@ TEST_F(TablePageDialogTest, AnEmptyAnswerForTheProjectFileReturnsToTheCaret)
     EXPECT_FALSE(dialog->cmdSaveDefinition->isEnabled());
 }
 
-TEST_F(TablePageDialogTest, TheNewPageStaysWithinReachAfterTheOpenButton)
+// The open button cancelled: the database that stays open is the one the dialog shows, uses and
+// records in a definition, and the button asks for a file of its kind again.
+TEST_F(TablePageDialogTest, ACancelledOpenButtonKeepsTheOpenDatabaseForTheDefinition)
 {
+    const QString folder = HomePath(QStringLiteral("stock"));
+    WriteFile(QStringLiteral("stock/items.txt"), "Name,Price\r\nPen,1.5\r\nInk,2\r\n");
+    DatabaseConnection &c = Connection();
+    c.Close();
+    c.gDbConnect = ConnectText(KindId::Text);
+    c.gDatabaseName = folder;
+    c.gDatabase = OpenDatabase(folder, false, false, c.gDbConnect);
     Document({});
     App().gDocCount = 1;
-    auto dialog = ChosenDialog({QStringLiteral("Name")});
+    auto dialog = std::make_unique<frmDbcDataBase>();
+    dialog->CDataBase->setText(c.gDatabase->Name());
+    dialog->FillTablesList(*c.gDatabase);
+    dialog->show();
+    Click(*dialog, *dialog->CTables, QStringLiteral("items.txt"));
+    Click(*dialog, *dialog->CFields, QStringLiteral("Name"));
     dialogs->queueCancel(FakeCommonDialogs::Kind::Open); // no other database after all
     dialog->CmdOpen->click();
-    EXPECT_TRUE(dialog->CCursor->isEnabled());
+    EXPECT_TRUE(utility->messages.isEmpty());
+    EXPECT_EQ(c.gDbConnect, ConnectText(KindId::Text));
+    EXPECT_EQ(c.gDatabaseName, folder);
+    ASSERT_TRUE(c.gDatabase);
+    // the caret is chosen, with all that goes with it
     EXPECT_TRUE(dialog->CCursor->isChecked());
-    EXPECT_TRUE(dialog->CNewDocument->isEnabled());
+    EXPECT_FALSE(dialog->Frame2->isEnabled());
+    EXPECT_FALSE(dialog->Frame3->isEnabled());
+    EXPECT_TRUE(dialog->cmdBuild->isEnabled());
+    EXPECT_FALSE(dialog->cmdSaveDefinition->isEnabled());
+    // the new page stays within reach, and its definition names the database still open
+    ASSERT_TRUE(dialog->CNewDocument->isEnabled());
     dialog->CNewDocument->click();
     dialog->CDocumentTitle->setText(QStringLiteral("Prices"));
     EXPECT_TRUE(dialog->Frame2->isEnabled());
+    ASSERT_TRUE(dialog->cmdSaveDefinition->isEnabled());
+    const QString definition = HomePath(QStringLiteral("prices.tdc"));
+    dialogs->queueFile(FakeCommonDialogs::Kind::Save, definition);
+    dialog->cmdSaveDefinition->click();
+    const IniFile saved = IniFile::load(definition);
+    EXPECT_EQ(saved.value(QStringLiteral("Database"), QStringLiteral("Connect")), u"Text;");
+    EXPECT_EQ(saved.value(QStringLiteral("Database"), QStringLiteral("Name")), folder);
+    // a second press asks for a file again, of the same kind
+    const qsizetype asked = dialogs->requests.size();
+    dialogs->queueCancel(FakeCommonDialogs::Kind::Open);
+    dialog->CmdOpen->click();
+    ASSERT_EQ(dialogs->requests.size(), asked + 1);
+    EXPECT_EQ(dialogs->requests.last().dialog.Filter, Texts().Text(u"DbFilterText"));
+    EXPECT_TRUE(utility->messages.isEmpty());
+    // and the definition rebuilds its page
+    dialog.reset();
+    c.Close();
+    ASSERT_TRUE(BuildTablePageFromDefinitionFile(definition));
+    EXPECT_TRUE(frmTavDocument::LoadedDocuments().last()->Texte->Text().contains(
+        QStringLiteral("<td>Pen</td>")));
+}
+
+// A read-only active document takes no table at the caret: the new page is chosen, and works
+// whole (frames, buttons, the page itself).
+TEST_F(TablePageDialogTest, WithAReadOnlyDocumentTheNewPageIsChosenAndWorks)
+{
+    frmTavDocument &doc = Document(QStringLiteral("kept"));
+    auto dialog = DialogOverReadOnlyPage(doc);
+    ASSERT_TRUE(dialog->CNewDocument->isChecked());
+    EXPECT_FALSE(dialog->CCursor->isEnabled());
+    EXPECT_TRUE(dialog->Frame2->isEnabled());
+    dialog->CNewDocument->click(); // chosen again: still the new page's rules
+    EXPECT_TRUE(dialog->Frame3->isEnabled());
+    dialog->CDocumentTitle->setText(QStringLiteral("Items"));
+    ASSERT_TRUE(dialog->cmdBuild->isEnabled());
+    EXPECT_TRUE(dialog->cmdSaveDefinition->isEnabled());
+    dialog->Attributes = BuildPageTableAttributes({}, false, *dialog->Block, *dialog->PicTable);
+    RunTablePageBuild(*dialog);
+    EXPECT_EQ(doc.Texte->Text(), u"kept");
+    EXPECT_TRUE(frmTavDocument::LoadedDocuments().last()->Texte->Text().contains(
+        QStringLiteral("<title>Items</title>")));
 }
 
 TEST_F(TablePageDialogTest, AReadOnlyDocumentInAProjectAsksForTheNewPagesFile)
@@ -682,11 +757,7 @@ TEST_F(TablePageDialogTest, AReadOnlyDocumentInAProjectAsksForTheNewPagesFile)
     QDir().mkpath(p.gProjectLocalFolder);
     p.gProjectServerPlatform = 1;
     frmTavDocument &doc = Document(QStringLiteral("kept"));
-    doc.Texte->setLocked(true);
-    App().gDocCount = 1;
-    auto dialog = ChosenDialog({QStringLiteral("Name")});
-    QEvent activate(QEvent::WindowActivate);
-    QApplication::sendEvent(dialog.get(), &activate);
+    auto dialog = DialogOverReadOnlyPage(doc);
     ASSERT_TRUE(dialog->CNewDocument->isChecked());
     ASSERT_TRUE(dialog->HDataFilename.isEmpty());
     dialog->Frame2->setEnabled(true); // as the opener leaves it in a project

@@ -3,10 +3,12 @@
 #include "platform/Platform.h"
 #include "platform/UtilityLibrary.h"
 #include "tests/support/PlatformFixture.h"
+#include "tests/support/StubEditor.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QProgressBar>
 
 namespace tav::test {
 namespace {
@@ -184,6 +186,28 @@ TEST_F(MapFileWriting, LineEndsFollowTheProjectsServerPlatform)
         EXPECT_EQ(file.readAll(), c.bytes) << c.project << c.platform;
     }
     EXPECT_FALSE(SaveMapFile(text, HomePath(QStringLiteral("no/such/folder/plan.map")), false, 1));
+}
+
+// The line ends a project's server wants are converted with the main window's bar showing the
+// work: once the map is written the bar is empty again, not left full for the rest of the run.
+TEST_F(MapFileWriting, SavingLeavesTheProgressBarEmpty)
+{
+    class BarEditor final : public StubEditor
+    {
+    public:
+        QProgressBar bar;
+        QProgressBar *ProgressBarControl() override { return &bar; }
+    } editor;
+    SetTheEditor(&editor);
+    const QString text = QStringLiteral("#a\r\n#b\r\n\r\nDefault x\r\n");
+    for (const int platform : {1, 2, 3}) {
+        editor.bar.setValue(editor.bar.minimum());
+        ASSERT_TRUE(SaveMapFile(text, HomePath(QStringLiteral("plan.map")), true, platform));
+        EXPECT_EQ(editor.bar.value(), 0) << platform;
+        EXPECT_TRUE(editor.bar.format().isEmpty()) << platform;
+        EXPECT_GT(editor.bar.maximum(), editor.bar.minimum()) << "a busy bar runs on";
+    }
+    SetTheEditor(nullptr);
 }
 
 // A typed map name must be one component: the editor joins it to the chosen folder.

@@ -202,8 +202,11 @@ void frmFtpPublish::ShowSummary()
     for (const FtpPublishSummary::Failure &failure : std::as_const(m_summary.failed)) {
         new QTreeWidgetItem(
             ResultList,
-            {failure.path, Texts().Text(u"FtpResultFailed",
-                                        {ToolErrorMessage(failure.number, failure.description)})});
+            {failure.path,
+             Texts()
+                 .Text(u"FtpResultFailed",
+                       {ToolErrorMessage(failure.number, failure.description)})
+                 .replace(u'\n', u' ')}); // one line per row
         failedFiles << failure.path;
     }
     QString summary = Texts().Text(

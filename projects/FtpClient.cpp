@@ -390,8 +390,7 @@ bool FtpClient::Upload(const QString &path, QIODevice &from)
     }
     const QString temporary = TemporaryName(path);
     const QString named = path.section(u'/', -1) + QStringLiteral(".\n");
-    if (Send(temporary, from,
-             {"RNFR " + CommandPath(temporary), "RNTO " + CommandPath(path)}))
+    if (Send(temporary, from, {"RNFR " + CommandPath(temporary), "RNTO " + CommandPath(path)}))
         return true;
     const int number = m_errorNumber;
     const QString description = m_errorDescription;

@@ -68,9 +68,8 @@ protected:
             auto *dialog = static_cast<QWidget *>(watched);
             if (QLayout *layout = dialog->layout())
                 layout->activate();
-            dialog->setFixedSize(dialog->size()
-                                     .expandedTo(dialog->sizeHint())
-                                     .expandedTo(dialog->minimumSize()));
+            dialog->setFixedSize(
+                dialog->size().expandedTo(dialog->sizeHint()).expandedTo(dialog->minimumSize()));
         }
         return false;
     }

@@ -82,7 +82,7 @@ void VerifyProjectFilesFormat(bool quietWhenNothing)
     if (quietWhenNothing)
         tool.Set("QuietWhenNothing", true);
     tool.Call("VerifyFormat", Q_ARG(QString, c.gProjectLocalFolder),
-                                   Q_ARG(qint16, c.gProjectServerPlatform));
+              Q_ARG(qint16, c.gProjectServerPlatform));
     tool.End();
 }
 

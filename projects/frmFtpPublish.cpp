@@ -166,19 +166,18 @@ void frmFtpPublish::Publish()
         FtpClient client(site, m_login, *password);
         password->fill(u'\0');
         password.reset();
-        FtpPublisher publisher(client, m_localFolder,
-                               {[this](int done, int total, const QString &path) {
-                                    ProgressBar->setRange(0, qMax(total, 1));
-                                    ProgressBar->setValue(done);
-                                    if (!path.isEmpty())
-                                        lblStatus->setText(
-                                            Texts().Text(u"FtpPublishSending", {path}));
-                                },
-                                [this] { return KeepGoing(); },
-                                [this](const QString &path, const QDateTime &server,
-                                       const QDateTime &local) {
-                                    return AskReplaceNewer(this, path, server, local);
-                                }});
+        FtpPublisher publisher(
+            client, m_localFolder,
+            {[this](int done, int total, const QString &path) {
+                 ProgressBar->setRange(0, qMax(total, 1));
+                 ProgressBar->setValue(done);
+                 if (!path.isEmpty())
+                     lblStatus->setText(Texts().Text(u"FtpPublishSending", {path}));
+             },
+             [this] { return KeepGoing(); },
+             [this](const QString &path, const QDateTime &server, const QDateTime &local) {
+                 return AskReplaceNewer(this, path, server, local);
+             }});
         m_summary = publisher.Publish();
     }
     m_running = false;
@@ -204,8 +203,7 @@ void frmFtpPublish::ShowSummary()
             ResultList,
             {failure.path,
              Texts()
-                 .Text(u"FtpResultFailed",
-                       {ToolErrorMessage(failure.number, failure.description)})
+                 .Text(u"FtpResultFailed", {ToolErrorMessage(failure.number, failure.description)})
                  .replace(u'\n', u' ')}); // one line per row
         failedFiles << failure.path;
     }

@@ -1,4 +1,4 @@
-#include "tests/projects/ProjectFixture.h"
+#include "tests/projects/ExplorerFixture.h"
 
 #include "platform/Platform.h"
 #include "platform/TextProvider.h"
@@ -19,15 +19,13 @@ namespace {
 
 // The project dialogs have a fixed frame, without minimise and maximise boxes, at a size that
 // shows all their contents in either language.
-class FixedDialogs : public ProjectFixture
+class FixedDialogs : public ExplorerFixture
 {
 protected:
     void SetUp() override
     {
-        ProjectFixture::SetUp();
-        LoadWithNoPage();
-        ShowProjectExplorer();
-        ASSERT_NE(TheProjectExplorer(), nullptr);
+        ExplorerFixture::SetUp();
+        ShowExplorerOfLoadedWindow();
         Project &p = AddProject(QStringLiteral("Site"), Folder(QStringLiteral("site")), true);
         CopyProjectToCurrent(p);
     }
@@ -36,10 +34,7 @@ protected:
         App().gLangue = 2;
         Texts().setLanguage(2);
         ClearCurrentProject();
-        if (TheProjectExplorer())
-            CloseProjectExplorer();
-        QCoreApplication::processEvents();
-        ProjectFixture::TearDown();
+        ExplorerFixture::TearDown();
     }
 
     // What is wrong with the shown dialog's frame, or empty.
@@ -55,7 +50,8 @@ protected:
             dialog.height() < dialog.sizeHint().height())
             problems << QStringLiteral("smaller than its contents");
         for (QWidget *child : dialog.findChildren<QWidget *>()) {
-            const bool text = qobject_cast<QAbstractButton *>(child) || qobject_cast<QLabel *>(child);
+            const bool text =
+                qobject_cast<QAbstractButton *>(child) || qobject_cast<QLabel *>(child);
             if (text && child->isVisible() && child->width() < child->minimumSizeHint().width())
                 problems << child->objectName() + QStringLiteral(" cut");
         }

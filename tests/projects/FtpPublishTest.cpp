@@ -66,15 +66,20 @@ protected:
         ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(3600),
                                      QFileDevice::FileModificationTime));
     }
-    // Runs the explorer's Connect to FTP: one publish through the window, its password given;
-    // answer drives each question about a newer copy. The summary line shown.
-    QString PublishFromTheExplorer(const std::function<void(QMessageBox &)> &answer)
+    // The site as the open project, published to the server's "www".
+    void OpenSiteAsProject()
     {
         CurrentProject &c = App().project;
         c.gProjectName = QStringLiteral("Site");
         c.gProjectLocalFolder = site;
         c.gProjectFtpAddress = server.Address() + QStringLiteral("/www");
         c.gProjectFtpLogin = QString::fromLatin1(FtpServer::User);
+    }
+    // Runs the explorer's Connect to FTP: one publish through the window, its password given;
+    // answer drives each question about a newer copy. The summary line shown.
+    QString PublishFromTheExplorer(const std::function<void(QMessageBox &)> &answer)
+    {
+        OpenSiteAsProject();
         QString summary;
         OnNextModal<frmFtpPublish>([&](frmFtpPublish &window) {
             OnNextModal<frmFtpPassword>([&](frmFtpPassword &dialog) {
@@ -161,11 +166,8 @@ TEST_F(FtpPublish, RefusedFilesAndALostLoginAreReported)
 TEST_F(FtpPublish, TheExplorerCommandPublishesTheProjectAndShowsTheSummary)
 {
     StartServer();
-    CurrentProject &c = App().project;
-    c.gProjectName = QStringLiteral("Site");
-    c.gProjectLocalFolder = site;
-    c.gProjectFtpAddress = server.Address() + QStringLiteral("/www");
-    c.gProjectFtpLogin = QString::fromLatin1(FtpServer::User);
+    OpenSiteAsProject();
+    const CurrentProject &c = App().project;
 
     QStringList summaries;
     bool hidden = false;

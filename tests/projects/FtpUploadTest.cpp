@@ -34,6 +34,25 @@ protected:
             bytes[i] = char(seed + (i * 7 + i / 251) % 61);
         return bytes;
     }
+    // A file to send, open for reading.
+    static std::unique_ptr<QBuffer> Source(const QByteArray &bytes)
+    {
+        auto from = std::make_unique<QBuffer>();
+        from->setData(bytes);
+        EXPECT_TRUE(from->open(QIODevice::ReadOnly));
+        return from;
+    }
+    // Sends the bytes as "page.htm" and checks that the server's copy is them, whole, and that
+    // no temporary file is left.
+    void ExpectWholeUpload(const QByteArray &bytes)
+    {
+        auto client = Client();
+        auto from = Source(bytes);
+        ASSERT_TRUE(client->Upload(QStringLiteral("page.htm"), *from))
+            << client->ErrorDescription().toStdString();
+        EXPECT_EQ(server.ReadFile(QStringLiteral("www/page.htm")), bytes);
+        EXPECT_FALSE(PartialFileOnServer());
+    }
     bool PartialFileOnServer() const
     {
         return QFileInfo::exists(server.Root() + QStringLiteral("www/page.htm.part"));
@@ -46,15 +65,7 @@ TEST_F(FtpUpload, AWholeUploadReplacesTheCopyAndLeavesNoTemporaryFile)
 {
     ASSERT_TRUE(server.WriteFile(QStringLiteral("www/page.htm"), old));
     StartServer();
-    const QByteArray page = Pattern(300 * 1024, 'A');
-    QBuffer from;
-    from.setData(page);
-    ASSERT_TRUE(from.open(QIODevice::ReadOnly));
-    auto client = Client();
-    ASSERT_TRUE(client->Upload(QStringLiteral("page.htm"), from))
-        << client->ErrorDescription().toStdString();
-    EXPECT_EQ(server.ReadFile(QStringLiteral("www/page.htm")), page);
-    EXPECT_FALSE(PartialFileOnServer());
+    ExpectWholeUpload(Pattern(300 * 1024, 'A'));
 }
 
 TEST_F(FtpUpload, AServerStoppedMidTransferKeepsItsCopyByteForByte)
@@ -62,9 +73,7 @@ TEST_F(FtpUpload, AServerStoppedMidTransferKeepsItsCopyByteForByte)
     ASSERT_TRUE(server.WriteFile(QStringLiteral("www/page.htm"), old));
     server.SetUploadLimit(256 * 1024);
     StartServer();
-    QBuffer from;
-    from.setData(Pattern(4 * 1024 * 1024, 'A'));
-    ASSERT_TRUE(from.open(QIODevice::ReadOnly));
+    auto from = Source(Pattern(4 * 1024 * 1024, 'A'));
     auto client = Client();
     bool killed = false;
     // the server goes once part of the file has reached it
@@ -75,7 +84,7 @@ TEST_F(FtpUpload, AServerStoppedMidTransferKeepsItsCopyByteForByte)
         }
         return true;
     });
-    EXPECT_FALSE(client->Upload(QStringLiteral("page.htm"), from));
+    EXPECT_FALSE(client->Upload(QStringLiteral("page.htm"), *from));
     ASSERT_TRUE(killed);
     EXPECT_NE(client->ErrorNumber(), 0);
     const QString description = client->ErrorDescription();
@@ -91,11 +100,9 @@ TEST_F(FtpUpload, AFullDiskKeepsTheServersCopyAndTheTemporaryFileGoes)
         GTEST_SKIP() << "a small disk cannot be mounted here (needs root)";
     ASSERT_TRUE(server.WriteFile(QStringLiteral("www/page.htm"), old));
     StartServer();
-    QBuffer from;
-    from.setData(Pattern(1024 * 1024, 'A'));
-    ASSERT_TRUE(from.open(QIODevice::ReadOnly));
+    auto from = Source(Pattern(1024 * 1024, 'A'));
     auto client = Client();
-    EXPECT_FALSE(client->Upload(QStringLiteral("page.htm"), from));
+    EXPECT_FALSE(client->Upload(QStringLiteral("page.htm"), *from));
     EXPECT_NE(client->ErrorNumber(), 0);
     EXPECT_TRUE(client->ErrorDescription().endsWith(Texts().Text(u"FtpServerCopyKept")))
         << client->ErrorDescription().toStdString();
@@ -104,9 +111,7 @@ TEST_F(FtpUpload, AFullDiskKeepsTheServersCopyAndTheTemporaryFileGoes)
 
     // once there is room again the same upload goes through
     QFile::remove(server.Root() + QStringLiteral("www/page.htm"));
-    ASSERT_TRUE(client->Upload(QStringLiteral("page.htm"), from))
-        << client->ErrorDescription().toStdString();
-    EXPECT_EQ(server.ReadFile(QStringLiteral("www/page.htm")), from.data());
+    ExpectWholeUpload(from->data());
 }
 
 TEST_F(FtpUpload, AServerWithoutRenameRightsGetsThePlainUpload)
@@ -114,15 +119,7 @@ TEST_F(FtpUpload, AServerWithoutRenameRightsGetsThePlainUpload)
     ASSERT_TRUE(server.WriteFile(QStringLiteral("www/page.htm"), old));
     server.SetPermissions(QStringLiteral("elradmwMT")); // no "f": no rename
     StartServer();
-    const QByteArray page = Pattern(64 * 1024, 'A');
-    QBuffer from;
-    from.setData(page);
-    ASSERT_TRUE(from.open(QIODevice::ReadOnly));
-    auto client = Client();
-    ASSERT_TRUE(client->Upload(QStringLiteral("page.htm"), from))
-        << client->ErrorDescription().toStdString();
-    EXPECT_EQ(server.ReadFile(QStringLiteral("www/page.htm")), page);
-    EXPECT_FALSE(PartialFileOnServer());
+    ExpectWholeUpload(Pattern(64 * 1024, 'A'));
 }
 
 } // namespace

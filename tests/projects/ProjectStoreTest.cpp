@@ -29,8 +29,8 @@ static const QStringList kCreatedKeys =
 static const QStringList kSavedKeys =
     Keys({"FriendlyName", "DateModified", "LocalFolder", "HTTPUrl", "FTPUrl", "FTPLogin",
           "BackgroundImage", "Watermark", "BackgroundColor", "TextColor", "LinkColor",
-          "ActiveLinkColor", "VisitedLinkColor", "InternalStyle", "ExternalStyle",
-          "ServerPlatform", "ServerTest", "UseServerTest"});
+          "ActiveLinkColor", "VisitedLinkColor", "InternalStyle", "ExternalStyle", "ServerPlatform",
+          "ServerTest", "UseServerTest"});
 static const QStringList kRewrittenKeys =
     Keys({"FriendlyName", "LocalFolder", "HTTPUrl", "ServerPlatform", "FTPUrl", "FTPLogin",
           "DateCreated", "BackgroundImage", "Watermark", "BackgroundColor", "TextColor",

@@ -1,4 +1,4 @@
-#include "tests/projects/ProjectFixture.h"
+#include "tests/projects/ExplorerFixture.h"
 
 #include "projects/ModProject.h"
 #include "projects/ProjectDialogs.h"
@@ -18,22 +18,13 @@ namespace {
 
 // A settings file that cannot be written (a full disk) is told, never taken for a success: the
 // user hears the store's failure message and the store keeps what it held.
-class StoreFailure : public ProjectFixture
+class StoreFailure : public ExplorerFixture
 {
 protected:
     void SetUp() override
     {
-        ProjectFixture::SetUp();
-        LoadWithNoPage();
-        ShowProjectExplorer();
-        ASSERT_NE(TheProjectExplorer(), nullptr);
-    }
-    void TearDown() override
-    {
-        if (TheProjectExplorer())
-            CloseProjectExplorer();
-        QCoreApplication::processEvents();
-        ProjectFixture::TearDown();
+        ExplorerFixture::SetUp();
+        ShowExplorerOfLoadedWindow();
     }
     // The explorer's File menu item, as the user picks it.
     static void PickFileItem(int index)

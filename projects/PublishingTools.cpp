@@ -74,12 +74,15 @@ void MakeProjectChannel()
     tool.End();
 }
 
-void VerifyProjectFilesFormat()
+void VerifyProjectFilesFormat(bool quietWhenNothing)
 {
     const CurrentProject &c = App().project;
     PublishingToolCall tool(ProgIdFilesConverter);
-    tool.SetLanguageAndFont().Call("VerifyFormat", Q_ARG(QString, c.gProjectLocalFolder),
-                                   Q_ARG(qint16, c.gProjectServerPlatform));
+    tool.SetLanguageAndFont();
+    if (quietWhenNothing)
+        tool.Set("QuietWhenNothing", true);
+    tool.Call("VerifyFormat", Q_ARG(QString, c.gProjectLocalFolder),
+              Q_ARG(qint16, c.gProjectServerPlatform));
     tool.End();
 }
 

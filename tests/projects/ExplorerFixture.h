@@ -33,6 +33,13 @@ protected:
         explorer.pmGetLocalDir(folder, -1);
         return explorer;
     }
+    // The main window loaded with its engines, and a shown explorer without a project.
+    void ShowExplorerOfLoadedWindow()
+    {
+        LoadWithNoPage();
+        ShowProjectExplorer();
+        ASSERT_NE(TheProjectExplorer(), nullptr);
+    }
     // Selects exactly the named rows of the listed folder.
     static void Select(frmWpjProjectManager &explorer, const QStringList &names)
     {

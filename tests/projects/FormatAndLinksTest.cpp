@@ -8,6 +8,7 @@
 #include "projects/FilesConverter.h"
 #include "projects/LinksValidator.h"
 #include "projects/frmWpjNewProject.h"
+#include "projects/frmWpjProjectManager.h"
 #include "projects/frmWpjProjectsList.h"
 
 #include <QHeaderView>
@@ -208,6 +209,36 @@ TEST_F(FormatAndLinks, OpeningOrCreatingAProjectChecksItsFilesOnceWhenTheConvert
     QCoreApplication::processEvents();
     EXPECT_TRUE(App().project.gProjectOpen);
     EXPECT_EQ(listed, QStringList(QStringLiteral("b.htm|Unix (LF)")));
+}
+
+// The check after opening speaks only when there is something to convert; the converter's own
+// command says that every file is already right.
+TEST_F(FormatAndLinks, TheCheckOnOpenIsSilentWhenNothingNeedsConverting)
+{
+    const QString site = Folder(QStringLiteral("site"));
+    WriteFile(QStringLiteral("site/a.htm"), "a\r\nb\r\n");
+    AddProject(QStringLiteral("Site"), site).ServerPlatform = 1;
+    App().settings.gHasFilesConverter = true;
+    ShowProjectExplorer();
+    frmWpjProjectManager *explorer = TheProjectExplorer();
+    ASSERT_NE(explorer, nullptr);
+    OnNextModal<frmWpjProjectsList>([](frmWpjProjectsList &d) {
+        d.ProjectsList->setCurrentItem(d.ProjectsList->topLevelItem(0));
+        QTest::mouseClick(d.cmdOpen, Qt::LeftButton);
+    });
+    explorer->mnuFileItem[1]->trigger(); // Open Project
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(App().project.gProjectOpen);
+    EXPECT_TRUE(utility->messages.isEmpty()) << utility->messages.first().text.toStdString();
+
+    ASSERT_TRUE(explorer->mnuToolsItem[4]->isEnabled());
+    explorer->mnuToolsItem[4]->trigger(); // File Format Converter
+    ASSERT_EQ(utility->messages.size(), 1);
+    EXPECT_TRUE(utility->messages[0].text.startsWith(
+        QStringLiteral("Every text file of the site already has the server's line ends")))
+        << utility->messages[0].text.toStdString();
+    CloseProjectExplorer();
+    QCoreApplication::processEvents();
 }
 
 TEST_F(FormatAndLinks, ValidatorListsEachBrokenLocalLinkWithItsPageAndLine)

@@ -9,7 +9,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QComboBox>
 #include <QListWidget>
+#include <QTableWidget>
 
 namespace tav::test {
 namespace {
@@ -168,6 +170,38 @@ TEST_F(HomePageWizard, TheFramesWizardOfAProjectOffersItsPagesFromTheDocument)
         EXPECT_EQ(sources.contains(QStringLiteral("menu.htm")), project)
             << sources.join(u' ').toStdString();
     }
+}
+
+// A frame set that loads itself shows itself without end: the page being written is never a
+// frame's default source, whether it comes first among the project's pages or shares its name
+// with the layout's default.
+TEST_F(HomePageWizard, TheFramesWizardNeverOffersThePageBeingWrittenAsASource)
+{
+    const QString folder = OpenProjectFolder();
+    for (const char *own : {"frames.htm", "main.htm"}) {
+        SCOPED_TRACE(own);
+        const QString path = WriteFile(QStringLiteral("site/") + QLatin1String(own), "");
+        WriteFile(QStringLiteral("site/menu.htm"), "<p>menu</p>");
+        frmTavDocument &doc = OpenDocument();
+        doc.CompletePath = path;
+        QStringList sources;
+        QStringList offered;
+        OnNextModal<frmWizFrames>([&](frmWizFrames &d) {
+            offered = d.Addresses;
+            for (int layout = 0; layout < d.Layout->count(); ++layout) {
+                d.Layout->setCurrentIndex(layout);
+                for (int r = 0; r < d.Frames->rowCount(); ++r)
+                    sources << d.Frames->item(r, 1)->text();
+            }
+            Cancel(d);
+        });
+        editor->RunCommand(QStringLiteral("mnuWizards"), 14);
+        EXPECT_FALSE(offered.contains(QLatin1String(own))) << offered.join(u' ').toStdString();
+        EXPECT_TRUE(offered.contains(QStringLiteral("menu.htm")));
+        EXPECT_FALSE(sources.contains(QLatin1String(own))) << sources.join(u' ').toStdString();
+        QFile::remove(path);
+    }
+    Q_UNUSED(folder);
 }
 
 } // namespace

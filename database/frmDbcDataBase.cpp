@@ -354,6 +354,7 @@ void frmDbcDataBase::ChooseNewDocument()
         return;
     ItmSelected = 0;
     if (App().project.gProjectOpen) {
+        UZUrlBdr1.Language = App().gLangue;
         UZUrlBdr1.NewFileInProject(App().project.gProjectLocalFolder, 0);
         if (HDataFilename.isEmpty())
             return; // the answer has put the dialog back to the caret

@@ -10,30 +10,23 @@
 #include "core/ApplicationTitle.h"
 #include "core/EditorWindow.h"
 #include "core/HourglassPointer.h"
-#include "core/Twips.h"
+#include "platform/FitToContents.h"
 #include "platform/Platform.h"
 #include "platform/TextProvider.h"
 #include "platform/UtilityLibrary.h"
 
 #include <QComboBox>
 #include <QEvent>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QTimer>
+#include <QVBoxLayout>
 
 namespace tav {
-
-namespace {
-
-QRect Twips(int x, int y, int w, int h)
-{
-    return {TwipsToPixels(x), TwipsToPixels(y), TwipsToPixels(w), TwipsToPixels(h)};
-}
-
-} // namespace
 
 frmDbcDatabaseODBC::frmDbcDatabaseODBC(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -46,26 +39,34 @@ frmDbcDatabaseODBC::frmDbcDatabaseODBC(QWidget *parent)
       cmdOK(new QPushButton(Frame1)), cmdCancel(new QPushButton(Frame1))
 {
     setObjectName(QStringLiteral("frmDbcDatabaseODBC"));
-    setFixedSize(TwipsToPixels(5085), TwipsToPixels(2805));
-    Frame1->setGeometry(0, 0, width(), height());
     const char *names[] = {"lblLabels(0)", "lblLabels(1)", "lblLabels(2)", "lblLabels(3)",
                            "lblLabels(4)"};
     for (int i = 0; i < 5; ++i) {
         lblLabels[i]->setObjectName(QLatin1String(names[i]));
         lblLabels[i]->installEventFilter(this);
     }
-    lblLabels[2]->setGeometry(Twips(120, 240, 2655, 210));
-    cboDatasource->setGeometry(Twips(120, 495, 2655, 330));
-    lblLabels[1]->setGeometry(Twips(120, 855, 2655, 210));
-    txtDatabase->setGeometry(Twips(120, 1095, 2655, 315));
-    lblLabels[3]->setGeometry(Twips(120, 1455, 2655, 210));
-    txtUserName->setGeometry(Twips(120, 1665, 2655, 315));
-    lblLabels[4]->setGeometry(Twips(120, 2040, 2655, 210));
-    txtPassword->setGeometry(Twips(120, 2295, 2655, 315));
-    cmdOK->setGeometry(Twips(3000, 495, 1935, 300));
-    cmdCancel->setGeometry(Twips(3000, 975, 1935, 300));
-    lblLabels[0]->setGeometry(Twips(3000, 1455, 1935, 1095));
+    // the fields in a column on the left, the buttons and the notice on the right; the frame
+    // is fixed at the size its captions and fields need in the interface's language
+    auto *grid = new QGridLayout(Frame1);
+    grid->addWidget(lblLabels[2], 0, 0);
+    grid->addWidget(cboDatasource, 1, 0);
+    grid->addWidget(lblLabels[1], 2, 0);
+    grid->addWidget(txtDatabase, 3, 0);
+    grid->addWidget(lblLabels[3], 4, 0);
+    grid->addWidget(txtUserName, 5, 0);
+    grid->addWidget(lblLabels[4], 6, 0);
+    grid->addWidget(txtPassword, 7, 0);
+    grid->addWidget(cmdOK, 1, 1);
+    grid->addWidget(cmdCancel, 3, 1);
+    grid->addWidget(lblLabels[0], 4, 1, 4, 1);
+    grid->setColumnStretch(0, 1);
     lblLabels[0]->setAlignment(Qt::AlignCenter);
+    lblLabels[0]->setWordWrap(true);
+    auto *frame = new QVBoxLayout(this);
+    frame->setContentsMargins(0, 0, 0, 0);
+    frame->addWidget(Frame1);
+    frame->setSizeConstraint(QLayout::SetFixedSize);
+    FitToContents(*this);
 
     cboDatasource->setObjectName(QStringLiteral("cboDatasource"));
     cboDatasource->setEditable(true);

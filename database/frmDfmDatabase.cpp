@@ -278,6 +278,10 @@ void frmDfmDatabase::applyCaptions()
                               T(u"DfmColumnCols"), T(u"DfmColumnRows"), T(u"DfmColumnType"),
                               T(u"DfmColumnValue"), T(u"DfmColumnError"),
                               T(u"DfmColumnSourceTable"), T(u"DfmColumnSourceField")});
+    // a column is never narrower than its title
+    for (int column = 0; column < CFields->columnCount(); ++column)
+        CFields->setColumnWidth(
+            column, qMax(CFields->columnWidth(column), CFields->header()->sectionSizeHint(column)));
     TabStrip2->setTabText(0, T(u"DfmTabProperties"));
     TabStrip2->setTabText(1, T(u"DfmTabFormAction"));
     lblName->setText(T(u"DfmNameLabel"));

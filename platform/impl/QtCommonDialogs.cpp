@@ -55,7 +55,7 @@ bool QtCommonDialogs::ShowOpen(CommonDialog &d, QWidget *owner)
     PrepareFileDialog(fd, d);
     QCheckBox *readOnly = nullptr;
     if (!(d.Flags & cdl::OFNHideReadOnly)) {
-        readOnly = new QCheckBox(QFileDialog::tr("Open as read-only"), &fd);
+        readOnly = new QCheckBox(Texts().Text(u"OpenAsReadOnly"), &fd);
         readOnly->setObjectName(QStringLiteral("ReadOnlyBox"));
         readOnly->setChecked(d.Flags & cdl::OFNReadOnly);
         if (auto *grid = fd.layout())

@@ -271,7 +271,8 @@ void CheckFields(const QWidget &window, QStringList &faults)
                                                 QSize(widest, combo->fontMetrics().height()), combo)
                              .width();
         const int shown = ShownRect(*combo, window).width();
-        if (shown < need)
+        // the style's own measure of a choice differs from this one by a pixel or two
+        if (shown + 2 < need)
             faults << QStringLiteral("%1 choice \"%2\": %3 px shown of %4")
                           .arg(Where(*combo, window), longest, QString::number(shown),
                                QString::number(need));

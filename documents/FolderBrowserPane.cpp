@@ -76,6 +76,7 @@ FolderBrowserPane::FolderBrowserPane(QWidget *parent)
     Dir1->setSelectionMode(QAbstractItemView::SingleSelection);
     FileList->setSelectionMode(QAbstractItemView::ExtendedSelection);
     FileList->installEventFilter(this);
+    Dir1->installEventFilter(this);
 
     auto *folders = new QVBoxLayout;
     folders->addWidget(Drive1);
@@ -85,6 +86,14 @@ FolderBrowserPane::FolderBrowserPane(QWidget *parent)
     layout->addLayout(folders, 1);
     layout->addWidget(FileList, 1);
 
+    // the tree's folders come in as the model reads them, after the current folder was chosen:
+    // each folder read on the way to it brings it back into sight
+    connect(m_folders, &QFileSystemModel::directoryLoaded, this, [this](const QString &loaded) {
+        const QString folder = QDir::cleanPath(m_folder);
+        const QString path = QDir::cleanPath(loaded);
+        if (folder == path || folder.startsWith(path.endsWith(u'/') ? path : path + u'/'))
+            Dir1->scrollTo(Dir1->currentIndex());
+    });
     connect(Drive1, &QComboBox::activated, this,
             [this](int index) { SetVolume(Drive1->itemData(index).toString()); });
     connect(Dir1->selectionModel(), &QItemSelectionModel::currentChanged, this,
@@ -226,6 +235,9 @@ bool FolderBrowserPane::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
     }
+    // a tree shown for the first time has the room to bring its current folder into sight
+    if (watched == Dir1 && event->type() == QEvent::Show)
+        Dir1->scrollTo(Dir1->currentIndex());
     return QWidget::eventFilter(watched, event);
 }
 

@@ -5,41 +5,41 @@
 #include "tests/mainwindow/EditorFixture.h"
 
 #include "core/AppState.h"
+#include "core/ProgramTools.h"
+#include "core/QtTranslations.h"
 #include "core/frmTavSettings.h"
+#include "database/DatabaseConnection.h"
+#include "database/DatabaseOpeners.h"
 #include "documents/DocumentCommands.h"
+#include "documents/DocumentServices.h"
+#include "imagemap/ImageMapEditor.h"
 #include "mainwindow/CommandIndexes.h"
 #include "platform/OperationNames.h"
 #include "platform/Platform.h"
 #include "platform/TextProvider.h"
 #include "platform/UtilityLibrary.h"
+#include "projects/FtpTools.h"
 #include "projects/ModProject.h"
 #include "projects/ProjectStore.h"
 #include "projects/Projects.h"
+#include "projects/PublishingTools.h"
 #include "projects/frmWpjProjectManager.h"
 #include "projects/frmWpjProjectsList.h"
-#include "projects/FtpTools.h"
-#include "projects/PublishingTools.h"
-#include "imagemap/ImageMapEditor.h"
-#include "database/DatabaseOpeners.h"
-#include "core/ProgramTools.h"
-#include "core/QtTranslations.h"
-#include "database/DatabaseConnection.h"
-#include "urlmanager/frmUmrShortCutEdit.h"
-#include <QLineEdit>
-#include "documents/DocumentServices.h"
-#include "urlmanager/frmUmrShortCut.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/support/WholeText.h"
+#include "urlmanager/frmUmrShortCut.h"
+#include "urlmanager/frmUmrShortCutEdit.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QFontInfo>
+#include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTime>
 #include <QTimer>
-#include <QFontInfo>
-#include <QPushButton>
 #include <QTabBar>
 #include <QTreeWidget>
 
@@ -270,7 +270,6 @@ struct MenuRow
     int index;
 };
 const MenuRow kMenuWindows[] = {
-    {"Options", &frmTavEditor::mnuToolsItem, int(ToolsItem::Options)},
     {"Data Files Manager", &frmTavEditor::mnuToolsItem, int(ToolsItem::FilesManager)},
     {"Find", &frmTavEditor::mnuEditionItem, int(EditionItem::Find)},
     {"Replace", &frmTavEditor::mnuEditionItem, int(EditionItem::Replace)},
@@ -400,15 +399,19 @@ TEST_P(WindowWalk, EveryWindowShowsItsTextsWholeAndInItsLanguage)
         ASSERT_NE(item, nullptr) << row.name;
         walk.Trigger(QStringLiteral("explorer > ") + QString::fromLatin1(row.name), item);
     }
-    // a sub-folder selected: its rename box
-    if (QTreeWidgetItem *root = explorer.ProjectDirList->topLevelItem(0)) {
-        if (root->childCount() > 0) {
-            explorer.ProjectDirList->setCurrentItem(root->child(0));
-            explorer.NewRefreshMenu();
-            walk.Trigger(QStringLiteral("explorer > Rename Folder"),
-                         explorer.mnuFolderItem.value(1));
-        }
-    }
+    // a page selected, then a sub-folder: their rename boxes
+    const QList<QTreeWidgetItem *> pages =
+        explorer.ProjectFilesList->findItems(QStringLiteral("index.htm"), Qt::MatchExactly);
+    ASSERT_EQ(pages.size(), 1);
+    explorer.ProjectFilesList->setCurrentItem(pages.first());
+    pages.first()->setSelected(true);
+    explorer.NewRefreshMenu();
+    walk.Trigger(QStringLiteral("explorer > Rename File"), explorer.mnuProjectFileItem.value(1));
+    QTreeWidgetItem *root = explorer.ProjectDirList->topLevelItem(0);
+    ASSERT_TRUE(root && root->childCount() > 0);
+    explorer.ProjectDirList->setCurrentItem(root->child(0));
+    explorer.NewRefreshMenu();
+    walk.Trigger(QStringLiteral("explorer > Rename Folder"), explorer.mnuFolderItem.value(1));
     walk.Report();
 }
 

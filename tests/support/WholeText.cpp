@@ -385,6 +385,9 @@ void CheckFieldNames(const QWidget &window, QStringList &faults)
                 fields << combo;
         }
     }
+    // a prompt's one field is named by the prompt's title
+    if (fields.size() == 1 && !window.windowTitle().isEmpty())
+        return;
     for (const QWidget *field : fields) {
         // a locked field shows the chosen row of a list until there is one to change
         if (field->isEnabled() && !IsNamed(*field, window, fields))

@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QScrollBar>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHBoxLayout>
@@ -86,14 +87,17 @@ FolderBrowserPane::FolderBrowserPane(QWidget *parent)
     layout->addLayout(folders, 1);
     layout->addWidget(FileList, 1);
 
-    // the tree's folders come in as the model reads them, after the current folder was chosen:
-    // each folder read on the way to it brings it back into sight
-    connect(m_folders, &QFileSystemModel::directoryLoaded, this, [this](const QString &loaded) {
-        const QString folder = QDir::cleanPath(m_folder);
-        const QString path = QDir::cleanPath(loaded);
-        if (folder == path || folder.startsWith(path.endsWith(u'/') ? path : path + u'/'))
+    // the tree's folders come in, and are sorted, as the model reads them, after the current
+    // folder was chosen: each change brings it back into sight until the user scrolls
+    const auto keepInSight = [this] {
+        if (m_keepFolderInSight)
             Dir1->scrollTo(Dir1->currentIndex());
-    });
+    };
+    connect(m_folders, &QFileSystemModel::directoryLoaded, this, keepInSight);
+    connect(m_folders, &QAbstractItemModel::rowsInserted, this, keepInSight);
+    connect(m_folders, &QAbstractItemModel::layoutChanged, this, keepInSight);
+    connect(Dir1->verticalScrollBar(), &QAbstractSlider::actionTriggered, this,
+            [this] { m_keepFolderInSight = false; });
     connect(Drive1, &QComboBox::activated, this,
             [this](int index) { SetVolume(Drive1->itemData(index).toString()); });
     connect(Dir1->selectionModel(), &QItemSelectionModel::currentChanged, this,
@@ -192,6 +196,7 @@ void FolderBrowserPane::ShowFolderInTree()
     const QModelIndex node = m_folders->index(QDir::cleanPath(m_folder));
     m_settingFolder = true;
     Dir1->setCurrentIndex(node);
+    m_keepFolderInSight = true;
     Dir1->scrollTo(node);
     Dir1->expand(node);
     m_settingFolder = false;

@@ -24,6 +24,7 @@
 #include "projects/Projects.h"
 #include "projects/PublishingTools.h"
 #include "projects/frmWpjProjectManager.h"
+#include "projects/frmWpjImportFile.h"
 #include "projects/frmWpjProjectsList.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/support/WholeText.h"
@@ -33,6 +34,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFontInfo>
 #include <QLineEdit>
@@ -41,6 +43,8 @@
 #include <QTime>
 #include <QTimer>
 #include <QTabBar>
+#include <QTest>
+#include <QTreeView>
 #include <QTreeWidget>
 
 #include <functional>
@@ -388,7 +392,6 @@ TEST_P(WindowWalk, EveryWindowShowsItsTextsWholeAndInItsLanguage)
         {"Project Properties", &frmWpjProjectManager::mnuFileItem, 16},
         {"New Folder", &frmWpjProjectManager::mnuFolderItem, 0},
         {"Robots file", &frmWpjProjectManager::mnuFolderItem, 4},
-        {"Import Files", &frmWpjProjectManager::mnuNewFileItem, 5},
         {"New File", &frmWpjProjectManager::mnuNewFileItem, 0},
         {"Channel", &frmWpjProjectManager::mnuToolsItem, 3},
         {"Files Format", &frmWpjProjectManager::mnuToolsItem, 4},
@@ -399,6 +402,23 @@ TEST_P(WindowWalk, EveryWindowShowsItsTextsWholeAndInItsLanguage)
         ASSERT_NE(item, nullptr) << row.name;
         walk.Trigger(QStringLiteral("explorer > ") + QString::fromLatin1(row.name), item);
     }
+    // the import dialog starts in the pages' folder, deep among many others: once the tree has
+    // read its folders, the start folder is in sight
+    for (int i = 0; i < 60; ++i)
+        QDir().mkpath(HomePath(QStringLiteral("disk/f%1").arg(i, 2, 10, QLatin1Char('0'))));
+    App().settings.gHtmlFiles = HomePath(QStringLiteral("disk/f47/pages/"));
+    QDir().mkpath(App().settings.gHtmlFiles);
+    walk.Trigger(QStringLiteral("explorer > Import Files"), explorer.mnuNewFileItem.value(5),
+                 [&walk](QDialog &dialog) {
+                     auto &import = static_cast<frmWpjImportFile &>(dialog);
+                     QElapsedTimer clock;
+                     clock.start();
+                     while (clock.elapsed() < 3000 &&
+                            !import.Dir1->currentIndex().data().toString().startsWith(u"pages"))
+                         QApplication::processEvents(QEventLoop::AllEvents, 50);
+                     QTest::qWait(200); // the folders' reading ends
+                     walk.Look(dialog, QStringLiteral("explorer > Import Files, folders read"));
+                 });
     // a page selected, then a sub-folder: their rename boxes
     const QList<QTreeWidgetItem *> pages =
         explorer.ProjectFilesList->findItems(QStringLiteral("index.htm"), Qt::MatchExactly);

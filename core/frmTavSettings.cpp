@@ -261,7 +261,6 @@ void frmTavSettings::BuildControls()
     CSaveFormat->addItem(QStringLiteral("Unix Format (LF)"), 2);
     CSaveFormat->addItem(QStringLiteral("Macintosh Format (CR)"), 3);
     Frame2->setTitle(QStringLiteral("Documents"));
-    lblFTPLogin->setText(QStringLiteral("&Login: "));
     cmdOk->setText(QStringLiteral("&Ok"));
     cmdOk->setDefault(true);
     CVersionFrancaise->setText(QStringLiteral("&Français / French"));
@@ -491,7 +490,8 @@ void frmTavSettings::Load()
         {Label8, u"OptionsUserName"},       {Label9, u"OptionsEmail"},
         {lblHTTPName, u"OptionsHostName"},  {lblHTTPUrl, u"OptionsHostAddress"},
         {lblHTTPPort, u"OptionsHostPort"},  {lblFTPName, u"OptionsHostName"},
-        {lblFTPUrl, u"OptionsHostAddress"}, {lblFTPPort, u"OptionsHostPort"}};
+        {lblFTPUrl, u"OptionsHostAddress"}, {lblFTPPort, u"OptionsHostPort"},
+        {lblFTPLogin, u"OptionsFtpLogin"}};
     for (const auto &[label, entry] : labels)
         label->setText(t.Text(entry));
     BrowserList->setHeaderLabels({t.Text(u"OptionsBrowserColumn"), t.Text(u"OptionsPathColumn")});

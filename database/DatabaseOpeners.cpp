@@ -192,6 +192,7 @@ bool Open(DatabaseTool tool, OpenerCall call)
     if (tablePages && !call.FromDefinition && !call.Refresh && App().gDocCount <= 0) {
         if (App().project.gProjectOpen) {
             prepared = std::make_unique<frmDbcDataBase>(Owner());
+            prepared->UZUrlBdr1.Language = App().gLangue;
             prepared->UZUrlBdr1.NewFileInProject(App().project.gProjectLocalFolder, 0);
             if (prepared->HDataFilename.isEmpty())
                 return false;

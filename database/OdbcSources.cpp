@@ -198,9 +198,8 @@ bool RegisterOdbcDataSource(const QString &source)
     EditorWindow *editor = TheEditor();
     QInputDialog box(editor ? &editor->Frame() : nullptr);
     box.setObjectName(QStringLiteral("RegisterOdbcDataSource"));
-    // the same two texts in both languages
-    box.setWindowTitle(QStringLiteral("Nom du pilote"));
-    box.setLabelText(QStringLiteral("Entrez le nom du pilote à partir du fichier ODBCINST.INI:"));
+    box.setWindowTitle(Texts().Text(u"DbOdbcDriverTitle"));
+    box.setLabelText(Texts().Text(u"DbOdbcDriverPrompt"));
     box.setComboBoxItems(drivers);
     box.setComboBoxEditable(true);
     box.setTextValue(QString());

@@ -76,6 +76,7 @@ void InsertTablePageInNewDocument(frmDbcDataBase &dialog)
     // a page of a project needs its file: ask for it when it was never given (the caret was
     // out of reach from the start)
     if (project.gProjectOpen && dialog.HDataFilename.isEmpty()) {
+        dialog.UZUrlBdr1.Language = App().gLangue;
         dialog.UZUrlBdr1.NewFileInProject(project.gProjectLocalFolder, 0);
     }
     PageHead head;

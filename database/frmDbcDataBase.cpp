@@ -362,6 +362,7 @@ void frmDbcDataBase::ChooseNewDocument()
     // caret, so the new page is then the only way left
     ItmSelected = 0;
     if (App().project.gProjectOpen) {
+        UZUrlBdr1.Language = App().gLangue;
         UZUrlBdr1.NewFileInProject(App().project.gProjectLocalFolder, 0);
         if (HDataFilename.isEmpty())
             return; // the answer has put the dialog back to the caret

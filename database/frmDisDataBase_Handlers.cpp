@@ -334,6 +334,7 @@ void frmDisDataBase::ChooseHtmlDocument()
 {
     const CurrentProject &p = App().project;
     if (p.gProjectOpen) {
+        UZUrlBdr1.Language = App().gLangue;
         UZUrlBdr1.NewFileInProject(p.gProjectLocalFolder, 0);
     } else {
         m_saveDialog = CommonDialog{};

@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QScrollBar>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHBoxLayout>
@@ -76,6 +77,7 @@ FolderBrowserPane::FolderBrowserPane(QWidget *parent)
     Dir1->setSelectionMode(QAbstractItemView::SingleSelection);
     FileList->setSelectionMode(QAbstractItemView::ExtendedSelection);
     FileList->installEventFilter(this);
+    Dir1->installEventFilter(this);
 
     auto *folders = new QVBoxLayout;
     folders->addWidget(Drive1);
@@ -85,6 +87,17 @@ FolderBrowserPane::FolderBrowserPane(QWidget *parent)
     layout->addLayout(folders, 1);
     layout->addWidget(FileList, 1);
 
+    // the tree's folders come in, and are sorted, as the model reads them, after the current
+    // folder was chosen: each change brings it back into sight until the user scrolls
+    const auto keepInSight = [this] {
+        if (m_keepFolderInSight)
+            Dir1->scrollTo(Dir1->currentIndex());
+    };
+    connect(m_folders, &QFileSystemModel::directoryLoaded, this, keepInSight);
+    connect(m_folders, &QAbstractItemModel::rowsInserted, this, keepInSight);
+    connect(m_folders, &QAbstractItemModel::layoutChanged, this, keepInSight);
+    connect(Dir1->verticalScrollBar(), &QAbstractSlider::actionTriggered, this,
+            [this] { m_keepFolderInSight = false; });
     connect(Drive1, &QComboBox::activated, this,
             [this](int index) { SetVolume(Drive1->itemData(index).toString()); });
     connect(Dir1->selectionModel(), &QItemSelectionModel::currentChanged, this,
@@ -183,6 +196,7 @@ void FolderBrowserPane::ShowFolderInTree()
     const QModelIndex node = m_folders->index(QDir::cleanPath(m_folder));
     m_settingFolder = true;
     Dir1->setCurrentIndex(node);
+    m_keepFolderInSight = true;
     Dir1->scrollTo(node);
     Dir1->expand(node);
     m_settingFolder = false;
@@ -226,6 +240,9 @@ bool FolderBrowserPane::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
     }
+    // a tree shown for the first time has the room to bring its current folder into sight
+    if (watched == Dir1 && event->type() == QEvent::Show)
+        Dir1->scrollTo(Dir1->currentIndex());
     return QWidget::eventFilter(watched, event);
 }
 

@@ -96,6 +96,9 @@ private:
     QString m_volume;
     QStringList m_fileNames;
     bool m_settingFolder = false;
+    // the folder chosen by the program stays in sight while the tree reads and sorts the folders
+    // around it, until the user scrolls the tree
+    bool m_keepFolderInSight = false;
 };
 
 } // namespace tav

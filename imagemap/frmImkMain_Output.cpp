@@ -8,6 +8,7 @@
 #include "imagemap/ImageMapValues.h"
 #include "imagemap/MapFiles.h"
 #include "platform/CommonDialogs.h"
+#include "platform/FitToContents.h"
 #include "platform/Platform.h"
 #include "platform/TextProvider.h"
 #include "platform/UtilityLibrary.h"
@@ -30,6 +31,8 @@ static QString AskText(QWidget *owner, const QString &title, const QString &prom
     box.setLabelText(prompt);
     box.setTextValue(answer);
     box.setOkButtonText(T(u"ImkOk").remove(u'&'));
+    // the title is often the prompt itself: the box is as wide as both need
+    FitToContents(box);
     return box.exec() == QDialog::Accepted ? box.textValue() : QString();
 }
 

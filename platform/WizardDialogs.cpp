@@ -226,6 +226,10 @@ frmWizFrames::frmWizFrames(QWidget *parent, int language, const QStringList &add
                                   "These pages use frames, which your browser does not show."));
     connect(Layout, &QComboBox::currentIndexChanged, this, [this] { fillFrames(); });
     fillFrames();
+    // a column is never narrower than its title
+    for (int column = 0; column < Frames->columnCount(); ++column)
+        Frames->setColumnWidth(column, qMax(Frames->columnWidth(column),
+                                            Frames->horizontalHeader()->sectionSizeHint(column)));
 
     auto *form = new QFormLayout;
     form->addRow(Tr(language, "&Disposition :", "&Layout:"), Layout);

@@ -4,6 +4,7 @@
 #include "core/ApplicationTitle.h"
 #include "core/DefaultPointerWhileShown.h"
 #include "core/Global.h"
+#include "platform/FitToContents.h"
 #include "platform/Platform.h"
 #include "platform/TextProvider.h"
 #include "platform/UtilityLibrary.h"
@@ -107,6 +108,8 @@ QString AskText(QWidget *owner, const QString &title, const QString &prompt, con
     box.setWindowTitle(title);
     box.setLabelText(prompt);
     box.setTextValue(answer);
+    // the title is often the prompt itself: the box is as wide as both need
+    FitToContents(box);
     new DefaultPointerWhileShown(box);
     return box.exec() == QDialog::Accepted ? box.textValue() : QString();
 }

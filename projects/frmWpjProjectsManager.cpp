@@ -19,6 +19,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace tav {
 
 frmWpjProjectsManager::frmWpjProjectsManager(QWidget *parent)
@@ -77,6 +79,12 @@ void frmWpjProjectsManager::FillProjectsList()
         row->setIcon(0, ProjectRowPicture());
         row->setData(0, Qt::UserRole, p->Key);
     }
+    // each address, login and date shows whole, and so does each column's title
+    const QAbstractItemView &view = *ProjectsList;
+    for (int column = 2; column < ProjectsList->columnCount(); ++column)
+        ProjectsList->setColumnWidth(
+            column, std::max({ProjectsList->columnWidth(column), view.sizeHintForColumn(column),
+                              ProjectsList->header()->sectionSizeHint(column)}));
 }
 
 void frmWpjProjectsManager::RowChanged()

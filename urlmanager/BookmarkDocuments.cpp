@@ -90,6 +90,11 @@ void frmUmrShortCut::FillBookmarkDocumentList()
         rows.insert(keyword.toLower());
         AddDocumentRow(*DocumentList, keyword, keyword);
     }
+    // the names and titles show whole
+    const QAbstractItemView &view = *DocumentList;
+    for (int column : {0, 1})
+        DocumentList->setColumnWidth(
+            column, qMax(DocumentList->columnWidth(column), view.sizeHintForColumn(column)));
 }
 
 void frmUmrShortCut::SetCmdOk()

@@ -250,6 +250,7 @@ void frmUmrShortCut::cmdSingleDocClick(int index)
     if (index == 0 && project) {
         urlBookmarkFile.clear();
         UZUrlBdr1->Tag = QStringLiteral("Single");
+        UZUrlBdr1->Language = App().gLangue;
         UZUrlBdr1->NewFileInProject(App().project.gProjectLocalFolder, 0);
         if (urlBookmarkFile.isEmpty())
             return;

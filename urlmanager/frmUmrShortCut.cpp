@@ -313,12 +313,20 @@ void frmUmrShortCut::LayOut()
 
     auto *keywords = new QGridLayout(PicKeywords);
     keywords->setContentsMargins(0, 0, 0, 0);
-    keywords->addWidget(KeywordList, 0, 0, 5, 1);
-    keywords->addWidget(CKey, 0, 1);
-    keywords->addWidget(cmdChange, 1, 1);
-    keywords->addWidget(cmdRemove, 2, 1);
-    keywords->addWidget(CKeyAdd, 3, 1);
-    keywords->addWidget(cmdAddNewKey, 4, 1);
+    // each of the two boxes says what it holds: the chosen keyword, or a new one
+    auto *lblKey = Named(new QLabel(PicKeywords), "lblKey");
+    auto *lblKeyAdd = Named(new QLabel(PicKeywords), "lblKeyAdd");
+    lblKey->setBuddy(CKey);
+    lblKeyAdd->setBuddy(CKeyAdd);
+    keywords->addWidget(KeywordList, 0, 0, 8, 1);
+    keywords->addWidget(lblKey, 0, 1);
+    keywords->addWidget(CKey, 1, 1);
+    keywords->addWidget(cmdChange, 2, 1);
+    keywords->addWidget(cmdRemove, 3, 1);
+    keywords->addWidget(lblKeyAdd, 4, 1);
+    keywords->addWidget(CKeyAdd, 5, 1);
+    keywords->addWidget(cmdAddNewKey, 6, 1);
+    keywords->setRowStretch(7, 1);
 
     cmdIn->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
     cmdOut->setIcon(style()->standardIcon(QStyle::SP_ArrowLeft));
@@ -432,6 +440,10 @@ void frmUmrShortCut::ApplyCaptions()
     set(cmdChange, "&Change", "&Modifier");
     set(cmdRemove, "&Remove", "&Supprimer");
     set(cmdAddNewKey, "&Add New", "&Ajouter");
+    set(PicKeywords->findChild<QLabel *>(QStringLiteral("lblKey")),
+        "Selected &keyword:", "Mot-clé &sélectionné :");
+    set(PicKeywords->findChild<QLabel *>(QStringLiteral("lblKeyAdd")),
+        "&New keyword:", "&Nouveau mot-clé :");
     set(cmdImport, "&Import", "&Importer");
     set(cmdSet, "&Update", "&Modifier");
     set(Label1, "&Folder: ", "D&ossier: ");
@@ -463,6 +475,12 @@ void frmUmrShortCut::ApplyCaptions()
                            {"Link Color", "Couleur des Liens"},
                            {"Visited Link Color", "Couleur des Liens Visités"},
                            {"Active Link Color", "Couleur des Liens Actifs"}});
+    // a column is never narrower than its title
+    for (QTreeWidget *list : {ShortCutList, RecycleBinList, DocumentList}) {
+        for (int column = 0; column < list->columnCount(); ++column)
+            list->setColumnWidth(
+                column, qMax(list->columnWidth(column), list->header()->sectionSizeHint(column)));
+    }
 
     set(mnuCreateItem[0], "&Add New...", "&Ajouter Url...");
     set(mnuCreateItem[1], "&Edit...", "&Edition...");

@@ -3,6 +3,7 @@
 #include "core/AppState.h"
 #include "core/ApplicationTitle.h"
 #include "core/DefaultPointerWhileShown.h"
+#include "platform/FitToContents.h"
 #include "platform/Platform.h"
 #include "platform/TextProvider.h"
 #include "platform/UZRfc.h"
@@ -58,7 +59,6 @@ frmUmrShortCutEdit::frmUmrShortCutEdit(frmUmrShortCut &manager, int typeEdit)
     const bool french = App().gLangue == 1;
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(6135 / 15, 2550 / 15);
     CResource->setObjectName(QStringLiteral("CResource"));
     CUrl->setObjectName(QStringLiteral("CUrl"));
     CSite->setObjectName(QStringLiteral("CSite"));
@@ -94,6 +94,9 @@ frmUmrShortCutEdit::frmUmrShortCutEdit(frmUmrShortCut &manager, int typeEdit)
     buttons->addWidget(cmdCancel);
     buttons->addStretch();
     layout->addLayout(buttons, 0, 4, 3, 1);
+    // a fixed frame, at the size its fields and captions need in the interface's language
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    FitToContents(*this);
     Utility().ApplyFont(*this, App().settings.gFontName);
     new DefaultPointerWhileShown(*this);
 

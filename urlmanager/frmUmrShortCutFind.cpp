@@ -5,6 +5,7 @@
 #include "core/DefaultPointerWhileShown.h"
 #include "core/Global.h"
 #include "core/HourglassPointer.h"
+#include "platform/FitToContents.h"
 #include "platform/DesktopShell.h"
 #include "platform/Platform.h"
 #include "platform/TextProvider.h"
@@ -45,7 +46,6 @@ frmUmrShortCutFind::frmUmrShortCutFind(QWidget *owner)
     const bool french = App().gLangue == 1;
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(5760 / 15, 1830 / 15);
     setWindowTitle(french ? QStringLiteral("Rechercher") : QStringLiteral("Find"));
     CWhole->setText(french ? QStringLiteral("&Mot Entier") : QStringLiteral("&Whole Word"));
     cmdFind->setText(french ? QStringLiteral("&Chercher") : QStringLiteral("&Find"));
@@ -68,6 +68,9 @@ frmUmrShortCutFind::frmUmrShortCutFind(QWidget *owner)
     layout->addWidget(CWhole, 1, 1, 1, 2);
     layout->addWidget(cmdFind, 0, 3);
     layout->addWidget(cmdCancel, 1, 3);
+    // a fixed frame, at the size its fields and captions need in the interface's language
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    FitToContents(*this);
     Utility().ApplyFont(*this, App().settings.gFontName);
     new DefaultPointerWhileShown(*this);
 

@@ -9,10 +9,12 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QHeaderView>
 #include <QLayout>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QTreeView>
 
 namespace tav {
 
@@ -36,6 +38,13 @@ static void PrepareFileDialog(QFileDialog &fd, const CommonDialog &d)
         fd.setDefaultSuffix(d.DefaultExt);
     // Qt's own dialog, so that the read-only box can be added and tests see one widget tree.
     fd.setOption(QFileDialog::DontUseNativeDialog, true);
+    // the file list's columns are never narrower than their titles in the interface's language
+    if (auto *list = fd.findChild<QTreeView *>(QStringLiteral("treeView"))) {
+        QHeaderView *header = list->header();
+        for (int column = 0; column < header->count(); ++column)
+            header->resizeSection(
+                column, qMax(header->sectionSize(column), header->sectionSizeHint(column)));
+    }
 }
 
 static void TakeFileResult(QFileDialog &fd, CommonDialog &d)
@@ -55,7 +64,7 @@ bool QtCommonDialogs::ShowOpen(CommonDialog &d, QWidget *owner)
     PrepareFileDialog(fd, d);
     QCheckBox *readOnly = nullptr;
     if (!(d.Flags & cdl::OFNHideReadOnly)) {
-        readOnly = new QCheckBox(QFileDialog::tr("Open as read-only"), &fd);
+        readOnly = new QCheckBox(Texts().Text(u"OpenAsReadOnly"), &fd);
         readOnly->setObjectName(QStringLiteral("ReadOnlyBox"));
         readOnly->setChecked(d.Flags & cdl::OFNReadOnly);
         if (auto *grid = fd.layout())

@@ -312,17 +312,17 @@ TEST_F(DataFormDialogTest, ANewDialogProposesTheMailActionWhenTheUserSaysSo)
     EXPECT_EQ(d.CEncType->currentText(), u"text/plain");
 }
 
-TEST_F(DataFormDialogTest, FrenchCaptionsKeepTheFormActionTabInEnglish)
+TEST_F(DataFormDialogTest, FrenchCaptionsNameTheFormActionTabInFrench)
 {
     App().gLangue = 1;
     frmDfmDatabase d(&editor.frame);
     EXPECT_EQ(d.TabStrip1->tabText(0), u"Base de Données");
     EXPECT_EQ(d.TabStrip2->tabText(0), u"Propriétés");
-    EXPECT_EQ(d.TabStrip2->tabText(1), u"Form Action");
+    EXPECT_EQ(d.TabStrip2->tabText(1), u"Action du Formulaire");
     EXPECT_EQ(d.lblSize->text(), u"Ta&ille: ");
     EXPECT_EQ(d.lblError->text(), u"Message d'&Erreur: ");
     EXPECT_EQ(d.lblAction->text(), u"Acti&on: ");
-    EXPECT_EQ(d.lblMethod->text(), u"&Method: ");
+    EXPECT_EQ(d.lblMethod->text(), u"&Méthode : ");
     EXPECT_EQ(d.lblEncType->text(), u"Type d'&Encodage: ");
     EXPECT_EQ(d.CFields->headerItem()->text(frmDfmDatabase::ColError), u"Message d'erreur");
     EXPECT_EQ(d.CTables->headerItem()->text(1), u"Champs");

@@ -259,7 +259,7 @@ TEST_F(IdcFilesRulesTest, TheQueryFormSpeaksFrench)
     build.Kind = 1;
     const QString page = IdcSearchFrontPageBody(build);
     Texts().setLanguage(2);
-    EXPECT_TRUE(page.startsWith(u"<h3 align=center>Saisissez votre requete:</h3><br>\n\n"));
+    EXPECT_TRUE(page.startsWith(u"<h3 align=center>Saisissez votre requête :</h3><br>\n\n"));
     EXPECT_TRUE(page.contains(u"<input type=\"submit\" value=\"Rechercher\">"));
     EXPECT_TRUE(page.contains(u"<input type=\"reset\" value=\"Annuler\">"));
 }

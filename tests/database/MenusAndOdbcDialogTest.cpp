@@ -226,9 +226,10 @@ TEST_F(RegisterTest, OffersTheInstalledDriversAndRefusesAnyOtherName)
         GTEST_SKIP() << "needs the package libsqliteodbc";
     const auto answer = [&](const QString &driver) {
         OnNextModal<QInputDialog>([&drivers, driver](QInputDialog &box) {
-            EXPECT_EQ(box.windowTitle(), u"Nom du pilote");
+            // an English session asks in English
+            EXPECT_EQ(box.windowTitle(), u"Driver Name");
             EXPECT_EQ(box.labelText(),
-                      QStringLiteral("Entrez le nom du pilote à partir du fichier ODBCINST.INI:"));
+                      QStringLiteral("Enter the name of the driver from the file ODBCINST.INI:"));
             EXPECT_EQ(box.comboBoxItems(), drivers);
             box.setTextValue(driver);
             box.accept();

@@ -7,13 +7,18 @@
 #include "platform/impl/QtUtilityLibrary.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/support/PlatformFixture.h"
+#include "tests/support/WholeText.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTranslator>
 
 namespace tav::test {
 namespace {
@@ -160,6 +165,41 @@ TEST_F(Seams, EachCommonDialogHasItsOwnTitle)
         EXPECT_EQ(shown, expected) << c.title;
     }
     EXPECT_EQ(shared.DialogTitle, QStringLiteral("Enregistrer sous"));
+}
+
+// The file dialogs speak the interface language, their own read-only box too, and show their
+// texts whole.
+TEST_F(Seams, TheFileDialogsShowTheirTextsWholeInTheInterfaceLanguage)
+{
+    QtCommonDialogs real;
+    for (const int language : {1, 2}) {
+        SCOPED_TRACE(language);
+        Texts().setLanguage(language);
+        // Qt's own texts in the language, as the start installs them
+        QTranslator qtTexts;
+        if (language == 1) {
+            ASSERT_TRUE(qtTexts.load(QLocale(QLocale::French), QStringLiteral("qtbase"),
+                                     QStringLiteral("_"),
+                                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+            QCoreApplication::installTranslator(&qtTexts);
+        }
+        CommonDialog open;
+        open.DialogTitle = Texts().Text(u"ColorDialogTitle");
+        open.InitDir = HomePath();
+        QString box;
+        QStringList faults;
+        OnNextModal<QDialog>([&](QDialog &dialog) {
+            if (auto *readOnly = dialog.findChild<QAbstractButton *>(QStringLiteral("ReadOnlyBox")))
+                box = readOnly->text();
+            faults = CutTexts(dialog) + TextsInOtherLanguage(dialog, language);
+            dialog.reject();
+        });
+        EXPECT_FALSE(real.ShowOpen(open, nullptr));
+        EXPECT_EQ(box, language == 1 ? u"Ouvrir en lecture seule" : u"Open as read-only");
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+        QCoreApplication::removeTranslator(&qtTexts);
+    }
+    Texts().setLanguage(2);
 }
 
 TEST_F(Seams, ModalDriverCanDefaultTheSecondButton)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/FitToContents.h"
+#include "tests/support/WholeText.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +55,9 @@ inline void ExpectFitsContents(const QWidget &window)
               metrics.horizontalAdvance(window.windowTitle()) + 2 * metrics.height())
         << "the title needs more";
     EXPECT_GE(window.width(), TitleBarWidth(window, window.windowTitle()));
+    // and every other text of the window whole
+    for (const QString &fault : CutTexts(window))
+        ADD_FAILURE() << fault.toStdString();
 }
 
 } // namespace tav::test

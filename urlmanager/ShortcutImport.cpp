@@ -55,7 +55,7 @@ void frmUmrShortCut::cmdImportClick()
         const QString url =
             ReadProfileString(QStringLiteral("Url"), QStringLiteral("InternetShortcut"),
                               row->data(0, UrlRowTagRole).toString());
-        if (url.isEmpty() || known.contains(url.toLower()))
+        if (url.trimmed().isEmpty() || known.contains(url.toLower()))
             continue;
         if (ShortCutList->topLevelItemCount() >= MaxUrlManagerRows) {
             ShowAddLimitMessage();

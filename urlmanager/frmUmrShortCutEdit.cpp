@@ -108,6 +108,12 @@ frmUmrShortCutEdit::frmUmrShortCutEdit(frmUmrShortCut &manager, int typeEdit)
 void frmUmrShortCutEdit::cmdOkClick()
 {
     const QString url = CResource->currentText().trimmed() + CUrl->text().trimmed();
+    if (url.isEmpty()) {
+        // blanks alone are no address: the store could not keep the row
+        Utility().Beep();
+        CUrl->setFocus();
+        return;
+    }
     QTreeWidget &list = *m_manager.ShortCutList;
     const QList<QTreeWidgetItem *> selected = list.selectedItems();
     QTreeWidgetItem *row = TypeEdit == 1 && !selected.isEmpty() ? selected.first() : nullptr;

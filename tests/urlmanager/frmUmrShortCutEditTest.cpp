@@ -92,6 +92,13 @@ TEST_F(UrlEditTest, AddNewStaysOpenAddingUntilCancelAndRefusesADuplicate)
         dialog.CResource->setCurrentIndex(0);
         dialog.CUrl->setText(QStringLiteral("mailto:b@example"));
         dialog.cmdOk->click();
+        // blanks alone are no address: nothing is added, the dialog stays
+        dialog.CUrl->setFocus();
+        QTest::keyClicks(dialog.CUrl, QStringLiteral("   "));
+        ASSERT_TRUE(dialog.cmdOk->isEnabled());
+        QTest::mouseClick(dialog.cmdOk, Qt::LeftButton);
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(utility->beeps, 1);
         dialog.cmdCancel->click();
     });
     window.cmdAddNew->click();

@@ -1,8 +1,8 @@
 // The URL manager's store at its limit: 32,767 bookmarks with site names and keywords, saved,
 // loaded into the manager's list, and read into the quick-connect tree; and, for scale, the
-// time Python's configparser takes to read the same three files. Then the curation at scale:
-// the capture of a 20 MiB page's 100,000 links (10,000 of them new) into a full list, and a
-// Find in 32,767 bookmarks.
+// time Python's configparser takes to read the same three files, and grep -F's one pass. Then the
+// curation at scale: the capture of a 20 MiB page's 100,000 links (10,000 of them new) into a full
+// list, and a Find in 32,767 bookmarks.
 #include "bench/BenchEditor.h"
 #include "bench/BenchHome.h"
 #include "core/AppState.h"
@@ -101,6 +101,23 @@ void PythonConfigParserReads(benchmark::State &state)
     state.counters["python_s"] = seconds;
 }
 
+// grep -F reading the same three files once, start to end, for the scale of one pass over the
+// store: each line is looked at and the count of the lines that hold "=" printed.
+void GrepFixedStringsReads(benchmark::State &state)
+{
+    PrepareStore();
+    const QString data = App().settings.gDataFiles;
+    for (auto _ : state) {
+        QProcess grep;
+        grep.start(QStringLiteral("grep"),
+                   {QStringLiteral("-F"), QStringLiteral("-c"), QStringLiteral("="),
+                    data + QStringLiteral("Url.Tmn"), data + QStringLiteral("Hosts.Tmn"),
+                    data + QStringLiteral("Keys.Tmn")});
+        grep.waitForFinished(60000);
+        benchmark::DoNotOptimize(grep.readAllStandardOutput());
+    }
+}
+
 // A page of about 20 MiB holding 100,000 links, of which 10,000 point to sites not yet in the
 // list (the other links repeat them and the stored ones).
 QString PageOfLinks()
@@ -163,5 +180,6 @@ BENCHMARK(SaveBookmarks)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(LoadBookmarks)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(FillQuickConnectTree)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(PythonConfigParserReads)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(GrepFixedStringsReads)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace

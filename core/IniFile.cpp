@@ -128,16 +128,49 @@ static QString DecodeText(const QByteArray &bytes, bool &bom)
     return QString::fromLatin1(bytes);
 }
 
-void IniFile::Section::reindex()
+QStringView IniFile::textOf(const Line &line) const
 {
-    keyIndex.clear();
-    for (int i = 0; i < int(lines.size()); ++i) {
-        if (!lines[i].entry)
-            continue;
-        const QString folded = Folded(lines[i].key);
-        if (!keyIndex.contains(folded))
-            keyIndex.insert(folded, i);
+    return line.own.isNull() ? QStringView(m_text).sliced(line.start, line.length)
+                             : QStringView(line.own);
+}
+
+QStringView IniFile::keyOf(const Line &line) const
+{
+    return textOf(line).sliced(line.keyStart, line.keyLength);
+}
+
+QStringView IniFile::endText(LineEnd end)
+{
+    switch (end) {
+    case LineEnd::Lf:
+        return u"\n";
+    case LineEnd::CrLf:
+        return u"\r\n";
+    case LineEnd::Cr:
+        return u"\r";
+    case LineEnd::None:
+        break;
     }
+    return {};
+}
+
+const QHash<QString, int> &IniFile::keysOf(const Section &section) const
+{
+    if (!section.indexed) {
+        section.keyIndex.clear();
+        section.keyIndex.reserve(qsizetype(section.lines.size()));
+        for (int i = 0; i < int(section.lines.size()); ++i) {
+            const Line &line = section.lines[i];
+            if (!line.entry)
+                continue;
+            // of two equal keys the first counts
+            const QString folded = keyOf(line).toString().toCaseFolded();
+            if (!section.keyIndex.contains(folded))
+                section.keyIndex.insert(folded, i);
+        }
+        section.indexed = true;
+    }
+    return section.keyIndex;
 }
 
 IniFile::IniFile(const QString &path) : m_path(path)
@@ -171,25 +204,29 @@ IniFile IniFile::fromBytes(const QByteArray &bytes, const QString &path)
 {
     IniFile ini(path);
     ini.m_status = Status::Loaded;
-    const QString text = DecodeText(bytes, ini.m_bom);
+    ini.m_text = DecodeText(bytes, ini.m_bom);
+    const QStringView text(ini.m_text);
+    const QChar *const begin = text.data();
+    const qsizetype size = text.size();
 
     bool newlineKnown = false;
     qsizetype start = 0;
-    while (start < text.size()) {
+    while (start < size) {
         qsizetype end = start;
-        while (end < text.size() && text[end] != u'\n' && text[end] != u'\r')
+        while (end < size && begin[end] != u'\n' && begin[end] != u'\r')
             ++end;
-        const QStringView lineView = QStringView(text).sliced(start, end - start);
-        qsizetype next = end;
-        if (next < text.size())
-            next +=
-                text[next] == u'\r' && next + 1 < text.size() && text[next + 1] == u'\n' ? 2 : 1;
-
+        const QStringView lineView = text.sliced(start, end - start);
         Line line;
-        line.text = lineView.toString();
-        line.end = QStringView(text).sliced(end, next - end).toString();
-        start = next;
-        if (!newlineKnown && !line.end.isEmpty()) {
+        line.start = start;
+        line.length = end - start;
+        if (end < size) {
+            const bool crlf = begin[end] == u'\r' && end + 1 < size && begin[end + 1] == u'\n';
+            line.end = crlf ? LineEnd::CrLf : begin[end] == u'\r' ? LineEnd::Cr : LineEnd::Lf;
+            start = end + (crlf ? 2 : 1);
+        } else {
+            start = end;
+        }
+        if (!newlineKnown && line.end != LineEnd::None) {
             ini.m_newline = line.end;
             newlineKnown = true;
         }
@@ -200,8 +237,7 @@ IniFile IniFile::fromBytes(const QByteArray &bytes, const QString &path)
                 Section section;
                 section.name = trimmed.sliced(1, close - 1).trimmed().toString();
                 section.header = true;
-                section.headerText = line.text;
-                section.headerEnd = line.end;
+                section.headerLine = line;
                 ini.m_sections.push_back(std::move(section));
                 continue;
             }
@@ -211,15 +247,14 @@ IniFile IniFile::fromBytes(const QByteArray &bytes, const QString &path)
                 const QStringView key = lineView.first(equal).trimmed();
                 if (!key.isEmpty()) {
                     line.entry = true;
-                    line.key = key.toString();
+                    line.keyStart = key.data() - lineView.data();
+                    line.keyLength = key.size();
                     line.value = DecodeValue(lineView.sliced(equal + 1));
                 }
             }
         }
         ini.m_sections.back().lines.push_back(std::move(line));
     }
-    for (Section &section : ini.m_sections)
-        section.reindex();
     ini.reindexSections();
     return ini;
 }
@@ -249,7 +284,7 @@ IniFile::Section *IniFile::find(const QString &section)
 bool IniFile::contains(const QString &section, const QString &key) const
 {
     const Section *s = find(section);
-    return s && s->keyIndex.contains(Folded(key));
+    return s && keysOf(*s).contains(Folded(key));
 }
 
 QString IniFile::value(const QString &section, const QString &key,
@@ -258,8 +293,9 @@ QString IniFile::value(const QString &section, const QString &key,
     const Section *s = find(section);
     if (!s)
         return defaultValue;
-    const auto it = s->keyIndex.constFind(Folded(key));
-    return it == s->keyIndex.constEnd() ? defaultValue : s->lines[*it].value;
+    const QHash<QString, int> &keys = keysOf(*s);
+    const auto it = keys.constFind(Folded(key));
+    return it == keys.constEnd() ? defaultValue : s->lines[*it].value;
 }
 
 QStringList IniFile::numberedValues(const QString &section, QStringView prefix, int count) const
@@ -273,7 +309,7 @@ QStringList IniFile::numberedValues(const QString &section, QStringView prefix, 
         if (!line.entry)
             continue;
         // the key is prefix + a number as QString::number writes it: no sign, no leading zero
-        const QStringView key = QStringView(line.key).trimmed();
+        const QStringView key = keyOf(line);
         const QStringView digits = key.mid(qMin(prefix.size(), key.size()));
         if (digits.isEmpty() || digits.front() == u'0' ||
             key.left(prefix.size()).compare(prefix, Qt::CaseInsensitive) != 0)
@@ -306,7 +342,7 @@ QStringList IniFile::keys(const QString &section) const
     if (const Section *s = find(section)) {
         for (const Line &line : s->lines) {
             if (line.entry)
-                names << line.key;
+                names << keyOf(line).toString();
         }
     }
     return names;
@@ -326,36 +362,43 @@ bool IniFile::setValue(const QString &section, const QString &key, const QString
         Section added;
         added.name = sectionName;
         added.header = true;
-        added.headerText = u'[' + sectionName + u']';
-        added.headerEnd = m_newline;
+        added.headerLine.own = u'[' + sectionName + u']';
+        added.headerLine.end = m_newline;
         // A blank line between sections, as people write them.
         const Section &last = m_sections.back();
         const bool lastHasText =
-            last.lines.empty() ? last.header : !last.lines.back().text.trimmed().isEmpty();
+            last.lines.empty() ? last.header : !textOf(last.lines.back()).trimmed().isEmpty();
         if (lastHasText) {
-            Line blank;
+            Line blank; // an empty stretch: the blank line
             blank.end = m_newline;
             m_sections.back().lines.push_back(std::move(blank));
         }
+        // an empty section: its index is there at once
+        added.indexed = true;
         m_sections.push_back(std::move(added));
         // the new section comes last: no other section moves
         m_sectionIndex.insert(Folded(sectionName), int(m_sections.size()) - 1);
         s = &m_sections.back();
     }
 
-    const auto it = s->keyIndex.constFind(Folded(keyName));
-    if (it != s->keyIndex.constEnd()) {
+    const QHash<QString, int> &keys = keysOf(*s);
+    const auto it = keys.constFind(Folded(keyName));
+    if (it != keys.constEnd()) {
         Line &line = s->lines[*it];
+        const QString spelled = keyOf(line).toString();
+        line.own = spelled + u'=' + EncodeValue(value);
+        line.keyStart = 0;
+        line.keyLength = spelled.size();
         line.value = value;
-        line.text = line.key + u'=' + EncodeValue(value);
         return true;
     }
 
     Line line;
     line.entry = true;
-    line.key = keyName;
+    line.own = keyName + u'=' + EncodeValue(value);
+    line.keyStart = 0;
+    line.keyLength = keyName.size();
     line.value = value;
-    line.text = keyName + u'=' + EncodeValue(value);
     line.end = m_newline;
     // After the section's last entry, so that blank lines and comments that close the
     // section stay in front of the next one.
@@ -369,7 +412,7 @@ bool IniFile::setValue(const QString &section, const QString &key, const QString
     if (at == 0) {
         // No entry yet: after any comments that follow the header, before trailing blanks.
         at = int(s->lines.size());
-        while (at > 0 && s->lines[at - 1].text.trimmed().isEmpty())
+        while (at > 0 && textOf(s->lines[at - 1]).trimmed().isEmpty())
             --at;
     }
     const bool atEnd = at == int(s->lines.size());
@@ -379,7 +422,7 @@ bool IniFile::setValue(const QString &section, const QString &key, const QString
     if (atEnd)
         s->keyIndex.insert(Folded(keyName), at);
     else
-        s->reindex();
+        s->indexed = false;
     return true;
 }
 
@@ -390,11 +433,12 @@ bool IniFile::removeKey(const QString &section, const QString &key)
         return false;
     const QString folded = Folded(key);
     const auto before = s->lines.size();
-    std::erase_if(s->lines,
-                  [&](const Line &line) { return line.entry && Folded(line.key) == folded; });
+    std::erase_if(s->lines, [&](const Line &line) {
+        return line.entry && keyOf(line).toString().toCaseFolded() == folded;
+    });
     if (s->lines.size() == before)
         return false;
-    s->reindex();
+    s->indexed = false;
     return true;
 }
 
@@ -437,21 +481,25 @@ QByteArray IniFile::toBytes() const
 {
     // A last line read without a line end keeps it that way, unless lines now follow it.
     QString text;
-    const QString *pendingEnd = nullptr;
-    const auto put = [&](const QString &lineText, const QString &end) {
-        if (pendingEnd)
-            text += pendingEnd->isEmpty() ? m_newline : *pendingEnd;
-        text += lineText;
-        pendingEnd = &end;
+    text.reserve(m_text.size() + 64);
+    const QStringView newline = endText(m_newline);
+    bool pending = false;
+    LineEnd pendingEnd = LineEnd::None;
+    const auto put = [&](const Line &line) {
+        if (pending)
+            text += pendingEnd == LineEnd::None ? newline : endText(pendingEnd);
+        text += textOf(line);
+        pending = true;
+        pendingEnd = line.end;
     };
     for (const Section &section : m_sections) {
         if (section.header)
-            put(section.headerText, section.headerEnd);
+            put(section.headerLine);
         for (const Line &line : section.lines)
-            put(line.text, line.end);
+            put(line);
     }
-    if (pendingEnd)
-        text += *pendingEnd;
+    if (pending)
+        text += endText(pendingEnd);
     QByteArray bytes = text.toUtf8();
     if (m_bom)
         bytes.prepend("\xEF\xBB\xBF");

@@ -73,25 +73,37 @@ public:
     bool save();
 
 private:
+    // How a line ended as read; None for a last line without an end.
+    enum class LineEnd : quint8 { None, Lf, CrLf, Cr };
+    // A line read from the file is a stretch of the file's text, which the file keeps whole: a
+    // read makes no copy of a line, its key or its end. A line set or added since holds its own
+    // text.
     struct Line
     {
-        QString text;  // the line as written
-        QString end;   // its line end as read ("\n", "\r\n", "\r"); none for a last line without
-        QString key;   // entries only: the key as spelled
+        QString own;         // the text of a line written since reading; null otherwise
+        qsizetype start = 0; // the line read: where it stands in the file's text
+        qsizetype length = 0;
+        qsizetype keyStart = 0; // entries only: the key as spelled, within the line's text
+        qsizetype keyLength = 0;
         QString value; // entries only: the value as read
+        LineEnd end = LineEnd::None;
         bool entry = false;
     };
     struct Section
     {
         QString name; // empty for the lines before the first section
         bool header = false;
-        QString headerText;
-        QString headerEnd;
+        Line headerLine;
         std::vector<Line> lines;
-        QHash<QString, int> keyIndex; // folded key -> first line holding it
-        void reindex();
+        // folded key -> first line holding it, made when a key is first looked up
+        mutable QHash<QString, int> keyIndex;
+        mutable bool indexed = false;
     };
 
+    QStringView textOf(const Line &line) const;
+    QStringView keyOf(const Line &line) const;
+    static QStringView endText(LineEnd end);
+    const QHash<QString, int> &keysOf(const Section &section) const;
     const Section *find(const QString &section) const;
     Section *find(const QString &section);
     void reindexSections();
@@ -99,9 +111,10 @@ private:
     QString m_path;
     Status m_status = Status::Missing;
     bool m_bom = false;
-    QString m_newline = QStringLiteral("\n"); // the first line end read: the one new lines get
-    std::vector<Section> m_sections;          // m_sections[0]: lines before any section
-    QHash<QString, int> m_sectionIndex;       // folded name -> first section of that name
+    QString m_text;                     // the file's text as read: the lines read are parts of it
+    LineEnd m_newline = LineEnd::Lf;    // the first line end read: the one new lines get
+    std::vector<Section> m_sections;    // m_sections[0]: lines before any section
+    QHash<QString, int> m_sectionIndex; // folded name -> first section of that name
 };
 
 // A file written whole from a list, section after section and key after key, with the lines

@@ -3,6 +3,7 @@
 #include "core/EditorWindow.h"
 
 #include <QIcon>
+#include <QStringList>
 #include <QTreeWidget>
 
 namespace tav {
@@ -29,12 +30,31 @@ const SchemeClass kClasses[] = {
 
 } // namespace
 
+// The URL's first characters, turned to lower case, equal the prefix; a character whose lower
+// case is two (a dotted capital I) makes the lowered text longer, so it never matches.
+static bool StartsWithLowered(const QString &url, QStringView prefix)
+{
+    if (url.size() < prefix.size())
+        return false;
+    for (qsizetype i = 0; i < prefix.size(); ++i) {
+        const QChar c = url[i];
+        if (c.unicode() < 128) {
+            if (c.toLower() != prefix[i])
+                return false;
+            continue;
+        }
+        const QString lowered = QString(c).toLower();
+        if (lowered.size() != 1 || lowered[0] != prefix[i])
+            return false;
+    }
+    return true;
+}
+
 int GetUrlSchemeClass(const QString &url)
 {
     for (const SchemeClass &c : kClasses) {
         for (QStringView prefix : c.prefixes) {
-            if (url.size() >= prefix.size() &&
-                QStringView(url).left(prefix.size()).toString().toLower() == prefix)
+            if (StartsWithLowered(url, prefix))
                 return c.number;
         }
     }
@@ -68,13 +88,46 @@ QIcon UrlManagerImage(const QString &key)
     return {};
 }
 
+namespace {
+
+// A row of the URL lists. Its picture and the picture's key are members rather than item data:
+// that spares each of tens of thousands of rows two lists of its own.
+class UrlRow final : public QTreeWidgetItem
+{
+public:
+    explicit UrlRow(const QStringList &texts, const QString &iconKey)
+        : QTreeWidgetItem(texts, UserType), m_iconKey(iconKey), m_icon(UrlManagerImage(iconKey))
+    {
+    }
+    QVariant data(int column, int role) const override
+    {
+        if (column == 0 && role == Qt::DecorationRole)
+            return m_icon;
+        if (column == 0 && role == UrlRowIconKeyRole)
+            return m_iconKey;
+        return QTreeWidgetItem::data(column, role);
+    }
+    void setData(int column, int role, const QVariant &value) override
+    {
+        if (column == 0 && role == Qt::DecorationRole)
+            m_icon = value.value<QIcon>();
+        else if (column == 0 && role == UrlRowIconKeyRole)
+            m_iconKey = value.toString();
+        else
+            return QTreeWidgetItem::setData(column, role, value);
+        emitDataChanged();
+    }
+
+private:
+    QString m_iconKey;
+    QIcon m_icon;
+};
+
+} // namespace
+
 static QTreeWidgetItem *NewRow(const QString &text, const QString &iconKey)
 {
-    auto *row = new QTreeWidgetItem;
-    row->setText(0, text);
-    row->setData(0, UrlRowIconKeyRole, iconKey);
-    row->setIcon(0, UrlManagerImage(iconKey));
-    return row;
+    return new UrlRow({text}, iconKey);
 }
 
 static QTreeWidgetItem *AddRow(QTreeWidget &list, const QString &text, const QString &iconKey)
@@ -86,10 +139,8 @@ static QTreeWidgetItem *AddRow(QTreeWidget &list, const QString &text, const QSt
 
 QTreeWidgetItem *NewUrlListItem(const QString &url, const QString &siteName, const QString &keyword)
 {
-    QTreeWidgetItem *row = NewRow(url, UrlSchemeIconKey(GetUrlSchemeClass(url)));
-    row->setText(1, siteName);
-    row->setText(2, keyword);
-    return row;
+    // the three texts at once: a list of tens of thousands of rows is made in one go
+    return new UrlRow({url, siteName, keyword}, UrlSchemeIconKey(GetUrlSchemeClass(url)));
 }
 
 QTreeWidgetItem *AddUrlListItem(const QString &url, QTreeWidget &list,

@@ -79,8 +79,9 @@ TEST_F(AccessDatabaseTest, MapsTheFieldsToTheirTypesSizesAndRequiredFlags)
         SCOPED_TRACE(expected[i].name);
         EXPECT_EQ(fields[int(i)].Name, QString::fromLatin1(expected[i].name));
         EXPECT_EQ(fields[int(i)].Type, expected[i].type);
-        if (expected[i].type == dbText || expected[i].type == dbLong)
+        if (expected[i].type == dbText || expected[i].type == dbLong) {
             EXPECT_EQ(fields[int(i)].Size, expected[i].size);
+        }
         EXPECT_EQ(fields[int(i)].Required, expected[i].required);
         // ID is the table's AutoNumber
         EXPECT_EQ(fields[int(i)].Attributes, i == 0 ? dbAutoIncrField : 0);

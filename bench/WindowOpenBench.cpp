@@ -118,7 +118,13 @@ Opening OpenAndClose(QAction &item)
     QElapsedTimer clock;
     const ExposeWatch watch(clock, Editor());
     auto closedAt = std::make_shared<qint64>(-1);
-    const QList<QWidget *> before = QApplication::topLevelWidgets();
+    // the windows shown before the click: a window the command shows is none of them, whether
+    // it is new or one kept from an earlier opening and shown again
+    QList<QWidget *> shownBefore;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible())
+            shownBefore << widget;
+    }
     auto poll = std::make_shared<std::function<void()>>();
     // the queued polls go through the shared function, which is emptied when the command returns
     const auto queue = [poll] {
@@ -160,22 +166,13 @@ Opening OpenAndClose(QAction &item)
     const double mapped =
         double(watch.exposedAt >= 0 ? watch.exposedAt : clock.nsecsElapsed()) / 1e6;
     for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (widget->isVisible() && !before.contains(widget) && widget->isWindow()) {
+        if (widget->isVisible() && !shownBefore.contains(widget) && widget->isWindow() &&
+            widget->windowType() != Qt::ToolTip && widget->windowType() != Qt::Popup) {
             result.openMs = mapped;
             const qint64 closing = clock.nsecsElapsed();
             widget->close();
             QCoreApplication::processEvents();
             result.closeMs = double(clock.nsecsElapsed() - closing) / 1e6;
-            return result;
-        }
-    }
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (widget->isVisible() && widget->isWindow() && widget != &Editor() &&
-            widget->windowType() != Qt::ToolTip && widget->windowType() != Qt::Popup) {
-            // a window kept from an earlier opening and shown again
-            result.openMs = mapped;
-            widget->close();
-            QCoreApplication::processEvents();
             return result;
         }
     }

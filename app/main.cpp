@@ -11,6 +11,7 @@
 #include "mainwindow/Previews.h"
 #include "mainwindow/ToolbarPictures.h"
 #include "mainwindow/frmTavEditor.h"
+#include "platform/impl/BuiltInViewer.h"
 #include "platform/impl/InstallQtPlatform.h"
 #include "projects/FtpTools.h"
 #include "projects/ModProject.h"
@@ -25,8 +26,9 @@ int main(int argc, char **argv)
     if (const int code = tav::db::RunWorkbookReaderSwitch(argc, argv); code >= 0)
         return code;
     tav::KeepSessionBusFromStarting();
-    // the built-in viewer's engine draws with contexts shared with the program's
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // the built-in viewer's engine draws with contexts shared with the program's, made when
+    // it shows its first page
+    tav::DeferViewerGraphics();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavelo"));
     QApplication::setOrganizationName(QStringLiteral("UvoSoft"));

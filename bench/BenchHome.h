@@ -9,18 +9,22 @@
 namespace tav::bench {
 
 // The settings and data folders of the measured main windows live in a folder of their own,
-// never in the user's home; the settings open no document at start.
+// never in the user's home (the one TAVELO_BENCH_HOME names, kept from one process to the next,
+// or a new one); the settings open no document at start.
 inline void UseOwnHome()
 {
-    static QTemporaryDir home;
+    static QTemporaryDir temporary;
     static bool done = false;
     if (done)
         return;
     done = true;
+    const QString given = qEnvironmentVariable("TAVELO_BENCH_HOME");
+    QDir home(given.isEmpty() ? temporary.path() : given);
     const QByteArray path = QFile::encodeName(home.path());
     qputenv("HOME", path);
     qputenv("XDG_CONFIG_HOME", path + "/.config");
     qputenv("XDG_DATA_HOME", path + "/.local/share");
+    qputenv("XDG_CACHE_HOME", path + "/.cache");
     QDir().mkpath(home.path() + QStringLiteral("/.config/Tavelo"));
     QFile settings(home.path() + QStringLiteral("/.config/Tavelo/Tavelo.ini"));
     if (settings.open(QIODevice::WriteOnly))

@@ -1,10 +1,13 @@
 // Replace on disk over 2,000 generated pages (about 40 MB), with 20 or all 2,000 pages holding
 // the search text, through the dialog's Replace All as the user runs it (the shown dialog, its
 // bars, the durable batch and the closing message), against `sed -i` over the same set, round
-// by round in the same run. Goal: the dialog at most the time of sed, though sed syncs nothing
-// and the dialog leaves every file durable. peak_growth_MiB stays small because one page is in
+// by round in the same run, against `grep -l ... | xargs sed -i` over the same set (sed rewrites
+// only the files grep names, as the dialog writes back only what holds the text). Goal: the
+// dialog at most the time of its peer, though they sync nothing and the dialog leaves every file
+// durable. peak_growth_MiB stays small because one page is in
 // memory at a time.
 #include "bench/BenchHome.h"
+#include "bench/Peers.h"
 #include "core/AppState.h"
 #include "platform/Platform.h"
 #include "platform/UtilityLibrary.h"
@@ -70,11 +73,20 @@ public:
     void CloseHelp(const QString &) override {}
 };
 
-// sed -i with the script over the files, as one process.
-void RunSed(const QStringList &paths, const QString &script)
+// grep -l names the files that hold the word, then sed -i rewrites those (what xargs does: the
+// names become sed's arguments, no shell between them).
+void RunGrepThenSed(const QStringList &paths, const QString &word, const QString &script)
 {
+    QProcess grep;
+    grep.start(QStringLiteral("grep"),
+               QStringList{QStringLiteral("-l"), QStringLiteral("--"), word} + paths);
+    grep.waitForFinished(-1);
+    const QStringList named =
+        QString::fromLocal8Bit(grep.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    if (named.isEmpty())
+        return;
     QProcess sed;
-    sed.start(QStringLiteral("sed"), QStringList{QStringLiteral("-i"), script} + paths);
+    sed.start(QStringLiteral("sed"), QStringList{QStringLiteral("-i"), script} + named);
     sed.waitForFinished(-1);
 }
 
@@ -116,7 +128,7 @@ void DialogAgainstSed(benchmark::State &state)
             state.SetIterationTime(ms / 1000);
             ::sync();
             clock.restart();
-            RunSed(paths, QStringLiteral("s/pinned/needle/g"));
+            RunGrepThenSed(paths, QStringLiteral("pinned"), QStringLiteral("s/pinned/needle/g"));
             sedMs += double(clock.nsecsElapsed()) / 1e6;
             ++rounds;
             if (App().find.gReplaceCount != state.range(0) * ReplacementsPerPage)
@@ -125,9 +137,8 @@ void DialogAgainstSed(benchmark::State &state)
         state.counters["files"] = double(dialog.Lists->Chosen->count());
         state.counters["replaced"] = double(App().find.gReplaceCount);
     }
-    state.counters["dialog_ms"] = dialogMs / rounds;
-    state.counters["sed_ms"] = sedMs / rounds;
-    state.counters["ratio"] = dialogMs / sedMs;
+    bench::Report(state, "grep -l | xargs sed -i", dialogMs / rounds, sedMs / rounds,
+                  bench::Goal{1, 0});
     state.counters["peak_growth_MiB"] = bench::ResidentMiB("VmHWM:") - before;
     ThePlatform().utility = std::move(real);
 }

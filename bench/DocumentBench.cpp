@@ -6,6 +6,8 @@
 #include "documents/TextServices.h"
 #include "documents/UndoRecord.h"
 #include "documents/frmTavDocument.h"
+#include "mainwindow/ToolbarPictures.h"
+#include "platform/impl/BuiltInViewer.h"
 #include "platform/impl/InstallQtPlatform.h"
 
 #include <benchmark/benchmark.h>
@@ -13,6 +15,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 
+#include <cstring>
 #include <map>
 #include <memory>
 
@@ -125,15 +128,28 @@ BENCHMARK(StripTags)->Arg(5)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond)->I
 
 } // namespace
 
+namespace tav::bench {
+int MainWindowLoadProgram();
+} // namespace tav::bench
+
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // as the program starts
+    tav::DeferViewerGraphics();
     QApplication app(argc, argv);
+    tav::SetUpIconTheme();
     tav::InstallQtPlatform();
+    // the child of MainWindowLoadInAFreshProcess
+    if (argc >= 2 && std::strcmp(argv[1], "--main-window-load") == 0)
+        return tav::bench::MainWindowLoadProgram();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     Documents().clear(); // windows go before the application
+    // the built-in viewer and its engine too: the engine cannot outlive the application
+    tav::App().mainWindow.gWebBrowser.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return 0;
 }

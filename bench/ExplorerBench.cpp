@@ -4,6 +4,7 @@
 // rows (target under 5 ms).
 #include "bench/BenchFiles.h"
 #include "bench/BenchHome.h"
+#include "bench/Peers.h"
 #include "core/AppState.h"
 #include "projects/ModProject.h"
 #include "projects/frmWpjProjectManager.h"
@@ -59,38 +60,36 @@ void EmptyTarget()
     QDir().mkpath(to.path());
 }
 
+// The explorer's paste and cp over the same files, in alternate rounds, each into an empty,
+// listed target folder.
 void BM_ExplorerPaste1000Files(benchmark::State &state)
 {
     bench::UseOwnHome();
     frmWpjProjectManager explorer;
     explorer.xClipboard = PastedPaths();
-    const QString to = PasteProject().filePath(QStringLiteral("to/"));
-    for (auto _ : state) {
-        state.PauseTiming(); // a fresh, empty target folder, listed
-        EmptyTarget();
-        explorer.ProjectFilesList->clear();
-        explorer.pmGetLocalFiles(to);
-        state.ResumeTiming();
-        explorer.pmPaste();
-        benchmark::DoNotOptimize(explorer.ProjectFilesList->topLevelItemCount());
-    }
-    state.counters["rows"] = explorer.ProjectFilesList->topLevelItemCount();
-}
-BENCHMARK(BM_ExplorerPaste1000Files)->Unit(benchmark::kMillisecond);
-
-void BM_Cp1000Files(benchmark::State &state)
-{
     const QStringList sources = PastedPaths();
     const QString to = PasteProject().filePath(QStringLiteral("to/"));
-    for (auto _ : state) {
-        state.PauseTiming();
-        EmptyTarget();
-        state.ResumeTiming();
-        QProcess::execute(QStringLiteral("cp"),
-                          QStringList{QStringLiteral("--")} + sources + QStringList{to});
-    }
+    bench::AlternateWithPeer(
+        state, "cp over the same files", bench::Goal{1.5, 0},
+        [&] {
+            EmptyTarget();
+            explorer.ProjectFilesList->clear();
+            explorer.pmGetLocalFiles(to);
+            return bench::TimedMs([&] {
+                explorer.pmPaste();
+                benchmark::DoNotOptimize(explorer.ProjectFilesList->topLevelItemCount());
+            });
+        },
+        [&] {
+            EmptyTarget();
+            return bench::TimedMs([&] {
+                QProcess::execute(QStringLiteral("cp"),
+                                  QStringList{QStringLiteral("--")} + sources + QStringList{to});
+            });
+        });
+    state.counters["rows"] = explorer.ProjectFilesList->topLevelItemCount();
 }
-BENCHMARK(BM_Cp1000Files)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExplorerPaste1000Files)->Unit(benchmark::kMillisecond)->Iterations(6)->UseManualTime();
 
 // The explorer whose commands the refresh sets, with a project open (so that every rule has
 // its say); the list is the bench's to fill.

@@ -1,9 +1,10 @@
 // Opening and saving generated pages (a 20 MiB table page, a 200,000-line page, a 2 MiB page on
 // one line) through the program's own load and write, against a bare QPlainTextEdit loading the
-// same file in the same run; and converting the line ends of 20 MiB. Opening should stay within
-// 10% of the bare widget, saving and converting under a second; rss_MiB is the process's memory
-// with the page open.
+// same file in alternate rounds of the same run; and converting the line ends of 20 MiB. Opening
+// should stay within 10% of the bare widget, saving and converting under a second; rss_MiB is
+// the process's memory with the page open.
 #include "bench/BenchHome.h"
+#include "bench/Peers.h"
 #include "core/AppState.h"
 #include "documents/DocumentFiles.h"
 #include "documents/DocumentFilesState.h"
@@ -70,46 +71,48 @@ QString PageFile(int kind)
     return path;
 }
 
+// The program's load and the bare widget's, in alternate rounds: each until the page is laid out
+// and painted as the user sees it.
 void OpenPage(benchmark::State &state)
 {
     const QString path = PageFile(int(state.range(0)));
     double rss = 0;
-    for (auto _ : state) {
-        auto doc = std::make_unique<frmTavDocument>();
-        doc->resize(900, 700);
-        doc->show();
-        QCoreApplication::processEvents();
-        LoadFileIntoDocument(path, *doc);
-        QCoreApplication::processEvents(); // laid out and painted, as the user sees it
-        state.PauseTiming();
-        rss = tav::bench::ResidentMiB();
-        doc.reset();
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
-    }
+    double peerRss = 0;
+    bench::AlternateWithPeer(
+        state, "bare QPlainTextEdit::setPlainText of the file's text",
+        bench::Goal{state.range(0) == OneLine ? 0 : 1.1, state.range(0) == OneLine ? 2000.0 : 0},
+        [&] {
+            auto doc = std::make_unique<frmTavDocument>();
+            doc->resize(900, 700);
+            doc->show();
+            QCoreApplication::processEvents();
+            const double ms = bench::TimedMs([&] {
+                LoadFileIntoDocument(path, *doc);
+                QCoreApplication::processEvents();
+            });
+            rss = tav::bench::ResidentMiB();
+            doc.reset();
+            QCoreApplication::processEvents();
+            return ms;
+        },
+        [&] {
+            auto box = std::make_unique<QPlainTextEdit>();
+            box->resize(900, 700);
+            box->show();
+            QCoreApplication::processEvents();
+            const double ms = bench::TimedMs([&] {
+                QFile file(path);
+                if (file.open(QIODevice::ReadOnly))
+                    box->setPlainText(QString::fromUtf8(file.readAll()));
+                QCoreApplication::processEvents();
+            });
+            peerRss = tav::bench::ResidentMiB();
+            box.reset();
+            QCoreApplication::processEvents();
+            return ms;
+        });
     state.counters["rss_MiB"] = rss;
-}
-
-void OpenPageInBareWidget(benchmark::State &state)
-{
-    const QString path = PageFile(int(state.range(0)));
-    double rss = 0;
-    for (auto _ : state) {
-        auto box = std::make_unique<QPlainTextEdit>();
-        box->resize(900, 700);
-        box->show();
-        QCoreApplication::processEvents();
-        QFile file(path);
-        file.open(QIODevice::ReadOnly);
-        box->setPlainText(QString::fromUtf8(file.readAll()));
-        QCoreApplication::processEvents();
-        state.PauseTiming();
-        rss = tav::bench::ResidentMiB();
-        box.reset();
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
-    }
-    state.counters["rss_MiB"] = rss;
+    state.counters["peer_rss_MiB"] = peerRss;
 }
 
 void SavePage(benchmark::State &state)
@@ -134,11 +137,11 @@ void ConvertLineEnds20MiB(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * text.size() * 2);
 }
 
-BENCHMARK(OpenPageInBareWidget)
+BENCHMARK(OpenPage)
     ->DenseRange(TablePage, OneLine)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
-BENCHMARK(OpenPage)->DenseRange(TablePage, OneLine)->Unit(benchmark::kMillisecond)->Iterations(3);
+    ->Iterations(4)
+    ->UseManualTime();
 BENCHMARK(SavePage)->DenseRange(TablePage, OneLine)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(ConvertLineEnds20MiB)
     ->Arg(line_end::Unix)

@@ -1,8 +1,10 @@
 // One element inserted from the Html menu into a 20 MiB page, with its undo snapshot, and the
-// Undo of it (goal: each under 20 ms; the bare widget's own edit of such a page is about 17 ms
-// with its relayout). The page lives in the program's main window, so that the insertion goes
-// through the engine, its event and the undo record as the user's does.
+// Undo of it (goal: each under 20 ms), in alternate rounds with a bare QPlainTextEdit holding the
+// same page, which inserts the same element through a QTextCursor and undoes it with its own
+// undo stack. The page lives in the program's main window, so that the insertion goes through
+// the engine, its event and the undo record as the user's does.
 #include "bench/BenchHome.h"
+#include "bench/Peers.h"
 #include "commands/markup/ModHtmlTags.h"
 #include "core/AppState.h"
 #include "core/CommandLine.h"
@@ -15,6 +17,10 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+
+#include <vector>
 
 #include <memory>
 
@@ -42,27 +48,48 @@ void MarkupInsertionAndUndo(benchmark::State &state)
     page->Texte->LoadText(LargePage());
     editor->BindEnginesToActiveDocument();
     QCoreApplication::processEvents();
-    double insertion = 0;
-    double undo = 0;
-    for (auto _ : state) {
-        page->Texte->setSelStart(page->Texte->Length() / 2);
-        auto start = std::chrono::steady_clock::now();
-        InsertTagBlink(); // an element that asks nothing, so that no dialog is timed
-        QCoreApplication::processEvents();
-        auto middle = std::chrono::steady_clock::now();
-        UndoLastChange(*page);
-        QCoreApplication::processEvents();
-        auto end = std::chrono::steady_clock::now();
-        insertion += std::chrono::duration<double, std::milli>(middle - start).count();
-        undo += std::chrono::duration<double, std::milli>(end - middle).count();
-    }
-    state.counters["insertion_ms"] =
-        benchmark::Counter(insertion, benchmark::Counter::kAvgIterations);
-    state.counters["undo_ms"] = benchmark::Counter(undo, benchmark::Counter::kAvgIterations);
+    QPlainTextEdit bare;
+    bare.resize(page->Texte->size());
+    bare.setFont(page->Texte->font());
+    bare.show();
+    bare.setPlainText(page->Texte->toPlainText());
+    QCoreApplication::processEvents();
+    std::vector<double> undo[2];
+    bench::AlternateWithPeer(
+        state, "bare QPlainTextEdit: QTextCursor::insertText, then its own undo",
+        bench::Goal{0, 20},
+        [&] {
+            page->Texte->setSelStart(page->Texte->Length() / 2);
+            const double inserted = bench::TimedMs([&] {
+                InsertTagBlink(); // an element that asks nothing, so that no dialog is timed
+                QCoreApplication::processEvents();
+            });
+            undo[0].push_back(bench::TimedMs([&] {
+                UndoLastChange(*page);
+                QCoreApplication::processEvents();
+            }));
+            return inserted;
+        },
+        [&] {
+            QTextCursor cursor(bare.document());
+            cursor.setPosition(bare.document()->characterCount() / 2);
+            bare.setTextCursor(cursor);
+            const double inserted = bench::TimedMs([&] {
+                bare.textCursor().insertText(QStringLiteral("<blink></blink>"));
+                QCoreApplication::processEvents();
+            });
+            undo[1].push_back(bench::TimedMs([&] {
+                bare.undo();
+                QCoreApplication::processEvents();
+            }));
+            return inserted;
+        });
+    state.counters["undo_ms"] = bench::Median(undo[0]);
+    state.counters["peer_undo_ms"] = bench::Median(undo[1]);
     editor->CanUnload = true;
     SetTheEditor(nullptr);
 }
 
-BENCHMARK(MarkupInsertionAndUndo)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(MarkupInsertionAndUndo)->Unit(benchmark::kMillisecond)->Iterations(6)->UseManualTime();
 
 } // namespace

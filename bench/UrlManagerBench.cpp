@@ -5,6 +5,7 @@
 // list, and a Find in 32,767 bookmarks.
 #include "bench/BenchEditor.h"
 #include "bench/BenchHome.h"
+#include "bench/Peers.h"
 #include "core/AppState.h"
 #include "documents/DocumentCommands.h"
 #include "documents/frmTavDocument.h"
@@ -17,6 +18,8 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTreeWidget>
 
 namespace {
@@ -138,6 +141,9 @@ QString PageOfLinks()
     return page;
 }
 
+// Against a plain capture of the same page: a regular expression over its text for the
+// addresses of its links, those not yet listed (a hash of the list) added as rows of a tree
+// widget as full as the manager's.
 void CaptureLinksOfALargePage(benchmark::State &state)
 {
     const std::unique_ptr<frmTavEditor> editor = bench::LoadedEditor();
@@ -150,17 +156,48 @@ void CaptureLinksOfALargePage(benchmark::State &state)
     WriteBookmarkEntries(stored);
     frmTavDocument *page = NewDocument();
     page->Texte->LoadText(PageOfLinks());
+    const QString text = page->Texte->toPlainText();
     qsizetype rows = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        frmUmrShortCut manager(editor.get());
-        state.ResumeTiming();
-        manager.CaptureLinks(false);
-        rows = manager.ShortCutList->topLevelItemCount();
-    }
+    qsizetype peerRows = 0;
+    bench::AlternateWithPeer(
+        state, "QRegularExpression over the text, new addresses added to a QTreeWidget",
+        bench::Goal{},
+        [&] {
+            frmUmrShortCut manager(editor.get());
+            return bench::TimedMs([&] {
+                manager.CaptureLinks(false);
+                rows = manager.ShortCutList->topLevelItemCount();
+            });
+        },
+        [&] {
+            QTreeWidget list;
+            list.setColumnCount(4);
+            QSet<QString> listed;
+            for (const BookmarkEntry &entry : stored) {
+                auto *row = new QTreeWidgetItem(&list);
+                row->setText(0, entry.Url);
+                listed.insert(entry.Url);
+            }
+            return bench::TimedMs([&] {
+                static const QRegularExpression href(QStringLiteral("href=\"([^\"]*)\""),
+                                                     QRegularExpression::CaseInsensitiveOption);
+                QRegularExpressionMatchIterator it = href.globalMatch(text);
+                while (it.hasNext()) {
+                    const QString url = it.next().captured(1);
+                    if (listed.contains(url))
+                        continue;
+                    listed.insert(url);
+                    auto *row = new QTreeWidgetItem(&list);
+                    row->setText(0, url);
+                }
+                peerRows = list.topLevelItemCount();
+            });
+        });
     state.counters["rows"] = double(rows);
+    state.counters["peer_rows"] = double(peerRows);
 }
 
+// Against QTreeWidget::findItems on the same list.
 void FindInAFullList(benchmark::State &state)
 {
     PrepareStore();
@@ -170,12 +207,19 @@ void FindInAFullList(benchmark::State &state)
     QList<BookmarkEntry> beyond;
     LoadUrlList(list, bin, beyond);
     const QString last = QStringLiteral("http://www.site%1.example.org/").arg(MaxUrlManagerRows);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(FindUrlRow(list, last, false));
+    bench::AlternateWithPeer(
+        state, "QTreeWidget::findItems", bench::Goal{},
+        [&] {
+            return bench::TimedMs([&] { benchmark::DoNotOptimize(FindUrlRow(list, last, false)); });
+        },
+        [&] {
+            return bench::TimedMs(
+                [&] { benchmark::DoNotOptimize(list.findItems(last, Qt::MatchStartsWith, 0)); });
+        });
 }
 
-BENCHMARK(CaptureLinksOfALargePage)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(FindInAFullList)->Unit(benchmark::kMillisecond);
+BENCHMARK(CaptureLinksOfALargePage)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK(FindInAFullList)->Unit(benchmark::kMillisecond)->Iterations(20)->UseManualTime();
 BENCHMARK(SaveBookmarks)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(LoadBookmarks)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(FillQuickConnectTree)->Unit(benchmark::kMillisecond)->Iterations(3);

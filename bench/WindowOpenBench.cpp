@@ -4,6 +4,7 @@
 // the main window beside the bare QPlainTextEdit holding the same page (goal: at most 1.5 times).
 // EveryDialog opens each menu item whose caption ends with "..." once and prints the slowest.
 #include "bench/BenchEditor.h"
+#include "bench/Peers.h"
 #include "core/AppState.h"
 #include "core/CommandLine.h"
 #include "core/EditorWindow.h"
@@ -23,16 +24,19 @@
 #include <QDir>
 #include <QFile>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <string_view>
 
 namespace {
 
@@ -71,18 +75,56 @@ QAction *Item(const QString &array, int index)
 
 struct Opening
 {
-    double openMs = -1; // until the window is shown and its first events are done
+    double openMs = -1; // from the click until the window is mapped (first exposed)
     double closeMs = 0; // from its close to the return of the command
 };
 
+// Notes when a window other than the main window is first exposed after the clock started: on
+// a display, when it is mapped and can be seen; offscreen, when it is shown.
+class ExposeWatch final : public QObject
+{
+public:
+    ExposeWatch(const QElapsedTimer &clock, const QWidget &mainWindow)
+        : m_clock(clock), m_main(mainWindow.windowHandle())
+    {
+        qApp->installEventFilter(this);
+    }
+    ~ExposeWatch() override { qApp->removeEventFilter(this); }
+    qint64 exposedAt = -1;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (exposedAt < 0 && event->type() == QEvent::Expose) {
+            auto *window = qobject_cast<QWindow *>(watched);
+            if (window && window != m_main && window->isExposed())
+                exposedAt = m_clock.nsecsElapsed();
+        }
+        return false;
+    }
+
+private:
+    const QElapsedTimer &m_clock;
+    QWindow *m_main;
+};
+
+// Longest wait for a window to be mapped before it is closed anyway.
+constexpr qint64 kMapTimeoutNs = qint64(10) * 1000 * 1000 * 1000;
+
 // Runs the item; the first window it shows (a modal dialog, or a new top-level window) is timed
-// from the click to the moment its event loop has shown it, then closed.
+// from the click to the moment it is mapped, then closed.
 Opening OpenAndClose(QAction &item)
 {
     Opening result;
     QElapsedTimer clock;
+    const ExposeWatch watch(clock, Editor());
     auto closedAt = std::make_shared<qint64>(-1);
-    const QList<QWidget *> before = QApplication::topLevelWidgets();
+    // the windows shown before the click: a window the command shows is none of them, whether
+    // it is new or one kept from an earlier opening and shown again
+    QList<QWidget *> shownBefore;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible())
+            shownBefore << widget;
+    }
     auto poll = std::make_shared<std::function<void()>>();
     // the queued polls go through the shared function, which is emptied when the command returns
     const auto queue = [poll] {
@@ -91,10 +133,12 @@ Opening OpenAndClose(QAction &item)
                 (*poll)();
         });
     };
-    *poll = [&result, &clock, closedAt, queue] {
-        if (QWidget *modal = QApplication::activeModalWidget()) {
+    *poll = [&result, &clock, &watch, closedAt, queue] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (modal && (watch.exposedAt >= 0 || clock.nsecsElapsed() > kMapTimeoutNs)) {
             if (result.openMs < 0)
-                result.openMs = double(clock.nsecsElapsed()) / 1e6;
+                result.openMs =
+                    double(watch.exposedAt >= 0 ? watch.exposedAt : clock.nsecsElapsed()) / 1e6;
             *closedAt = clock.nsecsElapsed();
             if (auto *dialog = qobject_cast<QDialog *>(modal))
                 dialog->reject();
@@ -113,25 +157,22 @@ Opening OpenAndClose(QAction &item)
         return result;
     }
     *poll = nullptr;
-    // a modeless window: shown by the command, its first events processed
-    QCoreApplication::processEvents();
+    // a modeless window: shown by the command, timed until it is mapped
+    while (watch.exposedAt < 0 && clock.nsecsElapsed() < kMapTimeoutNs) {
+        QEventLoop wait;
+        QTimer::singleShot(10, &wait, &QEventLoop::quit);
+        wait.exec();
+    }
+    const double mapped =
+        double(watch.exposedAt >= 0 ? watch.exposedAt : clock.nsecsElapsed()) / 1e6;
     for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (widget->isVisible() && !before.contains(widget) && widget->isWindow()) {
-            result.openMs = double(clock.nsecsElapsed()) / 1e6;
+        if (widget->isVisible() && !shownBefore.contains(widget) && widget->isWindow() &&
+            widget->windowType() != Qt::ToolTip && widget->windowType() != Qt::Popup) {
+            result.openMs = mapped;
             const qint64 closing = clock.nsecsElapsed();
             widget->close();
             QCoreApplication::processEvents();
             result.closeMs = double(clock.nsecsElapsed() - closing) / 1e6;
-            return result;
-        }
-    }
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (widget->isVisible() && widget->isWindow() && widget != &Editor() &&
-            widget->windowType() != Qt::ToolTip && widget->windowType() != Qt::Popup) {
-            // a window kept from an earlier opening and shown again
-            result.openMs = double(clock.nsecsElapsed()) / 1e6;
-            widget->close();
-            QCoreApplication::processEvents();
             return result;
         }
     }
@@ -184,6 +225,7 @@ void OpenWindow(benchmark::State &state)
         close = std::max(close, o.closeMs);
         state.SetIterationTime(o.openMs / 1000);
     }
+    bench::ReportAlone(state, open, std::string_view(row.name) == "BuiltInViewer" ? 1000 : 250);
     state.SetLabel(row.name);
     state.counters["first_open_ms"] = first;
     state.counters["max_open_ms"] = open;
@@ -227,6 +269,7 @@ void EveryDialog(benchmark::State &state)
     for (int i = 0; i < std::min<qsizetype>(12, timed.size()); ++i)
         std::fprintf(stderr, "  open %8.1f ms  close %8.1f ms  %s\n", timed[i].o.openMs,
                      timed[i].o.closeMs, qPrintable(timed[i].name));
+    bench::ReportAlone(state, slowest, 250);
     state.counters["dialogs"] = double(timed.size());
     state.counters["max_open_ms"] = slowest;
     state.counters["max_close_ms"] = slowestClose;
@@ -253,52 +296,47 @@ QList<CaptionedItem> CaptionedItems()
     return items;
 }
 
+// The language switch, in alternate rounds with setText on the items it re-captions (each round
+// goes to the other language, or the other text, and includes the events it posted).
 void LanguageSwitch(benchmark::State &state)
 {
     frmTavEditor &editor = Editor();
-    int language = App().gLangue;
-    QElapsedTimer clock;
-    double switching = 0;
-    double events = 0;
-    for (auto _ : state) {
-        language = language == 1 ? 2 : 1;
-        clock.start();
-        editor.ChangeLanguage(language);
-        switching += double(clock.nsecsElapsed());
-        clock.start();
-        QCoreApplication::processEvents(); // what the switch posted (Qt's language change)
-        events += double(clock.nsecsElapsed());
-    }
-    const double n = double(state.iterations());
-    state.counters["switch_ms"] = switching / 1e6 / n;
-    state.counters["events_ms"] = events / 1e6 / n;
-    state.counters["items"] = double(CaptionedItems().size());
-}
-
-void SetTextOnTheSameItems(benchmark::State &state)
-{
-    Editor();
     const QList<CaptionedItem> items = CaptionedItems();
     QStringList texts[2];
     for (const CaptionedItem &c : items) {
         texts[0] << (c.tooltip ? c.item->toolTip() : c.item->text());
         texts[1] << texts[0].last() + QStringLiteral(" x");
     }
-    const auto set = [&](int turn) {
+    int turn = 0;
+    const auto set = [&](int which) {
         for (qsizetype i = 0; i < items.size(); ++i) {
             if (items[i].tooltip)
-                items[i].item->setToolTip(texts[turn][i]);
+                items[i].item->setToolTip(texts[which][i]);
             else
-                items[i].item->setText(texts[turn][i]);
+                items[i].item->setText(texts[which][i]);
         }
     };
-    int turn = 0;
-    for (auto _ : state) {
-        turn = 1 - turn;
-        set(turn);
-        QCoreApplication::processEvents();
-    }
-    set(0);
+    const int start = App().gLangue;
+    int language = start;
+    bench::AlternateWithPeer(
+        state, "setText on the same menu items", bench::Goal{3, 0},
+        [&] {
+            language = language == 1 ? 2 : 1;
+            return bench::TimedMs([&] {
+                editor.ChangeLanguage(language);
+                QCoreApplication::processEvents(); // what the switch posted
+            });
+        },
+        [&] {
+            turn = 1 - turn;
+            return bench::TimedMs([&] {
+                set(turn);
+                QCoreApplication::processEvents();
+            });
+        });
+    // every caption back in the language of the start
+    editor.ChangeLanguage(start == 1 ? 2 : 1);
+    editor.ChangeLanguage(start);
     state.counters["items"] = double(items.size());
 }
 
@@ -321,55 +359,48 @@ void TypeKey(QPlainTextEdit &box)
     QApplication::sendEvent(&box, &release);
 }
 
-// Argument: 1 for a page of the main window, 0 for the bare widget.
+// A key typed in the middle of a 20 MiB page of the main window and in a bare widget of the same
+// size and font holding the same page, in alternate rounds; each round is the key's handling and
+// the turn of the event loop that follows it (the paint of the changed line).
 void TypedKey20MiB(benchmark::State &state)
 {
-    std::unique_ptr<QPlainTextEdit> bare;
-    QPlainTextEdit *box = nullptr;
-    QPointer<frmTavDocument> doc;
-    if (state.range(0)) {
-        Editor();
-        doc = NewDocument();
-        doc->Texte->LoadText(TablePage());
-        box = doc->Texte;
-    } else {
-        // the bare widget as large as a page of the main window, in its font
-        Editor();
-        QPointer<frmTavDocument> sized = NewDocument();
-        QCoreApplication::processEvents();
-        const QSize size = sized->Texte->size();
-        const QFont font = sized->Texte->font();
-        sized->Sauve = true;
-        sized->close();
-        QCoreApplication::processEvents();
-        bare = std::make_unique<QPlainTextEdit>();
-        bare->setFont(font);
-        bare->setPlainText(TablePage());
-        bare->resize(size);
-        bare->show();
-        box = bare.get();
+    Editor();
+    QPointer<frmTavDocument> doc = NewDocument();
+    doc->Texte->LoadText(TablePage());
+    QCoreApplication::processEvents();
+    auto bare = std::make_unique<QPlainTextEdit>();
+    bare->setFont(doc->Texte->font());
+    bare->setPlainText(TablePage());
+    bare->resize(doc->Texte->size());
+    bare->show();
+    QCoreApplication::processEvents();
+    for (QPlainTextEdit *box : {static_cast<QPlainTextEdit *>(doc->Texte), bare.get()}) {
+        QTextCursor cursor = box->textCursor();
+        cursor.setPosition(box->document()->characterCount() / 2);
+        box->setTextCursor(cursor);
     }
     QCoreApplication::processEvents();
-    QTextCursor cursor = box->textCursor();
-    cursor.setPosition(box->document()->characterCount() / 2);
-    box->setTextCursor(cursor);
-    box->window()->activateWindow();
-    box->setFocus(Qt::OtherFocusReason);
+    double keys[2] = {0, 0};
+    int rounds[2] = {0, 0};
+    // each holds the focus of its own window; the keys go to each box directly
+    doc->Texte->setFocus(Qt::OtherFocusReason);
+    bare->setFocus(Qt::OtherFocusReason);
     QCoreApplication::processEvents();
-    QElapsedTimer clock;
-    double key = 0;
-    double events = 0;
-    for (auto _ : state) {
+    const auto round = [&](QPlainTextEdit &box, int which) {
+        QElapsedTimer clock;
         clock.start();
-        TypeKey(*box);
-        key += double(clock.nsecsElapsed());
-        clock.start();
-        QCoreApplication::processEvents(); // the paint of the changed line
-        events += double(clock.nsecsElapsed());
-    }
-    const double n = double(state.iterations());
-    state.counters["key_ms"] = key / 1e6 / n;
-    state.counters["events_ms"] = events / 1e6 / n;
+        TypeKey(box);
+        keys[which] += double(clock.nsecsElapsed());
+        ++rounds[which];
+        QCoreApplication::processEvents();
+        return double(clock.nsecsElapsed()) / 1e6;
+    };
+    bench::AlternateWithPeer(
+        state, "bare QPlainTextEdit, same page, size and font", bench::Goal{1.5, 20},
+        [&] { return round(*doc->Texte, 0); }, [&] { return round(*bare, 1); });
+    state.counters["key_only_ms"] = keys[0] / 1e6 / std::max(1, rounds[0]);
+    state.counters["peer_key_only_ms"] = keys[1] / 1e6 / std::max(1, rounds[1]);
+    bare.reset();
     if (doc) {
         doc->Changed = false;
         doc->Sauve = true;
@@ -386,6 +417,5 @@ BENCHMARK(OpenWindow)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(EveryDialog)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(LanguageSwitch)->Iterations(20)->Unit(benchmark::kMillisecond);
-BENCHMARK(SetTextOnTheSameItems)->Iterations(20)->Unit(benchmark::kMillisecond);
-BENCHMARK(TypedKey20MiB)->ArgName("document")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(LanguageSwitch)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(TypedKey20MiB)->Iterations(800)->UseManualTime()->Unit(benchmark::kMillisecond);

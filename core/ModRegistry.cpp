@@ -1,6 +1,7 @@
 #include "core/ModRegistry.h"
 
 #include "core/DesktopDefaults.h"
+#include "core/IconThemeCache.h"
 #include "core/IniFile.h"
 
 #include "platform/DesktopShell.h"
@@ -241,6 +242,9 @@ void RegisterFileTypesOf(const QString &program)
     }
     WriteWhenChanged(icons + QStringLiteral("/apps/tavelo.svg"),
                      ReadPicture(QStringLiteral("tavelo.svg")));
+    // the folder has no index of its own: without one, every picture name that the icon
+    // theme lacks would be looked for in each of its size folders
+    UpdateIconThemeCache(data + QStringLiteral("/icons/hicolor"));
 
     // what each type opens with: the own types with the program; the desktop's types keep
     // what they opened with before, and a type nothing else opens is offered no action

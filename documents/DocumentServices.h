@@ -26,4 +26,13 @@ DocumentServices &Services();
 void UpdateCommandStates();
 void UpdateDocumentCountStates();
 
+// The document's text and selection events ask for the active-document pass through this: one
+// key changes the text and moves the caret, and each would run the whole pass. The requests of
+// one turn of the event loop make one pass, run when the text box has handled the event that
+// made them, or at the next turn of the loop, whichever comes first; a pass run in between
+// answers them.
+void RequestCommandStates();
+// Runs the pass now when a request waits for it.
+void RunRequestedCommandStates();
+
 } // namespace tav

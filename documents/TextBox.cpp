@@ -1,5 +1,7 @@
 #include "documents/TextBox.h"
 
+#include "documents/DocumentServices.h"
+
 #include <QFocusEvent>
 #include <QPaintEngine>
 #include <QPaintEvent>
@@ -227,6 +229,42 @@ void TextBox::focusOutEvent(QFocusEvent *event)
         m_steadyCaret = false;
         viewport()->update(cursorRect());
     }
+}
+
+// The passes over the command states that the key, the typed text or the click asked for run
+// once, when it is handled, so the commands show its outcome before the next event.
+static bool RunsRequestedStates(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::InputMethod:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TextBox::event(QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    const bool handled = QPlainTextEdit::event(event);
+    if (RunsRequestedStates(type))
+        RunRequestedCommandStates();
+    return handled;
+}
+
+bool TextBox::viewportEvent(QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    const bool handled = QPlainTextEdit::viewportEvent(event);
+    if (RunsRequestedStates(type))
+        RunRequestedCommandStates();
+    return handled;
 }
 
 void TextBox::keyPressEvent(QKeyEvent *event)

@@ -218,7 +218,7 @@ void frmTavDocument::TexteChange()
         if (EditorWindow *editor = TheEditor())
             editor->SetOpenDocumentRowGhosted(CompletePath, true);
     }
-    UpdateCommandStates();
+    RequestCommandStates();
 }
 
 void frmTavDocument::TexteSelChange()
@@ -226,7 +226,7 @@ void frmTavDocument::TexteSelChange()
     StatusDocBar->setPanelText(1, DocumentStatusBar::CaretLineText(CaretLineNumber(Texte)));
     if (Texte->Locked())
         return;
-    UpdateCommandStates();
+    RequestCommandStates();
     RefreshUndoRedoCommands(*this);
 }
 

@@ -11,6 +11,8 @@
 #include "platform/UZRfc.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QDebug>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -55,6 +57,11 @@ void frmTavEditor::BuildClipboardTimer()
     CClipboard->setInterval(1000);
     CClipboard->setSingleShot(false);
     connect(CClipboard, &QTimer::timeout, this, &frmTavEditor::RefreshPasteState);
+    // Paste follows a change of the clipboard at once; queued, so that the clipboard's own
+    // record of what it holds is renewed first
+    if (QClipboard *board = QGuiApplication::clipboard())
+        connect(board, &QClipboard::dataChanged, this, &frmTavEditor::RefreshPasteState,
+                Qt::QueuedConnection);
     setAcceptDrops(true);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/impl/WindowDecoration.h"
 
 #include <QApplication>
+#include <QOpenGLContext>
 #include <QScreen>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -12,7 +13,54 @@
 
 #include <unistd.h>
 
+// Qt's own record of the context that every context of the program shares with; the browser
+// engine reads and sets it through these same two functions.
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext *context);
+Q_GUI_EXPORT QOpenGLContext *qt_gl_global_share_context();
+
 namespace tav {
+
+namespace {
+// the shared context set aside before the application starts, made for the first page
+QOpenGLContext *&DeferredContext()
+{
+    static QOpenGLContext *context = nullptr;
+    return context;
+}
+
+void ReleaseDeferredContext()
+{
+    QOpenGLContext *&context = DeferredContext();
+    if (qt_gl_global_share_context() == context)
+        qt_gl_set_global_share_context(nullptr);
+    delete context;
+    context = nullptr;
+}
+
+// Makes the shared context set aside at start; the engine's pages then draw with it as they
+// would had it been made then.
+void StartViewerGraphics()
+{
+    QOpenGLContext *context = DeferredContext();
+    if (!context || context->isValid() || qt_gl_global_share_context() != context)
+        return;
+    context->setFormat(QSurfaceFormat::defaultFormat());
+    context->setScreen(QGuiApplication::primaryScreen());
+    context->create();
+}
+} // namespace
+
+void DeferViewerGraphics()
+{
+    if (QCoreApplication::instance() || qt_gl_global_share_context())
+        return;
+    // A context set but not made answers the engine's start and the application's: neither
+    // makes one of its own. The program's own GL widgets share with it, as the engine needs.
+    DeferredContext() = new QOpenGLContext;
+    qt_gl_set_global_share_context(DeferredContext());
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    qAddPostRoutine(ReleaseDeferredContext);
+}
 
 BuiltInViewer::BuiltInViewer() = default;
 
@@ -83,6 +131,7 @@ void BuiltInViewer::placeOnScreen()
 void BuiltInViewer::ViewDocument(const QString &pathOrUrl)
 {
     if (!m_window) {
+        StartViewerGraphics();
         m_window = new QWidget(nullptr, Qt::Window);
         m_window->setObjectName(QStringLiteral("BuiltInViewer"));
         m_window->setWindowTitle(QStringLiteral("Pax.Html Viewer"));

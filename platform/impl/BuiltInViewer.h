@@ -42,6 +42,13 @@ private:
     bool m_placed = false;
 };
 
+// The viewer's engine draws with an OpenGL context shared with the program's, which the engine
+// makes as soon as the application starts. Making one loads the display's whole GL stack (with
+// software drivers, a shader compiler too): a third of the program's memory before any page is
+// shown. Called before the application is made, this keeps that context unmade until the viewer
+// shows its first page.
+void DeferViewerGraphics();
+
 // Makes the built-in viewer the tool of its ProgID. Chromium refuses to run as root inside its
 // sandbox, so the sandbox is left off then, and only then.
 void RegisterBuiltInViewer();

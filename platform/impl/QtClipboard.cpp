@@ -13,6 +13,18 @@ static QClipboard *Board()
     return QGuiApplication::clipboard();
 }
 
+QtClipboard::QtClipboard()
+{
+    if (QClipboard *board = Board())
+        m_watch =
+            QObject::connect(board, &QClipboard::dataChanged, board, [this] { m_hasText.reset(); });
+}
+
+QtClipboard::~QtClipboard()
+{
+    QObject::disconnect(m_watch);
+}
+
 ClipboardError QtClipboard::Clear()
 {
     QClipboard *board = Board();
@@ -42,9 +54,14 @@ ClipboardError QtClipboard::GetText(QString &text) const
 
 bool QtClipboard::HasText() const
 {
+    if (m_hasText)
+        return *m_hasText;
     QClipboard *board = Board();
-    const QMimeData *data = board ? board->mimeData() : nullptr;
-    return data && data->hasText();
+    if (!board)
+        return false;
+    const QMimeData *data = board->mimeData();
+    m_hasText = data && data->hasText();
+    return *m_hasText;
 }
 
 } // namespace tav

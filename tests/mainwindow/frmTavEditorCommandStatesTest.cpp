@@ -1,6 +1,10 @@
 #include "tests/mainwindow/CommandsFixture.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMenu>
+#include <QTest>
+#include <QTimer>
 
 #include <functional>
 #include <set>
@@ -162,6 +166,91 @@ TEST_F(MainWindowCommandStates, TheWindowFollowsBothPassesThroughDocumentChanges
         clipboard->holdsText = false;
         ASSERT_EQ(App().gDocCount, 0) << c.label;
     }
+}
+
+// Counts the active-document passes while it lives; each still runs.
+class PassCounter
+{
+public:
+    PassCounter() : m_original(Services().UpdateCommandStates)
+    {
+        Original() = m_original;
+        Passes() = 0;
+        Services().UpdateCommandStates = [] {
+            ++Passes();
+            if (Original())
+                Original()();
+        };
+    }
+    ~PassCounter() { Services().UpdateCommandStates = m_original; }
+    PassCounter(const PassCounter &) = delete;
+    PassCounter &operator=(const PassCounter &) = delete;
+    static int &Passes()
+    {
+        static int passes = 0;
+        return passes;
+    }
+
+private:
+    using Pass = void (*)();
+    static Pass &Original()
+    {
+        static Pass original = nullptr;
+        return original;
+    }
+    Pass m_original;
+};
+
+TEST_F(MainWindowCommandStates, AKeyRunsOnePassInItsTurnAndTheStatesFollowIt)
+{
+    clipboard->holdsText = true;
+    frmTavDocument &doc = OpenDocument();
+    doc.Texte->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(doc.Texte->hasFocus());
+    const PassCounter counter;
+    const struct
+    {
+        const char *label;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } keys[] = {
+        {"a character typed in the empty page", Qt::Key_H, Qt::NoModifier},
+        {"a second character", Qt::Key_I, Qt::NoModifier},
+        {"Shift+Left selects it", Qt::Key_Left, Qt::ShiftModifier},
+        {"a character typed over the selection", Qt::Key_X, Qt::NoModifier},
+        {"Backspace", Qt::Key_Backspace, Qt::NoModifier},
+        {"Backspace empties the page", Qt::Key_Backspace, Qt::NoModifier},
+    };
+    for (const auto &k : keys) {
+        PassCounter::Passes() = 0;
+        QTest::keyClick(doc.Texte, k.key, k.modifiers);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(PassCounter::Passes(), 1) << k.label;
+        ExpectWindowFollowsTheDecisions(*editor, k.label);
+    }
+    EXPECT_TRUE(doc.Texte->Text().isEmpty());
+}
+
+TEST_F(MainWindowCommandStates, PasteFollowsAChangeOfTheClipboardWithoutTheTimer)
+{
+    OpenDocument(QStringLiteral("text"));
+    editor->CClipboard->stop();
+    QClipboard *board = QGuiApplication::clipboard();
+    ASSERT_NE(board, nullptr);
+    QAction *menuPaste = editor->mnuEditionItem[5];
+    QAction *buttonPaste = editor->StandardButtons[13];
+    for (const bool holdsText : {true, false, true}) {
+        clipboard->holdsText = holdsText;
+        if (holdsText)
+            board->setText(QStringLiteral("copied"));
+        else
+            board->clear();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(menuPaste->isEnabled(), holdsText);
+        EXPECT_EQ(buttonPaste->isEnabled(), holdsText);
+    }
+    EXPECT_FALSE(editor->CClipboard->isActive());
 }
 
 TEST_F(MainWindowCommandStates, ALockedDocumentRefusesPasteCutAndTheInsertions)

@@ -17,6 +17,7 @@
 #include <QEventLoop>
 #include <QTimer>
 #include <QUrl>
+#include <QFile>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
@@ -68,10 +69,22 @@ QString PageTextOnceItHolds(QWebEngineView &view, const QString &expected)
 
 // The engine draws through the display's OpenGL, which the offscreen platform has not: the
 // check runs on a display of its own. Its folder is the one the parent names.
+// Whether the display's GL stack is loaded in this process.
+bool GraphicsLoaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray loaded = maps.readAll();
+    return loaded.contains("libGLX_mesa") || loaded.contains("_dri.so");
+}
+
 TAV_CHILD_PROCESS(BuiltInViewerShowsPages)
 {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    DeferViewerGraphics();
     QApplication app(argc, argv);
+    // the engine's GL waits for the first page
+    CHECK(!GraphicsLoaded());
     const QString folder = qEnvironmentVariable("TAVELO_VIEWER_TEST");
     RegisterBuiltInViewer();
     std::unique_ptr<OptionalTool> tool =
@@ -80,6 +93,7 @@ TAV_CHILD_PROCESS(BuiltInViewerShowsPages)
     auto *viewer = qobject_cast<BuiltInViewer *>(tool.get());
     CHECK(viewer != nullptr);
     CHECK(viewer->Window() == nullptr); // nothing is made before the first page
+    CHECK(!GraphicsLoaded());
 
     tool->setProperty("Language", 1);
     tool->setProperty("FontName", QStringLiteral("DejaVu Serif"));

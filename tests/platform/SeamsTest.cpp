@@ -3,6 +3,7 @@
 #include "platform/UtilityLibrary.h"
 #include "platform/TextProvider.h"
 #include "platform/impl/PlainTextLabels.h"
+#include "platform/impl/QtClipboard.h"
 #include "platform/impl/QtCommonDialogs.h"
 #include "platform/impl/QtUtilityLibrary.h"
 #include "tests/support/ModalDriver.h"
@@ -11,6 +12,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
+#include <QImage>
+#include <QMimeData>
 #include <QDialog>
 #include <QLabel>
 #include <QLibraryInfo>
@@ -243,6 +247,35 @@ TEST_F(Seams, FakeClipboardFailsTheNextCallsWhenAsked)
     QString got;
     EXPECT_EQ(board.GetText(got), ClipboardError::None);
     EXPECT_EQ(got, QStringLiteral("x"));
+}
+
+// The desktop's clipboard is asked what it holds once per change, and every change is seen:
+// by this program's own copy, by a clear, by a picture in place of text.
+TEST_F(Seams, DesktopClipboardFollowsEveryChangeOfTheClipboard)
+{
+    QtClipboard desktop;
+    QClipboard *board = QGuiApplication::clipboard();
+    ASSERT_NE(board, nullptr);
+    board->clear();
+    EXPECT_FALSE(desktop.HasText());
+    EXPECT_FALSE(desktop.HasText());
+    EXPECT_EQ(desktop.SetText(QStringLiteral("copied")), ClipboardError::None);
+    EXPECT_TRUE(desktop.HasText());
+    board->clear();
+    EXPECT_FALSE(desktop.HasText());
+    board->setText(QStringLiteral("from another program"));
+    EXPECT_TRUE(desktop.HasText());
+    auto *picture = new QMimeData;
+    picture->setImageData(QImage(4, 4, QImage::Format_RGB32));
+    board->setMimeData(picture);
+    EXPECT_FALSE(desktop.HasText());
+    EXPECT_EQ(desktop.Clear(), ClipboardError::None);
+    EXPECT_FALSE(desktop.HasText());
+    board->setText(QStringLiteral("again"));
+    QString text;
+    EXPECT_EQ(desktop.GetText(text), ClipboardError::None);
+    EXPECT_EQ(text, u"again");
+    EXPECT_TRUE(desktop.HasText());
 }
 
 } // namespace

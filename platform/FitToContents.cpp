@@ -71,6 +71,31 @@ bool IsTextField(const QLineEdit &edit)
     return !edit.isReadOnly() && !qobject_cast<QAbstractSpinBox *>(edit.parentWidget());
 }
 
+// Makes every layout of the window compute its needs again. A layout keeps the needs it last
+// computed, and those of the layouts nested in it, until its own widget lays out again, which a
+// hidden widget (a tab page not shown yet) never does: a field given a larger minimum inside a
+// row of the page would leave the page, and a fixed-size window sized from it, too narrow
+// until the page is first shown.
+void ForgetLayoutNeeds(QLayout &layout)
+{
+    layout.invalidate();
+    for (int i = 0; i < layout.count(); ++i)
+        if (QLayout *inner = layout.itemAt(i)->layout())
+            ForgetLayoutNeeds(*inner);
+}
+
+void ForgetLayoutNeeds(QWidget &window)
+{
+    QList<QWidget *> widgets = window.findChildren<QWidget *>();
+    widgets.prepend(&window);
+    for (QWidget *widget : widgets) {
+        if (widget->window() != &window || !widget->layout())
+            continue;
+        ForgetLayoutNeeds(*widget->layout());
+        widget->updateGeometry(); // and the layout holding the widget forgets its size
+    }
+}
+
 // Watches one window and applies the rule when it is first shown and after every change of
 // its title or font.
 class ContentFitter final : public QObject
@@ -113,17 +138,23 @@ void ContentFitter::apply()
 {
     if (!m_window)
         return;
+    bool changed = false;
     for (QLineEdit *edit : m_window->findChildren<QLineEdit *>()) {
         if (!IsTextField(*edit))
             continue;
         const int characters =
             edit->maxLength() < TextFieldCharacters ? edit->maxLength() : TextFieldCharacters;
         const int width = TextFieldWidth(*edit, characters);
-        if (QComboBox *combo = ComboOf(*edit))
-            combo->setMinimumWidth(width + ComboChrome(*combo));
-        else
-            edit->setMinimumWidth(width);
+        QComboBox *combo = ComboOf(*edit);
+        QWidget &field = combo ? static_cast<QWidget &>(*combo) : *edit;
+        const int minimum = combo ? width + ComboChrome(*combo) : width;
+        if (field.minimumWidth() != minimum) {
+            field.setMinimumWidth(minimum);
+            changed = true;
+        }
     }
+    if (changed)
+        ForgetLayoutNeeds(*m_window);
     fitTitle();
 }
 

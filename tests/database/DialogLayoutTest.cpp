@@ -117,8 +117,15 @@ TEST_F(DialogLayoutTest, EveryDatabaseDialogShowsItsControlsWholeInBothLanguages
         for (const std::unique_ptr<QDialog> &dialog : dialogs) {
             SCOPED_TRACE(dialog->objectName().toStdString());
             dialog->show();
+            // a fixed-size dialog is shown at once at the size its pages need, not first
+            // narrower and grown when a page not yet shown lays out
+            const QSize first = dialog->size();
+            const bool fixed = dialog->layout()->sizeConstraint() == QLayout::SetFixedSize;
             QApplication::processEvents();
             ForEachPage(*dialog, [&] { ExpectWholeControls(*dialog); });
+            if (fixed) {
+                EXPECT_EQ(dialog->size(), first) << "the dialog changed size once shown";
+            }
             dialog->hide();
         }
     }

@@ -284,6 +284,14 @@ TEST_F(FtpPublish, AServerLostMidFileCountsTheFileAsFailed)
     server.SetUploadLimit(256 * 1024);
     StartServer();
     ASSERT_TRUE(server.WriteFile(QStringLiteral("www/big.htm"), "the good copy"));
+    // the server's copy is the older one, so the page goes without the newer-copy question
+    // whatever second each was written in
+    {
+        QFile copy(server.Root() + QStringLiteral("www/big.htm"));
+        ASSERT_TRUE(copy.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(copy.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                     QFileDevice::FileModificationTime));
+    }
     bool killed = false;
     const FtpPublishSummary summary = Publish([&] {
         if (!killed && QFileInfo(server.Root() + QStringLiteral("www/big.htm.part")).size() > 0) {

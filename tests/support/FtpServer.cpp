@@ -116,7 +116,12 @@ QByteArray FtpServer::ReadFile(const QString &relative) const
 
 bool FtpServer::Start(bool writable, QString *error, const QString &certificate)
 {
-    m_port = FreeLoopbackPort();
+    // The server binds a port of the system's choosing and writes it down once it listens: a
+    // port picked here and freed again could be taken meanwhile by another test's server,
+    // which this test would then talk to.
+    m_port = 0;
+    const QString portFile = m_dir.path() + QStringLiteral("/port");
+    QFile::remove(portFile);
     // the server of "python3 -m pyftpdlib", with a read-only user when asked, and TLS offered
     // with a certificate
     static const char *const script =
@@ -124,7 +129,7 @@ bool FtpServer::Start(bool writable, QString *error, const QString &certificate)
         "from pyftpdlib.authorizers import DummyAuthorizer\n"
         "from pyftpdlib.handlers import FTPHandler, TLS_FTPHandler\n"
         "from pyftpdlib.servers import FTPServer\n"
-        "port, root, user, password, perm, certificate, limit = sys.argv[1:]\n"
+        "portfile, root, user, password, perm, certificate, limit = sys.argv[1:]\n"
         "authorizer = DummyAuthorizer()\n"
         "authorizer.add_user(user, password, root, perm=perm)\n"
         "handler = FTPHandler\n"
@@ -136,10 +141,15 @@ bool FtpServer::Start(bool writable, QString *error, const QString &certificate)
         "    from pyftpdlib.handlers import ThrottledDTPHandler\n"
         "    ThrottledDTPHandler.read_limit = int(limit)\n"
         "    handler.dtp_handler = ThrottledDTPHandler\n"
-        "FTPServer(('127.0.0.1', int(port)), handler).serve_forever()\n";
+        "server = FTPServer(('127.0.0.1', 0), handler)\n"
+        "with open(portfile + '.new', 'w') as f:\n"
+        "    f.write(str(server.socket.getsockname()[1]))\n"
+        "import os\n"
+        "os.rename(portfile + '.new', portfile)\n"
+        "server.serve_forever()\n";
     const QStringList arguments = {QStringLiteral("-c"),
                                    QString::fromLatin1(script),
-                                   QString::number(m_port),
+                                   portFile,
                                    Root(),
                                    QString::fromLatin1(User),
                                    QString::fromLatin1(Password),
@@ -156,7 +166,15 @@ bool FtpServer::Start(bool writable, QString *error, const QString &certificate)
         *error = QStringLiteral("pyftpdlib did not start: ") + m_process.errorString();
         return false;
     }
-    if (WaitUntilServing(m_process, [this] { return Greets(m_port); }))
+    const auto serves = [this, &portFile] {
+        if (m_port == 0) {
+            QFile file(portFile);
+            if (file.open(QIODevice::ReadOnly))
+                m_port = file.readAll().trimmed().toInt();
+        }
+        return m_port != 0 && Greets(m_port);
+    };
+    if (WaitUntilServing(m_process, serves))
         return true;
     QFile log(m_dir.path() + QStringLiteral("/server.log"));
     *error = QStringLiteral("pyftpdlib does not answer: ") +

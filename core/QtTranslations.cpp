@@ -26,9 +26,10 @@ public:
         m_french = language == 1;
         if (m_french && !m_loaded) {
             m_loaded = true;
-            m_frenchTexts.load(QLocale(QLocale::French), QStringLiteral("qtbase"),
-                               QStringLiteral("_"),
-                               QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+            // without Qt's French texts its dialogs stay in English; nothing else depends on it
+            (void)m_frenchTexts.load(QLocale(QLocale::French), QStringLiteral("qtbase"),
+                                     QStringLiteral("_"),
+                                     QLibraryInfo::path(QLibraryInfo::TranslationsPath));
         }
     }
 

@@ -1,0 +1,17 @@
+#pragma once
+
+// What the database reader targets share: a database read whole, as the page generators read
+// it, with the reader's refusals taken as answers.
+#include "database/DatabaseEngine.h"
+
+#include <functional>
+#include <memory>
+
+namespace tav::fuzz {
+
+// Opens the database, then every table: its fields, its records and each value. A
+// db::DatabaseError anywhere is the reader's refusal of a damaged file and ends the walk; a
+// value that breaks the promises of the engine's interface aborts.
+void ReadWhole(const std::function<std::unique_ptr<db::Database>()> &open);
+
+} // namespace tav::fuzz

@@ -5,6 +5,7 @@
 #include "core/ProgramTools.h"
 #include "core/ProgramImages.h"
 #include "database/DatabaseOpeners.h"
+#include "database/WorkbookReader.h"
 #include "documents/DocumentServices.h"
 #include "imagemap/ImageMapEditor.h"
 #include "mainwindow/Previews.h"
@@ -19,6 +20,10 @@
 
 int main(int argc, char **argv)
 {
+    // The program started again to read a workbook apart from the editor: it answers and ends
+    // before anything else runs, and its switch never reaches the command line's rules.
+    if (const int code = tav::db::RunWorkbookReaderSwitch(argc, argv); code >= 0)
+        return code;
     tav::KeepSessionBusFromStarting();
     // the built-in viewer's engine draws with contexts shared with the program's
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
@@ -37,7 +42,8 @@ int main(int argc, char **argv)
     tav::SetProgramArguments(QApplication::arguments().mid(1));
     tav::SetExitProcedures({.UpdateDocumentCountStates = [] { tav::UpdateDocumentCountStates(); },
                             .ReleaseProjects = [] { tav::ReleaseProjects(); }});
-    tav::ProvideProgramTool(QString::fromUtf16(tav::ProjectsTool), [] { tav::ShowProjectExplorer(); });
+    tav::ProvideProgramTool(QString::fromUtf16(tav::ProjectsTool),
+                            [] { tav::ShowProjectExplorer(); });
     tav::ProvidePreviewsOfPaths();
     tav::SetEditorFactory([] {
         auto *editor = new tav::frmTavEditor;

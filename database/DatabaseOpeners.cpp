@@ -24,6 +24,7 @@
 #include "platform/UtilityLibrary.h"
 
 #include <QCoreApplication>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPointer>
@@ -70,6 +71,63 @@ QString ChooseFile(const QString &initDir, const QString &title, const QString &
     return StripQuotes(dialog.FileName);
 }
 
+// The user's own ODBC values (they are settings, saved at exit) while a definition whose
+// password this account cannot read is built; given back when the opening ends.
+struct OwnOdbcValues
+{
+    QString source, database, user, password;
+    std::optional<QString> keyringPassword;
+    qint32 loginTimeout = 0, queryTimeout = 0;
+};
+
+std::optional<OwnOdbcValues> &SetAsideOdbcValues()
+{
+    static std::optional<OwnOdbcValues> values;
+    return values;
+}
+
+void GiveBackOdbcValues()
+{
+    std::optional<OwnOdbcValues> &own = SetAsideOdbcValues();
+    if (!own)
+        return;
+    GeneralSettings &s = App().settings;
+    s.gODBCDatasource = own->source;
+    s.gODBCDatabase = own->database;
+    s.gODBCUserName = own->user;
+    s.gODBCPassword = own->password;
+    s.keyringODBCPassword = own->keyringPassword;
+    s.gLoginTimeout = own->loginTimeout;
+    s.gQueryTimeout = own->queryTimeout;
+    own.reset();
+}
+
+// A definition's password that this account cannot read (another user sealed it) is unknown:
+// it is asked for this build only. It is neither an empty password nor a change of the
+// user's own: the user's ODBC values are set aside and given back afterwards, so the keyring
+// and the settings stay as they were. Cancelled: nothing is built.
+void SetOdbcValuesAside()
+{
+    const GeneralSettings &s = App().settings;
+    if (!SetAsideOdbcValues())
+        SetAsideOdbcValues() =
+            OwnOdbcValues{s.gODBCDatasource,     s.gODBCDatabase, s.gODBCUserName, s.gODBCPassword,
+                          s.keyringODBCPassword, s.gLoginTimeout, s.gQueryTimeout};
+}
+
+QString AskDefinitionPassword(const QString &source, const QString &user)
+{
+    QInputDialog box(Owner());
+    box.setObjectName(QStringLiteral("DefinitionPassword"));
+    box.setWindowTitle(ApplicationTitle());
+    box.setLabelText(Texts().Text(u"DbDefinitionPasswordText", {user, source}));
+    box.setTextEchoMode(QLineEdit::Password);
+    box.setTextValue(QString());
+    if (box.exec() != QDialog::Accepted)
+        throw OpenFailure{kDialogCancelled, {}};
+    return box.textValue();
+}
+
 // Reads the database of a definition file into the connection. False when it names none
 // (after its message). A connect text that is not one of the kinds' own is refused.
 bool ReadDefinition(const QString &defaultConnect)
@@ -90,11 +148,15 @@ bool ReadDefinition(const QString &defaultConnect)
         throw OpenFailure{db::err::InvalidName, {}};
     if (IsOdbcKind()) {
         const QString odbc = QStringLiteral("Odbc");
+        const std::optional<QString> password =
+            UnprotectSecret(StripQuotes(definition.value(odbc, QStringLiteral("ODBCPassword"))));
+        if (!password)
+            SetOdbcValuesAside(); // before the definition's values take their place
         s.gODBCDatasource = StripQuotes(definition.value(odbc, QStringLiteral("ODBCDatasource")));
         s.gODBCDatabase = StripQuotes(definition.value(odbc, QStringLiteral("ODBCDatabase")));
         s.gODBCUserName = StripQuotes(definition.value(odbc, QStringLiteral("ODBCUserName")));
         s.gODBCPassword =
-            UnprotectSecret(StripQuotes(definition.value(odbc, QStringLiteral("ODBCPassword"))));
+            password ? *password : AskDefinitionPassword(s.gODBCDatasource, s.gODBCUserName);
         s.gLoginTimeout = StripQuotes(definition.value(odbc, QStringLiteral("LoginTimeout"),
                                                        QStringLiteral("20")))
                               .toInt();
@@ -296,14 +358,16 @@ void HandleOpenFailure(DatabaseTool tool, int number, const QString &description
 
 bool OpenDatabaseForTool(DatabaseTool tool, OpenerCall call)
 {
+    bool opened = false;
     try {
-        return Open(tool, call);
+        opened = Open(tool, call);
     } catch (const OpenFailure &f) {
         HandleOpenFailure(tool, f.number, f.description);
     } catch (const db::DatabaseError &e) {
         HandleOpenFailure(tool, e.Number(), e.Description());
     }
-    return false;
+    GiveBackOdbcValues();
+    return opened;
 }
 
 bool OpenDatabaseForTablePages(OpenerCall call)

@@ -108,6 +108,11 @@ void FillDatabaseTablesList(QTreeWidget &list, db::Database &database)
                                       vbCritical);
                 continue;
             }
+            if (e.Number() == db::err::NotADatabase) // a damaged table file: said, and listed
+                Utility().ShowMessage(ApplicationTitle(),
+                                      table.Name + QStringLiteral(".\n") +
+                                          Texts().Text(u"DbDamagedText"),
+                                      vbExclamation);
             // another failure: the row stays, with the counts that could be read
         }
         auto *row = new QTreeWidgetItem(&list, {table.Name, fields});

@@ -132,6 +132,21 @@ quint32 MemoBlock(const DbfField &f, const char *data)
     return QString::fromLatin1(data, f.length).trimmed().toUInt();
 }
 
+// The bytes a field of a binary type holds; a field declared shorter is damaged.
+int BinaryLength(char type)
+{
+    switch (type) {
+    case 'I':
+        return 4;
+    case 'B':
+    case 'Y':
+        return 8;
+    default:
+        return 0;
+    }
+}
+
+// The field's value; its length covers what its type reads (ReadDbf refuses it otherwise).
 QVariant Decode(const DbfField &f, const char *data, const MemoFile &memo)
 {
     const QByteArray raw(data, f.length);
@@ -195,6 +210,8 @@ DbfTable ReadDbf(const QString &path)
         offset += f.length;
         f.field.Type = TypeCode(f.type, f.decimals, f.length);
         f.field.Size = f.length;
+        if (f.length < BinaryLength(f.type))
+            throw damaged();
         table.fields << f;
     }
     if (table.fields.isEmpty() || offset > recordLength)

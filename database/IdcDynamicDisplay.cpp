@@ -52,6 +52,8 @@ bool WriteIdcDynamicDisplayFiles(const IdcBuild &build)
 
 bool BuildIdcFiles(const IdcBuild &build, frmTavDocument *frontPage)
 {
+    if (!IdcFilesCanHoldNames(build))
+        return false;
     switch (build.Kind) {
     case 0:
         return WriteIdcDynamicDisplayFiles(build);

@@ -22,6 +22,8 @@
 #include <QDate>
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace tav {
 
 namespace {
@@ -347,6 +349,73 @@ bool WriteIdcSet(const IdcBuild &build, const QStringList &templateLines,
     }
     ShowIdcClosingMessage(build, written, all);
     return all;
+}
+
+namespace {
+
+bool IsLineBreaking(QChar c)
+{
+    return c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
+           c == QChar::ParagraphSeparator;
+}
+
+// The name as a message shows it: its control characters written out, so that they show.
+QString VisibleName(const QString &name)
+{
+    QString shown;
+    for (const QChar c : name) {
+        switch (c.unicode()) {
+        case u'\n':
+            shown += QStringLiteral("\\n");
+            break;
+        case u'\r':
+            shown += QStringLiteral("\\r");
+            break;
+        case u'\t':
+            shown += QStringLiteral("\\t");
+            break;
+        default:
+            if (IsLineBreaking(c))
+                shown += QStringLiteral("\\u") +
+                         QString::number(c.unicode(), 16).rightJustified(4, u'0');
+            else
+                shown += c;
+        }
+    }
+    return shown;
+}
+
+} // namespace
+
+std::optional<QString> IdcNameTheFilesCannotHold(const IdcBuild &build)
+{
+    const auto breaks = [](const QString &name) {
+        return std::any_of(name.cbegin(), name.cend(), IsLineBreaking);
+    };
+    for (const QList<IdcField> *fields : {&build.Fields, &build.SearchFields}) {
+        for (const IdcField &field : *fields) {
+            if (breaks(field.Name) || field.Name.contains(u'%'))
+                return field.Name;
+        }
+    }
+    for (const QString *name : {&build.TableName, &build.Datasource, &build.UserName}) {
+        if (breaks(*name))
+            return *name;
+    }
+    if (breaks(build.Password))
+        return QStringLiteral("*****"); // the password is never shown
+    return std::nullopt;
+}
+
+bool IdcFilesCanHoldNames(const IdcBuild &build)
+{
+    const std::optional<QString> refused = IdcNameTheFilesCannotHold(build);
+    if (!refused)
+        return true;
+    Utility().ShowMessage(ApplicationTitle(),
+                          Texts().Text(u"IdcNameRefusedText", {VisibleName(*refused)}),
+                          vbExclamation);
+    return false;
 }
 
 void ShowIdcClosingMessage(const IdcBuild &build, const QStringList &written, bool allWritten)

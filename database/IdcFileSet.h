@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace tav {
 
@@ -109,6 +110,12 @@ bool WriteIdcSearchFiles(const IdcBuild &build, frmTavDocument *frontPage);
 bool WriteIdcInsertFiles(const IdcBuild &build, frmTavDocument *frontPage);
 // Runs the writer of build.Kind; any other kind writes nothing.
 bool BuildIdcFiles(const IdcBuild &build, frmTavDocument *frontPage);
+// Each line of the files holds one value: a name with a line break or another control
+// character (or, for a field, a "%", which ends its parameter reference) would split its line
+// or add one of its own. The first such name, else empty.
+std::optional<QString> IdcNameTheFilesCannotHold(const IdcBuild &build);
+// False, after a message naming it, when a name cannot be written; BuildIdcFiles asks first.
+bool IdcFilesCanHoldNames(const IdcBuild &build);
 
 // The lines of each kind's files, for the writers and their tests.
 QStringList IdcDynamicDisplayTemplate(const IdcBuild &build);

@@ -149,25 +149,25 @@ QString ProtectSecret(const QString &secret)
     return QString::fromLatin1(kProtectedPrefix + sealed.toBase64());
 }
 
-QString UnprotectSecret(const QString &stored)
+std::optional<QString> UnprotectSecret(const QString &stored)
 {
     if (!stored.startsWith(QLatin1String(kProtectedPrefix)))
         return stored;
     if (!SodiumReady())
-        return {};
+        return std::nullopt;
     const QByteArray sealed =
         QByteArray::fromBase64(stored.mid(kProtectedPrefix.size()).toLatin1());
     const QByteArray key = UserKey(false);
     const qsizetype overhead = crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES;
     if (key.isEmpty() || sealed.size() < overhead)
-        return {};
+        return std::nullopt;
     QByteArray plain(sealed.size() - overhead, '\0');
     const auto *nonce = reinterpret_cast<const unsigned char *>(sealed.constData());
     if (crypto_secretbox_open_easy(reinterpret_cast<unsigned char *>(plain.data()),
                                    nonce + crypto_secretbox_NONCEBYTES,
                                    quint64(sealed.size() - crypto_secretbox_NONCEBYTES), nonce,
                                    reinterpret_cast<const unsigned char *>(key.constData())) != 0)
-        return {}; // another user's or a damaged value
+        return std::nullopt; // another user's or a damaged value
     return QString::fromUtf8(plain);
 }
 
@@ -365,11 +365,13 @@ bool CheckTableDefinition()
         c.gRecordset = c.gDatabase->OpenRecordset(table);
     } catch (const db::DatabaseError &e) {
         const bool locked = e.Number() == db::err::TableExclusive;
-        Utility().ShowMessage(
-            ApplicationTitle(),
-            table + QStringLiteral(".\n") +
-                Texts().Text(locked ? u"DbTableLockedText" : u"DbTableNotFoundText"),
-            locked ? vbExclamation : vbCritical);
+        const bool damaged = e.Number() == db::err::NotADatabase;
+        Utility().ShowMessage(ApplicationTitle(),
+                              table + QStringLiteral(".\n") +
+                                  Texts().Text(locked    ? u"DbTableLockedText"
+                                               : damaged ? u"DbDamagedText"
+                                                         : u"DbTableNotFoundText"),
+                              locked || damaged ? vbExclamation : vbCritical);
         return fail(false);
     }
     QStringList &fields = DefinitionFieldList();

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace tav {
 
 class frmDbcDataBase;
@@ -76,8 +78,9 @@ bool BuildPageFromDefinition();
 
 // The ODBC password as the definition keeps it: protected for the current user, so that only
 // this user's account reads it back. A value without the protected form's prefix is taken as
-// the password itself.
+// the password itself; a protected value that this account cannot turn back (another user's,
+// or damaged) gives no password at all: the password is unknown, which is not an empty one.
 QString ProtectSecret(const QString &secret);
-QString UnprotectSecret(const QString &stored);
+std::optional<QString> UnprotectSecret(const QString &stored);
 
 } // namespace tav

@@ -551,7 +551,8 @@ void ShowIdcDialog(QWidget *owner)
     while (dialog.exec() == frmDisDataBase::BuildRequested) {
         // whatever fails here is told, and the dialog comes back
         BuildShowingErrors([&dialog] {
-            if (PrepareEmptyDocument())
+            // a name the files cannot hold is refused before a front page is made
+            if (IdcFilesCanHoldNames(dialog.GatherBuild()) && PrepareEmptyDocument())
                 BuildIdcFiles(dialog.GatherBuild(), ActiveDocument());
         });
     }

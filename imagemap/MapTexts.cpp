@@ -8,9 +8,19 @@ static const QString kCrLf = QStringLiteral("\r\n");
 
 QString MapFileUrl(const QString &url)
 {
-    QString written = url;
-    written.replace(u' ', QStringLiteral("%20"));
-    written.replace(u'\t', QStringLiteral("%09"));
+    // A server reads a map line by line and cuts a line at blanks: a blank or any control
+    // character (line breaks, tab, vertical tab, form feed, the C1 controls) would cut the URL
+    // or start a line of its own. Each goes as its UTF-8 bytes percent-encoded.
+    QString written;
+    written.reserve(url.size());
+    for (const QChar c : url) {
+        if (c != u' ' && c.category() != QChar::Other_Control) {
+            written += c;
+            continue;
+        }
+        for (const char byte : QString(c).toUtf8())
+            written += u'%' + QString::number(quint8(byte), 16).rightJustified(2, u'0').toUpper();
+    }
     return written;
 }
 

@@ -57,7 +57,7 @@ private:
     QString m_polyCern, m_polyNcsa, m_polyHtml;
 };
 
-// The URL as a map file writes it: blanks percent-encoded.
+// The URL as a map file writes it: blanks and control characters percent-encoded.
 QString MapFileUrl(const QString &url);
 // The comment as the lines of a map file: every line starts with "#"; an empty comment gives an
 // empty line. Ends with CR LF.

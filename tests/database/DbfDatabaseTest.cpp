@@ -2,8 +2,14 @@
 
 #include "database/DatabaseEngine.h"
 #include "database/DatabaseKinds.h"
+#include "database/DatabaseRows.h"
+
+#include "platform/Platform.h"
+#include "platform/TextProvider.h"
 
 #include <QDate>
+#include <QFile>
+#include <QTreeWidget>
 #include <QtEndian>
 
 namespace tav::test {
@@ -123,6 +129,54 @@ TEST_F(DbfDatabaseTest, ReadsValuesInIndexOrder)
     } catch (const DatabaseError &e) {
         EXPECT_EQ(e.Number(), err::ObjectNotFound);
     }
+}
+
+// A binary field declared shorter than its type needs: the table is damaged, never read past
+// its record.
+TEST_F(DbfDatabaseTest, AFieldShorterThanItsTypeMakesTheTableDamaged)
+{
+    QFile fixture(QStringLiteral(QT_TESTCASE_SOURCEDIR "/fixtures/short-field.dbf"));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    WriteFile(QStringLiteral("short/short-field.dbf"), fixture.readAll());
+    const struct
+    {
+        char type;
+        int length;
+        bool damaged;
+    } cases[] = {{'I', 2, true},  {'I', 4, false}, {'B', 4, true},
+                 {'B', 8, false}, {'Y', 7, true},  {'Y', 8, false}};
+    for (const auto &c : cases) {
+        const QByteArray value(c.length, '\x01');
+        WriteFile(QStringLiteral("short/t%1%2.dbf").arg(QLatin1Char(c.type)).arg(c.length),
+                  Dbf({{"V", c.type, c.length, 0}}, {QByteArray(" ") + value}));
+    }
+    std::unique_ptr<Database> db =
+        OpenDatabase(HomePath(QStringLiteral("short")), false, false, ConnectText(KindId::dBaseIV));
+    const auto opens = [&](const QString &table) {
+        try {
+            db->OpenRecordset(table);
+            return true;
+        } catch (const DatabaseError &e) {
+            EXPECT_EQ(e.Number(), err::NotADatabase) << table.toStdString();
+            return false;
+        }
+    };
+    EXPECT_FALSE(opens(QStringLiteral("short-field")));
+    for (const auto &c : cases) {
+        const QString table = QStringLiteral("t%1%2").arg(QLatin1Char(c.type)).arg(c.length);
+        EXPECT_EQ(opens(table), !c.damaged) << table.toStdString();
+    }
+
+    // the table list says which table is damaged and lists it without its counts
+    QTreeWidget list;
+    FillDatabaseTablesList(list, *db);
+    ASSERT_FALSE(utility->messages.isEmpty());
+    EXPECT_EQ(utility->messages.first().text,
+              QStringLiteral("short-field.\n") + Texts().Text(u"DbDamagedText"));
+    const QList<QTreeWidgetItem *> rows =
+        list.findItems(QStringLiteral("short-field"), Qt::MatchExactly);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_TRUE(rows.first()->text(1).isEmpty());
 }
 
 // A memo field holds a block number of the memo file beside the table, in the three layouts the

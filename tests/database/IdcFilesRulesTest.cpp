@@ -6,6 +6,10 @@
 #include "documents/TextBox.h"
 #include "documents/frmTavDocument.h"
 
+#include <QFile>
+
+#include <functional>
+
 namespace tav::test {
 namespace {
 
@@ -54,6 +58,76 @@ TEST_F(IdcFilesRulesTest, NamesWithQuotesAreDoubledInTheQueryFiles)
     // one field: no separator anywhere
     EXPECT_TRUE(insert.contains(u"DefaultParameters: a\"b=% %"));
     EXPECT_TRUE(insert.contains(u"+VALUES ('%a\"b%');"));
+}
+
+// One value per line: a name holding a line break or another control character would split
+// its line or add one of its own ("Password: ..."), and a field name holding "%" would end its
+// parameter reference. Such a name is refused by name, in the interface's language, and no
+// file of the set is written.
+TEST_F(IdcFilesRulesTest, ANameTheFilesCannotHoldIsRefusedByNameBeforeAnyFileIsWritten)
+{
+    const IdcBuild clean = build;
+    const struct
+    {
+        const char *what;
+        std::function<void(IdcBuild &)> set;
+        const char16_t *shown; // how the message shows the name
+    } cases[] = {
+        {"a field named with a line feed",
+         [](IdcBuild &b) { b.Fields[0].Name = QStringLiteral("line\nfeed"); }, u"line\\nfeed"},
+        {"a field that adds a line",
+         [](IdcBuild &b) { b.Fields[0].Name = QStringLiteral("x\r\nPassword: y"); },
+         u"x\\r\\nPassword: y"},
+        {"a field with a percent sign",
+         [](IdcBuild &b) { b.Fields[0].Name = QStringLiteral("a%b"); }, u"a%b"},
+        {"a search field with a form feed",
+         [](IdcBuild &b) {
+             b.Kind = 1;
+             b.SearchFields = {b.Fields[0]};
+             b.SearchFields[0].Name = QStringLiteral("s\fx");
+         },
+         u"s\\u000cx"},
+        {"a table with a vertical tab", [](IdcBuild &b) { b.TableName = QStringLiteral("t\vx"); },
+         u"t\\u000bx"},
+        {"a user with a line break",
+         [](IdcBuild &b) {
+             b.UserName = QStringLiteral("web\nSQLStatement:");
+             b.Password = QStringLiteral("pw");
+         },
+         u"web\\nSQLStatement:"},
+        {"a password with a line break",
+         [](IdcBuild &b) {
+             b.UserName = QStringLiteral("web");
+             b.Password = QStringLiteral("p\nw");
+         },
+         u"*****"},
+    };
+    for (const int language : {1, 2}) {
+        Texts().setLanguage(language);
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.what);
+            for (const int kind : {0, 1, 2}) {
+                build = clean;
+                build.Kind = kind;
+                c.set(build);
+                QFile::remove(build.Files.myIISHtxFile);
+                QFile::remove(build.Files.myIISIdcFile);
+                utility->messages.clear();
+                EXPECT_FALSE(BuildIdcFiles(build, nullptr));
+                ASSERT_EQ(utility->messages.size(), 1);
+                EXPECT_EQ(utility->messages[0].text,
+                          Texts().Text(u"IdcNameRefusedText", {QString::fromUtf16(c.shown)}));
+                EXPECT_FALSE(QFile::exists(build.Files.myIISHtxFile));
+                EXPECT_FALSE(QFile::exists(build.Files.myIISIdcFile));
+            }
+        }
+    }
+    Texts().setLanguage(2);
+
+    // a plain name is written, blanks and quotes included
+    build = clean;
+    build.Fields[0].Name = QStringLiteral("first \"name\"");
+    EXPECT_FALSE(IdcNameTheFilesCannotHold(build));
 }
 
 TEST_F(IdcFilesRulesTest, DefaultValuesKeepTheirQuotesInsideTheValueAttribute)

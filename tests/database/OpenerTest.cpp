@@ -8,10 +8,13 @@
 
 #include "core/AppState.h"
 #include "core/IniFile.h"
+#include "core/Keyring.h"
+#include "core/Settings.h"
 #include "platform/Platform.h"
 #include "platform/TextProvider.h"
 #include "tests/support/ModalDriver.h"
 
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QLabel>
 #include <QPushButton>
@@ -246,6 +249,74 @@ TEST_F(OpenerTest, AnOdbcDefinitionWithAnUnregisteredSourceOffersToRegisterIt)
     EXPECT_EQ(LastMessage(), Texts().Text(u"DbOdbcNotRegisteredText"));
     EXPECT_EQ(utility->beeps, 1);
     EXPECT_FALSE(App().commandLine.gDefinitionMode);
+}
+
+// A colleague's definition holds a password sealed with the colleague's key: here it is unknown.
+// It is asked for this build only; the user's own ODBC values and the keyring's password stay
+// as they were, also once the settings are written at exit.
+TEST_F(OpenerTest, APasswordThatCannotBeUnsealedIsAskedAndTheUsersOwnIsKept)
+{
+    const QString secret = QString::fromUtf16(ODBCPasswordSecret);
+    auto owned = std::make_unique<MemoryKeyring>();
+    MemoryKeyring *keyring = owned.get();
+    keyring->secrets.insert(secret, QStringLiteral("mine"));
+    SetKeyring(std::move(owned));
+    GeneralSettings &s = App().settings;
+    s.gODBCDatasource = QStringLiteral("MySource");
+    s.gODBCDatabase = QStringLiteral("mydb");
+    s.gODBCUserName = QStringLiteral("me");
+    s.gODBCPassword = QStringLiteral("mine");
+    s.keyringODBCPassword = QStringLiteral("mine");
+
+    // sealed under a key this account does not have
+    QByteArray sealed(72, '\0');
+    for (int i = 0; i < sealed.size(); ++i)
+        sealed[i] = char(i * 37 + 11);
+    const QString colleague = WriteFile(
+        QStringLiteral("colleague.tdc"),
+        "[Database]\r\nName=Theirs\r\nTable=t\r\nConnect=ODBC;\r\n[Fields]\r\nCount=1\r\n"
+        "Field1=a\r\n[Odbc]\r\nODBCDatabase=theirdb\r\nODBCDatasource=Theirs\r\n"
+        "ODBCUserName=them\r\nODBCPassword=prot1:" +
+            sealed.toBase64() + "\r\nLoginTimeout=20\r\nQueryTimeout=5\r\n");
+
+    for (const bool answer : {false, true}) {
+        SCOPED_TRACE(answer ? "typed" : "cancelled");
+        utility->messages.clear();
+        QString asked;
+        OnNextModal<QInputDialog>([&](QInputDialog &box) {
+            asked = box.labelText();
+            EXPECT_EQ(box.textEchoMode(), QLineEdit::Password);
+            if (!answer) {
+                box.reject();
+                return;
+            }
+            box.setTextValue(QStringLiteral("typed"));
+            box.accept();
+            // the source is not registered here: its driver is not asked for
+            OnNextModal<QInputDialog>([](QInputDialog &driver) { driver.reject(); });
+        });
+        App().commandLine.gDefinitionMode = true;
+        App().commandLine.gDefinitionFile = colleague;
+        EXPECT_FALSE(OpenDatabaseForTablePages({true, true, false}));
+        EXPECT_EQ(asked, Texts().Text(u"DbDefinitionPasswordText",
+                                      {QStringLiteral("them"), QStringLiteral("Theirs")}));
+        if (answer) {
+            // the typed password, not an empty one, went to the source
+            EXPECT_TRUE(Connection().gConnectString.contains(u"UID=them;PWD=typed"))
+                << Connection().gConnectString.toStdString();
+        } else {
+            EXPECT_TRUE(utility->messages.isEmpty()) << "a cancelled question is no failure";
+        }
+        EXPECT_EQ(s.gODBCDatasource, u"MySource");
+        EXPECT_EQ(s.gODBCDatabase, u"mydb");
+        EXPECT_EQ(s.gODBCUserName, u"me");
+        EXPECT_EQ(s.gODBCPassword, u"mine");
+        EXPECT_FALSE(App().commandLine.gDefinitionMode);
+    }
+    SaveSettings();
+    EXPECT_EQ(keyring->secrets.value(secret), u"mine");
+    EXPECT_EQ(keyring->secrets.size(), 1);
+    SetKeyring(nullptr);
 }
 
 } // namespace

@@ -167,12 +167,13 @@ TEST_F(TableDefinitionTest, AnOdbcDefinitionKeepsThePasswordProtectedForTheUser)
     EXPECT_EQ(lines.mid(5), QStringList({QStringLiteral("LoginTimeout=30"),
                                          QStringLiteral("QueryTimeout=7"), QString()}));
     EXPECT_EQ(UnprotectSecret(stored), s.gODBCPassword);
-    // a value without the protected form is the password itself; a damaged one gives nothing
+    // a value without the protected form is the password itself; a damaged one is unknown
     EXPECT_EQ(UnprotectSecret(QStringLiteral("plain")), u"plain");
     QByteArray sealed = QByteArray::fromBase64(stored.mid(6).toLatin1());
     sealed[sealed.size() / 2] = char(sealed[sealed.size() / 2] ^ 0x20);
     const QString damaged = QStringLiteral("prot1:") + QString::fromLatin1(sealed.toBase64());
-    EXPECT_TRUE(UnprotectSecret(damaged).isEmpty());
+    EXPECT_FALSE(UnprotectSecret(damaged));
+    EXPECT_EQ(UnprotectSecret({}), u"") << "an empty value is an empty password";
     EXPECT_TRUE(ProtectSecret({}).isEmpty());
 }
 

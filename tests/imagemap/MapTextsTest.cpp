@@ -96,6 +96,39 @@ TEST(MapTexts, CommentsQuotesAndBlanksAreWrittenSafely)
         << map.Text(SyntaxHtml).toStdString();
 }
 
+// A server reads a map line by line and splits a line at white space: no URL may bring a
+// control character into the file, whatever the kind.
+TEST(MapTexts, EveryControlCharacterOfAUrlIsPercentEncoded)
+{
+    const struct
+    {
+        QString url;
+        const char16_t *written;
+    } cases[] = {
+        {QStringLiteral("a\vb.htm"), u"a%0Bb.htm"},
+        {QStringLiteral("a\fb.htm"), u"a%0Cb.htm"},
+        {QStringLiteral("a\tb c.htm"), u"a%09b%20c.htm"},
+        {QStringLiteral("a\r\nrect (0,0) (9,9) evil.htm"),
+         u"a%0D%0Arect%20(0,0)%20(9,9)%20evil.htm"},
+        {QString(QChar(0)) + QStringLiteral("x") + QChar(0x1f) + QChar(0x7f), u"%00x%1F%7F"},
+        {QStringLiteral("n") + QChar(0x85) + QStringLiteral("é.htm"), u"n%C2%85é.htm"},
+        {QStringLiteral("plain/page.htm?a=1#top"), u"plain/page.htm?a=1#top"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(MapFileUrl(c.url), QString::fromUtf16(c.written)) << c.url.toStdString();
+
+    MapTexts map;
+    map.Start(QStringLiteral("home\f.htm"), kEnglish);
+    map.AddRectangle(0, 0, 5, 5, QStringLiteral("a\vb.htm"), {});
+    map.AddCircle(9, 9, 3, 12, 9, QStringLiteral("c\x1c.htm"), {});
+    for (const MapSyntax syntax : {SyntaxCern, SyntaxNcsa}) {
+        const QString text = map.Text(syntax);
+        for (const QChar c : text)
+            EXPECT_TRUE(c == u'\r' || c == u'\n' || c.category() != QChar::Other_Control)
+                << int(c.unicode());
+    }
+}
+
 TEST(MapTexts, AnEmptyDefaultWritesNoDefaultLineAndClearEmptiesAll)
 {
     MapTexts map;

@@ -28,6 +28,9 @@ QStringList ChildArguments(const char *name)
 
 QByteArray ChildProcessName(int argc, char **argv)
 {
+    // a switch of the program's own that this executable answers as the program does
+    if (argc > 1 && QByteArray(argv[1]).startsWith("--") && Registry().contains(argv[1]))
+        return QByteArray(argv[1]);
     for (int i = 1; i < argc; ++i) {
         const QByteArray argument(argv[i]);
         if (argument.startsWith(kOption))

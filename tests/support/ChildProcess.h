@@ -10,8 +10,10 @@ namespace tav::test {
 // Helper processes that a test starts from its own executable (a writer to kill, a program on
 // a bus of its own). They are not tests: the test runner neither lists, runs nor counts them.
 // Declare one with TAV_CHILD_PROCESS(Name) { ...; return exitCode; } and start it with
-// ChildArguments("Name"). The helper runs before any application object exists: it makes the
-// one it needs from argc and argv.
+// ChildArguments("Name"). A registration whose name is a switch ("--switch") answers the
+// program's own hidden switch when it comes first, so that code which starts the program again
+// (QCoreApplication::applicationFilePath()) reaches the test executable. The helper runs before any
+// application object exists: it makes the one it needs from argc and argv.
 using ChildMain = int (*)(int &argc, char **argv);
 
 struct ChildProcessRegistration

@@ -25,6 +25,8 @@ public:
         return m_user.contains(section, key) ? m_user.value(section, key)
                                              : m_system.value(section, key, defaultValue);
     }
+    // The sections of both files, the user's first.
+    QStringList sections() const { return m_user.sections() + m_system.sections(); }
 
 private:
     const IniFile &m_user;

@@ -198,10 +198,12 @@ TableInput frmWizTable::input() const
 
 // ---- Frames ---------------------------------------------------------------------------------
 
-frmWizFrames::frmWizFrames(QWidget *parent, int language, const QStringList &addresses)
+frmWizFrames::frmWizFrames(QWidget *parent, int language, const QStringList &addresses,
+                           const QString &ownPage)
     : QDialog(parent), Layout(new QComboBox(this)), Frames(new QTableWidget(this)),
       FrameBorders(new QCheckBox(this)), NoFramesText(new QPlainTextEdit(this)),
-      cmdOk(new QPushButton(this)), cmdCancel(new QPushButton(this)), Addresses(addresses)
+      cmdOk(new QPushButton(this)), cmdCancel(new QPushButton(this)), Addresses(addresses),
+      OwnPage(ownPage)
 {
     setObjectName(QStringLiteral("frmWizFrames"));
     setWindowTitle(Tr(language, "Assistant Cadres", "Frames Maker"));
@@ -245,7 +247,9 @@ void frmWizFrames::fillFrames()
     QStringList defaults;
     for (int r = 0; r < count; ++r) {
         const QString name = names.value(r, QStringLiteral("frame%1").arg(r + 1));
-        const QString source = Addresses.value(r, name + QStringLiteral(".htm"));
+        QString source = Addresses.value(r, name + QStringLiteral(".htm"));
+        if (!OwnPage.isEmpty() && source.compare(OwnPage, Qt::CaseInsensitive) == 0)
+            source.clear();
         defaults << name << source;
         // a name or a source the user has not changed follows the layout
         for (const int column : {0, 1}) {

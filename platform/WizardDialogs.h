@@ -67,8 +67,10 @@ class frmWizFrames final : public QDialog
 {
     Q_OBJECT
 public:
-    // addresses: the pages offered as sources.
-    frmWizFrames(QWidget *parent, int language, const QStringList &addresses);
+    // addresses: the pages offered as sources; ownPage: the address of the page being written,
+    // never a frame's default source (the frame set would show itself without end).
+    frmWizFrames(QWidget *parent, int language, const QStringList &addresses,
+                 const QString &ownPage = {});
 
     QComboBox *const Layout;    // the layouts of the catalogue
     QTableWidget *const Frames; // name, source, scrolling, no resize; follows Layout
@@ -78,6 +80,7 @@ public:
     QPushButton *const cmdCancel;
     bool HitOk = false;
     const QStringList Addresses;
+    const QString OwnPage;
 
     FramesInput input() const;
 

@@ -175,22 +175,29 @@ void WizardEngine::RunFrames(QPlainTextEdit *box, const FramesWizardArgs &args,
     if (!box)
         return;
     QStringList addresses;
-    // in a project, its pages are offered first, as the page refers to them
+    QString ownPage;
+    // in a project, its pages are offered first, as the page refers to them; the page being
+    // written is never one of them
     if (place && !place->projectFolder.isEmpty()) {
         const QDir folder(place->projectFolder);
-        const QString base = place->documentPath.startsWith(QStringLiteral("WebPage")) ||
-                                     !QFileInfo(place->documentPath).isAbsolute()
-                                 ? place->projectFolder
-                                 : place->documentPath;
+        const bool saved = !place->documentPath.startsWith(QStringLiteral("WebPage")) &&
+                           QFileInfo(place->documentPath).isAbsolute();
+        const QString base = saved ? place->documentPath : place->projectFolder;
+        if (saved)
+            ownPage = QFileInfo(place->documentPath).fileName();
+        const QString own = saved ? QFileInfo(place->documentPath).absoluteFilePath() : QString();
         for (const QFileInfo &page : folder.entryInfoList(
-                 {QStringLiteral("*.htm"), QStringLiteral("*.html")}, QDir::Files, QDir::Name))
-            addresses << UZUrlBdr::RelativeUrl(base, page.absoluteFilePath());
+                 {QStringLiteral("*.htm"), QStringLiteral("*.html")}, QDir::Files, QDir::Name)) {
+            if (page.absoluteFilePath() != own)
+                addresses << UZUrlBdr::RelativeUrl(base, page.absoluteFilePath());
+        }
     }
     for (const QString &address : OfferedAddresses(args.links)) {
-        if (!address.startsWith(u'#') && !addresses.contains(address))
+        if (!address.startsWith(u'#') && !addresses.contains(address) &&
+            (ownPage.isEmpty() || address.compare(ownPage, Qt::CaseInsensitive) != 0))
             addresses << address;
     }
-    frmWizFrames dialog(box->window(), m_language, addresses);
+    frmWizFrames dialog(box->window(), m_language, addresses, ownPage);
     if (!Answered(dialog, m_fontName))
         return;
     // an empty page becomes a frame set document of its own; elsewhere the sets go at the caret

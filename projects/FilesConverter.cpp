@@ -137,7 +137,8 @@ void FilesConverter::VerifyFormat(const QString &LocalFolder, qint16 Platform)
         files = FilesToConvert(site, Platform);
     }
     if (files.isEmpty()) {
-        ShowMessage(Text(u"PubConverterNothing", {server}), vbInformation);
+        if (!QuietWhenNothing)
+            ShowMessage(Text(u"PubConverterNothing", {server}), vbInformation);
         return;
     }
     frmFilesFormat dialog(Language(), OwnerWindow());

@@ -15,8 +15,12 @@ namespace tav {
 class FilesConverter final : public PublishingTool
 {
     Q_OBJECT
+    Q_PROPERTY(bool QuietWhenNothing MEMBER QuietWhenNothing)
 public:
     using PublishingTool::PublishingTool;
+
+    // No message when every file already has the server's line ends.
+    bool QuietWhenNothing = false;
 
     // Platform: 1 Windows (CR LF), 2 Unix (LF), 3 Macintosh (CR); another value counts as 1.
     Q_INVOKABLE void VerifyFormat(const QString &LocalFolder, qint16 Platform);

@@ -352,17 +352,76 @@ bool FtpClient::Download(const QString &path, QIODevice &into)
     return Perform(UrlOf(path, false));
 }
 
+QByteArray FtpClient::CommandPath(const QString &path) const
+{
+    QString full = m_site.folder;
+    if (!path.isEmpty())
+        full += (full.isEmpty() ? QString() : QStringLiteral("/")) + path;
+    return full.toUtf8();
+}
+
+bool FtpClient::Send(const QString &path, QIODevice &from, const QList<QByteArray> &after)
+{
+    if (!from.isSequential() && !from.seek(0)) {
+        m_handle->error[0] = 0;
+        Fail(ErrorLocalFile);
+        return false;
+    }
+    curl_slist *commands = nullptr;
+    for (const QByteArray &command : after)
+        commands = curl_slist_append(commands, command.constData());
+    m_handle->device = &from;
+    curl_easy_setopt(m_handle->easy, CURLOPT_UPLOAD, 1L);
+    if (!from.isSequential())
+        curl_easy_setopt(m_handle->easy, CURLOPT_INFILESIZE_LARGE, curl_off_t(from.size()));
+    if (commands)
+        curl_easy_setopt(m_handle->easy, CURLOPT_POSTQUOTE, commands);
+    const bool sent = Perform(UrlOf(path, false));
+    curl_slist_free_all(commands);
+    return sent;
+}
+
+bool FtpClient::Command(const QByteArray &command)
+{
+    curl_slist *commands = curl_slist_append(nullptr, command.constData());
+    curl_easy_setopt(m_handle->easy, CURLOPT_QUOTE, commands);
+    curl_easy_setopt(m_handle->easy, CURLOPT_NOBODY, 1L);
+    const bool done = Perform(UrlOf(QString(), true));
+    curl_slist_free_all(commands);
+    return done;
+}
+
 bool FtpClient::Upload(const QString &path, QIODevice &from)
 {
     if (!IsSafePath(path)) {
         Fail(CURLE_URL_MALFORMAT);
         return false;
     }
-    m_handle->device = &from;
-    curl_easy_setopt(m_handle->easy, CURLOPT_UPLOAD, 1L);
-    if (!from.isSequential())
-        curl_easy_setopt(m_handle->easy, CURLOPT_INFILESIZE_LARGE, curl_off_t(from.size()));
-    return Perform(UrlOf(path, false));
+    const QString temporary = TemporaryName(path);
+    const QString named = path.section(u'/', -1) + QStringLiteral(".\n");
+    if (Send(temporary, from,
+             {"RNFR " + CommandPath(temporary), "RNTO " + CommandPath(path)}))
+        return true;
+    const int number = m_errorNumber;
+    const QString description = m_errorDescription;
+    // the whole file reached the server but it refused the rename: the temporary copy goes,
+    // and the file is sent under its own name, the one way such a server takes it
+    if (number == CURLE_QUOTE_ERROR) {
+        Command("DELE " + CommandPath(temporary));
+        if (Send(path, from, {}))
+            return true;
+        m_errorDescription =
+            named + m_errorDescription + u'\n' + Texts().Text(u"FtpServerCopyMayBePartial");
+        return false;
+    }
+    // best effort: a server that went away keeps the partial file, never in the target's place;
+    // one that stopped answering is not waited for a second time
+    if (number != CURLE_COULDNT_CONNECT && number != CURLE_COULDNT_RESOLVE_HOST &&
+        number != CURLE_LOGIN_DENIED && number != CURLE_OPERATION_TIMEDOUT)
+        Command("DELE " + CommandPath(temporary));
+    m_errorNumber = number;
+    m_errorDescription = named + description + u'\n' + Texts().Text(u"FtpServerCopyKept");
+    return false;
 }
 
 bool FtpClient::MakeFolder(const QString &folder)
@@ -371,15 +430,21 @@ bool FtpClient::MakeFolder(const QString &folder)
         Fail(CURLE_URL_MALFORMAT);
         return false;
     }
-    QString full = m_site.folder;
-    if (!folder.isEmpty())
-        full += (full.isEmpty() ? QString() : QStringLiteral("/")) + folder;
-    const QByteArray command = "MKD " + full.toUtf8();
-    curl_slist *commands = curl_slist_append(nullptr, command.constData());
-    curl_easy_setopt(m_handle->easy, CURLOPT_QUOTE, commands);
-    curl_easy_setopt(m_handle->easy, CURLOPT_NOBODY, 1L);
-    const bool done = Perform(UrlOf(QString(), true));
-    curl_slist_free_all(commands);
+    return Command("MKD " + CommandPath(folder));
+}
+
+bool FtpClient::MakeSiteFolder()
+{
+    const QStringList levels = m_site.folder.split(u'/', Qt::SkipEmptyParts);
+    if (levels.isEmpty() || !IsSafePath(m_site.folder))
+        return false;
+    QString made;
+    bool done = false;
+    for (const QString &level : levels) {
+        made += (made.isEmpty() ? QString() : QStringLiteral("/")) + level;
+        // a level that is already there refuses its MKD: only the last one must be made
+        done = Command("MKD " + made.toUtf8());
+    }
     return done;
 }
 

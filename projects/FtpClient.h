@@ -56,8 +56,19 @@ public:
     // Paths below are relative to the site's folder, "/"-separated, without a leading "/".
     bool List(const QString &folder, QList<FtpEntry> &entries);
     bool Download(const QString &path, QIODevice &into);
+    // Sends the file under a temporary name beside the target ("name.part") and renames it over
+    // the target once the server has all of it, so that a transfer that breaks off leaves the
+    // server's copy as it was (the partial file is deleted when the server still answers). A
+    // server that refuses the rename gets the file under its own name. A failure's description
+    // names the file and says what became of the server's copy.
     bool Upload(const QString &path, QIODevice &from);
     bool MakeFolder(const QString &folder);
+    // Makes the site's own folder, each missing level of it; false when its last level could
+    // not be made.
+    bool MakeSiteFolder();
+
+    // The name an upload travels under until it is complete.
+    static QString TemporaryName(const QString &path) { return path + QStringLiteral(".part"); }
 
     // Called now and then during a transfer; returning false stops it (error 42, aborted).
     void SetKeepGoing(std::function<bool()> keepGoing) { m_keepGoing = std::move(keepGoing); }
@@ -72,7 +83,13 @@ public:
 
 private:
     QByteArray UrlOf(const QString &path, bool folder) const;
+    // The path as the commands on the control connection take it (from the login's folder).
+    QByteArray CommandPath(const QString &path) const;
     bool Perform(const QByteArray &url);
+    // Sends the file to the path, with the commands run once it is there.
+    bool Send(const QString &path, QIODevice &from, const QList<QByteArray> &after);
+    // One command on the control connection.
+    bool Command(const QByteArray &command);
     void Fail(int number);
 
     FtpSite m_site;

@@ -20,13 +20,26 @@ QString Joined(const QString &folder, const QString &name)
     return folder.isEmpty() ? name : folder + u'/' + name;
 }
 
-// The server's copy is the local file as it stands: same size, and not older than the file.
-bool IsUpToDate(const QFileInfo &local, const FtpEntry &remote)
+enum class Comparison { UpToDate, Send, ServerNewer };
+
+// The server's copy is the local file as it stands when it has the same size and is not older
+// than the file. A copy of another size that is newer than the file was changed on the server
+// (or sent from elsewhere) since: replacing it would lose that change.
+Comparison Compare(const QFileInfo &local, const FtpEntry &remote)
 {
-    if (remote.folder || remote.size != local.size() || !remote.modified.isValid())
-        return false;
+    if (remote.folder || !remote.modified.isValid())
+        return Comparison::Send;
     const qint64 localSeconds = local.lastModified().toSecsSinceEpoch();
-    return localSeconds <= remote.modified.toSecsSinceEpoch();
+    const qint64 remoteSeconds = remote.modified.toSecsSinceEpoch();
+    if (remote.size == local.size())
+        return localSeconds <= remoteSeconds ? Comparison::UpToDate : Comparison::Send;
+    return remoteSeconds > localSeconds ? Comparison::ServerNewer : Comparison::Send;
+}
+
+// The listing's answer when the site's folder does not exist.
+bool SiteFolderMissing(int number)
+{
+    return number == 9 || number == 19 || number == 78;
 }
 
 // Folders are walked, files sent; links to folders are left out so that a loop cannot hold
@@ -50,6 +63,7 @@ FtpPublishSummary FtpPublisher::Publish()
     m_done = 0;
     m_total = 0;
     m_stopped = false;
+    m_skipAllNewer = false;
     QDirIterator files(m_local, QDir::Files | QDir::Hidden | QDir::System,
                        QDirIterator::Subdirectories);
     while (files.hasNext()) {
@@ -98,19 +112,46 @@ bool FtpPublisher::ConnectionLost(int number) const
     }
 }
 
-bool FtpPublisher::NoteFailure(const QString &path, bool stops)
+bool FtpPublisher::NoteFailure(const QString &path, bool stops, bool file)
 {
     const int number = m_client.ErrorNumber();
     if (number == FtpClient::ErrorAborted) {
         m_stopped = true; // cancelled: not a failure of the file
-    } else if (stops || ConnectionLost(number)) {
+        return true;
+    }
+    const bool lost = stops || ConnectionLost(number);
+    if (file || !lost)
+        m_summary.failed.push_back({path, number, m_client.ErrorDescription()});
+    if (lost) {
         m_summary.stopNumber = number;
         m_summary.stopDescription = m_client.ErrorDescription();
         m_stopped = true;
-    } else {
-        m_summary.failed.push_back({path, number, m_client.ErrorDescription()});
     }
     return m_stopped;
+}
+
+bool FtpPublisher::ShouldSend(const QString &path, const QFileInfo &local, const FtpEntry *remote)
+{
+    if (!remote)
+        return true;
+    switch (Compare(local, *remote)) {
+    case Comparison::UpToDate:
+        ++m_summary.unchanged;
+        return false;
+    case Comparison::Send:
+        return true;
+    case Comparison::ServerNewer:
+        break;
+    }
+    NewerCopy answer = NewerCopy::Skip;
+    if (!m_skipAllNewer && m_callbacks.replaceNewer)
+        answer = m_callbacks.replaceNewer(path, remote->modified, local.lastModified());
+    if (answer == NewerCopy::Replace)
+        return true;
+    if (answer == NewerCopy::SkipAll)
+        m_skipAllNewer = true;
+    m_summary.skipped << path;
+    return false;
 }
 
 void FtpPublisher::PublishFolder(const QString &relative, bool existsRemotely)
@@ -119,6 +160,13 @@ void FtpPublisher::PublishFolder(const QString &relative, bool existsRemotely)
     if (existsRemotely) {
         QList<FtpEntry> entries;
         if (!m_client.List(relative, entries)) {
+            // a site folder that is not there yet is made, and everything goes into it
+            if (relative.isEmpty() && SiteFolderMissing(m_client.ErrorNumber()) &&
+                m_client.MakeSiteFolder()) {
+                m_summary.foldersMade << QString();
+                PublishFolder(relative, false);
+                return;
+            }
             // without the site's own folder there is nothing to compare with
             NoteFailure(relative, relative.isEmpty());
             return;
@@ -155,10 +203,8 @@ void FtpPublisher::PublishFolder(const QString &relative, bool existsRemotely)
             m_callbacks.progress(m_done, m_total, path);
         ++m_done;
         const auto it = remote.constFind(info.fileName());
-        if (it != remote.constEnd() && IsUpToDate(info, *it)) {
-            ++m_summary.unchanged;
+        if (!ShouldSend(path, info, it != remote.constEnd() ? &*it : nullptr))
             continue;
-        }
         QFile file(info.absoluteFilePath());
         if (!file.open(QIODevice::ReadOnly)) {
             m_summary.failed.push_back(
@@ -168,7 +214,7 @@ void FtpPublisher::PublishFolder(const QString &relative, bool existsRemotely)
         }
         if (m_client.Upload(path, file))
             m_summary.sent << path;
-        else if (NoteFailure(path, false))
+        else if (NoteFailure(path, false, true))
             return;
     }
 }

@@ -86,6 +86,13 @@ QString FtpSingleClient::OpenFileFromFTP()
         Raise(*this, FtpClient::ErrorLocalFile, FtpErrorText(FtpClient::ErrorLocalFile, local));
         return {};
     }
+    if (QFileInfo::exists(local) && IsOpenInEditor && IsOpenInEditor(local)) {
+        // replacing it would leave the document showing text that is no longer the file's
+        Utility().ShowMessage(ApplicationTitle(),
+                              local + QStringLiteral(".\n") + Texts().Text(u"FtpAlreadyOpen"),
+                              vbExclamation);
+        return {};
+    }
     if (QFileInfo::exists(local)) {
         const QString question = name + QStringLiteral(".\n") + Texts().Text(u"FtpReplaceDownload");
         if (Utility().ShowMessage(ApplicationTitle(), question, vbYesNo + vbQuestion) != vbYes)
@@ -115,9 +122,10 @@ bool FtpSingleClient::SaveFileOnFTP(QString &File, QString &FtpAddress, QString 
                                     QString &Password)
 {
     Raise(*this, 0, {});
+    SentTo.clear();
     QFile file(File);
     if (File.isEmpty() || !QFileInfo(File).isFile()) {
-        Raise(*this, 53, FtpErrorText(53, File));
+        Raise(*this, 53, File + QStringLiteral(".\n") + Texts().Text(u"FtpLocalFileMissing"));
         return false;
     }
     const FtpSite site = ParseFtpAddress(FtpAddress, FTPPort);
@@ -152,10 +160,12 @@ bool FtpSingleClient::SaveFileOnFTP(QString &File, QString &FtpAddress, QString 
               FtpErrorText(FtpClient::ErrorLocalFile, file.errorString()));
         return false;
     }
-    if (!client.Upload(Joined(browser.Folder, browser.FileName), file)) {
+    const QString remote = Joined(browser.Folder, browser.FileName);
+    if (!client.Upload(remote, file)) {
         Raise(*this, client);
         return false;
     }
+    SentTo = SiteCaption(site) + (site.folder.isEmpty() ? QString() : QStringLiteral("/")) + remote;
     return true;
 }
 

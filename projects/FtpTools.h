@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace tav {
 
 // What a call of an FTP tool raised: its number (0 when the call went through) and its text.
@@ -31,6 +33,10 @@ public:
     int FTPPort = 21; // used when FTPRoot names no port of its own
     QString FtpLogin;
     QString FTPPassword; // asked in the client's own field when empty
+    // Whether a local file is open in the editor: a download never replaces such a file.
+    std::function<bool(const QString &path)> IsOpenInEditor;
+    // After a send: the address the file went to.
+    QString SentTo;
 
     // The local path of the downloaded file; empty when nothing was downloaded (cancelled, or
     // failed with ErrorNumber set).

@@ -2,6 +2,7 @@
 
 #include "core/AppState.h"
 #include "core/ApplicationTitle.h"
+#include "core/EditorWindow.h"
 #include "core/HourglassPointer.h"
 #include "documents/DocumentCommands.h"
 #include "documents/DocumentFiles.h"
@@ -15,6 +16,9 @@
 #include "platform/TextProvider.h"
 #include "platform/UtilityLibrary.h"
 
+#include <QFileInfo>
+#include <QMainWindow>
+#include <QStatusBar>
 #include <QVariant>
 
 namespace tav {
@@ -55,6 +59,9 @@ void OpenFileFromFtpServer()
             .Set("FTPPort", s.gFTPPort)
             .Set("FtpLogin", s.gFTPLogin)
             .Set("FTPPassword", QString());
+        client->IsOpenInEditor = [](const QString &file) {
+            return App().gDocCount > 0 && IsDocumentOpen(file);
+        };
         path = client->OpenFileFromFTP();
         call.Raised(*client);
     }
@@ -91,17 +98,31 @@ void SaveDocumentToFtp(const QString &Path)
                               vbExclamation);
         return;
     }
+    if (!QFileInfo(Path).isFile()) {
+        Utility().ShowMessage(ApplicationTitle(),
+                              Path + QStringLiteral(".\n") + Texts().Text(u"FtpLocalFileMissing"),
+                              vbExclamation);
+        return;
+    }
+    QString sentTo;
     FtpToolCall call(ProgIdFtpClient);
     if (FtpSingleClient *client = call.As<FtpSingleClient>()) {
         HourglassPointer hourglass;
         const GeneralSettings &s = App().settings;
         call.SetLanguageAndFont().Set("FTPPort", s.gFTPPort);
         QString file = Path, address = s.gFTPUrl, login = s.gFTPLogin, password;
-        client->SaveFileOnFTP(file, address, login, password);
+        if (client->SaveFileOnFTP(file, address, login, password))
+            sentTo = client->SentTo;
         call.Raised(*client);
     }
     if (!call.End())
         return;
+    // a send that went through is told where the user looks, without a box to close
+    if (!sentTo.isEmpty()) {
+        if (EditorWindow *editor = TheEditor())
+            editor->Frame().statusBar()->showMessage(
+                Texts().Text(u"FtpSentStatus", {QFileInfo(Path).fileName(), sentTo}));
+    }
     if (frmTavDocument *active = ActiveDocument())
         active->Texte->setFocus();
 }

@@ -61,7 +61,7 @@ static void VerifyFilesFormatWhenConverterInstalled()
     if (!App().settings.gHasFilesConverter)
         return;
     HourglassPointer hourglass;
-    VerifyProjectFilesFormat();
+    VerifyProjectFilesFormat(true);
 }
 
 static void ShowNoProjectWarning()
@@ -177,7 +177,8 @@ void CloseProject()
         explorer->ClearLists();
         explorer->setWindowTitle(frmWpjProjectManager::PlainCaption());
     }
-    SaveCurrentProject();
+    if (!SaveCurrentProject())
+        ShowStoreWriteFailed();
     ClearCurrentProject();
     RefreshExplorerCommands();
     App().project.gProjectOpen = false;
@@ -210,12 +211,15 @@ void CreateNewProject()
             p.Key = c.gProjectKey;
             p.DateCreated = c.gProjectDateCreated;
             CopyCurrentToProject(p);
-            gAllProjects().Add(p, p.Key);
-            if (!WriteNewProject(p, gAllProjects().Count()))
-                Utility().ShowMessage(ApplicationTitle(), ProjectText(u"PjStoreWriteFailed"),
-                                      vbExclamation);
-            else
+            // a project the store could not take is neither listed nor opened: its section
+            // would later land beyond the stored count, and the next run would never see it
+            if (WriteNewProject(p, gAllProjects().Count() + 1)) {
+                gAllProjects().Add(p, p.Key);
                 c.gProjectsCount = gAllProjects().Count();
+            } else {
+                ShowStoreWriteFailed();
+                ClearCurrentProject();
+            }
         }
         dialog.CanUnload = true;
     }

@@ -11,6 +11,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QEvent>
+#include <QLayout>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -50,11 +52,38 @@ void LayOutProjectsListDialog(QDialog &dialog, QTabWidget &tabs, QWidget &frame,
     layout->addLayout(buttons);
 }
 
+namespace {
+
+// Fixes a dialog's size when it is shown, once its captions are in the interface language: the
+// size it was given, grown to what its contents ask.
+class FixedSizeOnShow final : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            auto *dialog = static_cast<QWidget *>(watched);
+            if (QLayout *layout = dialog->layout())
+                layout->activate();
+            dialog->setFixedSize(dialog->size()
+                                     .expandedTo(dialog->sizeHint())
+                                     .expandedTo(dialog->minimumSize()));
+        }
+        return false;
+    }
+};
+
+} // namespace
+
 void MakeFixedProjectDialog(QDialog &dialog)
 {
     dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint |
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint);
+    dialog.installEventFilter(new FixedSizeOnShow(&dialog));
 }
 
 QString ProjectText(QStringView entry)
@@ -66,6 +95,11 @@ void NamedMessage(const QString &name, QStringView entry)
 {
     Utility().ShowMessage(ApplicationTitle(), name + QStringLiteral(".\n") + ProjectText(entry),
                           vbExclamation);
+}
+
+void ShowStoreWriteFailed()
+{
+    Utility().ShowMessage(ApplicationTitle(), ProjectText(u"PjStoreWriteFailed"), vbExclamation);
 }
 
 QString AskText(QWidget *owner, const QString &title, const QString &prompt, const QString &answer)

@@ -35,6 +35,8 @@ QString ProjectText(QStringView entry);
 // A message that names a path (or a name): the path, a full stop, then the entry's text on its
 // own line, with the exclamation icon.
 void NamedMessage(const QString &name, QStringView entry);
+// The warning that the settings file could not take the projects' change.
+void ShowStoreWriteFailed();
 // The one-line input box, with the default pointer while it shows: empty when cancelled.
 QString AskText(QWidget *owner, const QString &title, const QString &prompt, const QString &answer);
 // The icon theme's picture of the first name the theme has.

@@ -98,6 +98,31 @@ bool WriteKeys(IniFile &file, const QString &section, const Project &project,
     return true;
 }
 
+// The number of a project section's name ("Project7" is 7); 0 for any other name.
+qint32 ProjectSectionNumber(const QString &section)
+{
+    static const QString prefix = QStringLiteral("Project");
+    if (section.size() <= prefix.size() || !section.startsWith(prefix, Qt::CaseInsensitive))
+        return 0;
+    bool ok = false;
+    const QString digits = section.mid(prefix.size());
+    const qint32 number = digits.toInt(&ok);
+    return ok && number > 0 && QString::number(number) == digits ? number : 0;
+}
+
+// The highest project section that the store holds, up to the count: a count that names
+// sections beyond it (a damaged "2147483647") loads only what is there.
+qint32 LastStoredSection(const QStringList &sections, qint32 count)
+{
+    qint32 last = 0;
+    for (const QString &section : sections) {
+        const qint32 number = ProjectSectionNumber(section);
+        if (number <= count && number > last)
+            last = number;
+    }
+    return last;
+}
+
 std::optional<qint32> StoredProjectsCount()
 {
     bool ok = false;
@@ -221,7 +246,8 @@ void LoadProjects()
     HourglassPointer hourglass;
     UZRfc rfc;
     const SettingsView store = TheSettingsStore().view();
-    for (int n = 1; n <= current.gProjectsCount; ++n) {
+    const qint32 last = LastStoredSection(store.sections(), current.gProjectsCount);
+    for (qint32 n = 1; n <= last; ++n) {
         const QString section = ProjectSectionName(n);
         const SectionReader r{store, section};
         Project p;
@@ -317,9 +343,13 @@ bool RewriteProjectStore()
     const qint32 stored = StoredProjectsCount().value_or(0);
     const QList<Project *> projects = gAllProjects().Items();
     const bool written = TheSettingsStore().rewrite([&](IniFile &file) {
+        // the sections that exist, not every number up to a count that may be damaged
         QStringList sections;
-        for (int n = 1; n <= stored; ++n)
-            sections << ProjectSectionName(n);
+        for (const QString &section : file.sections()) {
+            const qint32 number = ProjectSectionNumber(section);
+            if (number >= 1 && number <= stored)
+                sections << section;
+        }
         file.removeSections(sections);
         if (!file.setValue(QString::fromUtf16(PaxProjectSection), QStringLiteral("ProjectsCount"),
                            QString::number(projects.size())))

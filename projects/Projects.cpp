@@ -6,17 +6,26 @@ Project *Projects::Add(const Project &project, const QString &sKey)
 {
     if (!sKey.isEmpty() && IndexOf(sKey) >= 0)
         return nullptr;
+    if (!sKey.isEmpty())
+        m_index.insert(sKey.toCaseFolded(), m_items.size());
     m_items.append({sKey, std::make_shared<Project>(project)});
     return m_items.last().project.get();
 }
 
 qsizetype Projects::IndexOf(const QString &key) const
 {
+    if (key.isEmpty())
+        return -1;
+    return m_index.value(key.toCaseFolded(), -1);
+}
+
+void Projects::Reindex()
+{
+    m_index.clear();
     for (qsizetype i = 0; i < m_items.size(); ++i) {
-        if (!m_items[i].key.isEmpty() && m_items[i].key.compare(key, Qt::CaseInsensitive) == 0)
-            return i;
+        if (!m_items[i].key.isEmpty())
+            m_index.insert(m_items[i].key.toCaseFolded(), i);
     }
-    return -1;
 }
 
 Project *Projects::Item(int position)
@@ -46,6 +55,7 @@ bool Projects::Remove(int position)
     if (position < 1 || position > m_items.size())
         return false;
     m_items.removeAt(position - 1);
+    Reindex();
     return true;
 }
 
@@ -55,6 +65,7 @@ bool Projects::Remove(const QString &key)
     if (i < 0)
         return false;
     m_items.removeAt(i);
+    Reindex();
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QtGlobal>
@@ -50,7 +51,11 @@ public:
     // False when there is no such project.
     bool Remove(int position);
     bool Remove(const QString &key);
-    void Clear() { m_items.clear(); }
+    void Clear()
+    {
+        m_items.clear();
+        m_index.clear();
+    }
 
     // The projects in collection order.
     QList<Project *> Items() const;
@@ -62,7 +67,10 @@ private:
         std::shared_ptr<Project> project;
     };
     qsizetype IndexOf(const QString &key) const;
+    void Reindex();
     QList<Entry> m_items;
+    // the position of each key, case folded: a store of many projects loads in linear time
+    QHash<QString, qsizetype> m_index;
 };
 
 // Every stored project, filled by LoadProjects.

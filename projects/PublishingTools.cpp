@@ -74,11 +74,14 @@ void MakeProjectChannel()
     tool.End();
 }
 
-void VerifyProjectFilesFormat()
+void VerifyProjectFilesFormat(bool quietWhenNothing)
 {
     const CurrentProject &c = App().project;
     PublishingToolCall tool(ProgIdFilesConverter);
-    tool.SetLanguageAndFont().Call("VerifyFormat", Q_ARG(QString, c.gProjectLocalFolder),
+    tool.SetLanguageAndFont();
+    if (quietWhenNothing)
+        tool.Set("QuietWhenNothing", true);
+    tool.Call("VerifyFormat", Q_ARG(QString, c.gProjectLocalFolder),
                                    Q_ARG(qint16, c.gProjectServerPlatform));
     tool.End();
 }

@@ -14,8 +14,9 @@ void MakeProjectRobotsFile();
 // Writes a channel definition file of the site's pages at its web address.
 void MakeProjectChannel();
 // Checks the line ends of the site's text files against the server and, after asking, rewrites
-// those that differ.
-void VerifyProjectFilesFormat();
+// those that differ. The check that follows opening a project (quietWhenNothing) says nothing
+// when no file differs.
+void VerifyProjectFilesFormat(bool quietWhenNothing = false);
 // Lists each local link of the site's pages whose target does not exist.
 void ValidateProjectLinks();
 

@@ -1,5 +1,6 @@
 #include "projects/frmFtpPublish.h"
 
+#include "core/ApplicationTitle.h"
 #include "core/DefaultPointerWhileShown.h"
 #include "projects/FtpClient.h"
 #include "projects/ToolCall.h"
@@ -14,6 +15,8 @@
 #include <QFormLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -36,6 +39,36 @@ template <typename W> W *Named(QWidget *parent, const char *name)
 }
 
 } // namespace
+
+FtpPublisher::NewerCopy AskReplaceNewer(QWidget *parent, const QString &path,
+                                        const QDateTime &server, const QDateTime &local)
+{
+    const QLocale locale;
+    QMessageBox box(QMessageBox::Question, ApplicationTitle(),
+                    path + QStringLiteral(".\n") +
+                        Texts().Text(u"FtpReplaceNewerQuestion",
+                                     {locale.toString(server.toLocalTime(), QLocale::ShortFormat),
+                                      locale.toString(local.toLocalTime(), QLocale::ShortFormat)}),
+                    QMessageBox::NoButton, parent);
+    box.setObjectName(QStringLiteral("frmFtpReplaceNewer"));
+    box.setTextFormat(Qt::PlainText);
+    QPushButton *replace = box.addButton(T(u"FtpReplaceButton"), QMessageBox::YesRole);
+    QPushButton *skip = box.addButton(T(u"FtpSkipButton"), QMessageBox::NoRole);
+    QPushButton *skipAll = box.addButton(T(u"FtpSkipAllButton"), QMessageBox::NoRole);
+    replace->setObjectName(QStringLiteral("cmdReplace"));
+    skip->setObjectName(QStringLiteral("cmdSkip"));
+    skipAll->setObjectName(QStringLiteral("cmdSkipAll"));
+    // keeping the newer copy is what a slip of the hand does
+    box.setDefaultButton(skip);
+    box.setEscapeButton(skip);
+    new DefaultPointerWhileShown(box);
+    box.exec();
+    if (box.clickedButton() == replace)
+        return FtpPublisher::NewerCopy::Replace;
+    if (box.clickedButton() == skipAll)
+        return FtpPublisher::NewerCopy::SkipAll;
+    return FtpPublisher::NewerCopy::Skip;
+}
 
 frmFtpPublish::frmFtpPublish(const QString &localFolder, const QString &ftpAddress,
                              const QString &login, QWidget *parent)
@@ -141,7 +174,11 @@ void frmFtpPublish::Publish()
                                         lblStatus->setText(
                                             Texts().Text(u"FtpPublishSending", {path}));
                                 },
-                                [this] { return KeepGoing(); }});
+                                [this] { return KeepGoing(); },
+                                [this](const QString &path, const QDateTime &server,
+                                       const QDateTime &local) {
+                                    return AskReplaceNewer(this, path, server, local);
+                                }});
         m_summary = publisher.Publish();
     }
     m_running = false;
@@ -159,17 +196,25 @@ void frmFtpPublish::ShowSummary()
         new QTreeWidgetItem(ResultList, {folder + u'/', T(u"FtpResultFolderMade")});
     for (const QString &file : std::as_const(m_summary.sent))
         new QTreeWidgetItem(ResultList, {file, T(u"FtpResultSent")});
-    for (const FtpPublishSummary::Failure &failure : std::as_const(m_summary.failed))
+    for (const QString &file : std::as_const(m_summary.skipped))
+        new QTreeWidgetItem(ResultList, {file, T(u"FtpResultSkipped")});
+    QStringList failedFiles;
+    for (const FtpPublishSummary::Failure &failure : std::as_const(m_summary.failed)) {
         new QTreeWidgetItem(
             ResultList,
             {failure.path, Texts().Text(u"FtpResultFailed",
                                         {ToolErrorMessage(failure.number, failure.description)})});
+        failedFiles << failure.path;
+    }
     QString summary = Texts().Text(
         u"FtpPublishSummary",
         {QString::number(m_summary.sent.size()), QString::number(m_summary.foldersMade.size()),
-         QString::number(m_summary.unchanged), QString::number(m_summary.failed.size())});
+         QString::number(m_summary.unchanged), QString::number(m_summary.skipped.size()),
+         QString::number(m_summary.failed.size())});
     if (m_summary.cancelled)
         summary = T(u"FtpPublishCancelled") + u' ' + summary;
+    if (!failedFiles.isEmpty())
+        summary += u'\n' + Texts().Text(u"FtpPublishFailedFiles", {failedFiles.join(u", ")});
     if (m_summary.stopNumber != 0)
         summary += u'\n' + ToolErrorMessage(m_summary.stopNumber, m_summary.stopDescription);
     lblSummary->setText(summary);

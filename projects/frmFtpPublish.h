@@ -13,6 +13,11 @@ class QTreeWidget;
 
 namespace tav {
 
+// Asks whether to replace the server's copy of path, newer than the local file: Replace, Skip
+// (the default, and Escape) or Skip All.
+FtpPublisher::NewerCopy AskReplaceNewer(QWidget *parent, const QString &path,
+                                        const QDateTime &server, const QDateTime &local);
+
 // The site manager's window: publishes the project folder to its FTP site when Publish is
 // pressed, with a progress bar, a Cancel that stops after the current transfer's interruption,
 // and the list of what was sent, made and failed, summed up below it.

@@ -292,7 +292,8 @@ void frmWpjProjectInfo::Apply()
                                  c.gProjectName);
     RefreshExplorerCommands();
     // also gives the stored project the same values
-    SaveCurrentProject();
+    if (!SaveCurrentProject())
+        ShowStoreWriteFailed();
 }
 
 void ShowProjectProperties()

@@ -144,8 +144,7 @@ void frmWpjProjectsManager::done(int result)
     if (!CanUnload) {
         HourglassPointer hourglass;
         if (!RewriteProjectStore())
-            Utility().ShowMessage(ApplicationTitle(), ProjectText(u"PjStoreWriteFailed"),
-                                  vbExclamation);
+            ShowStoreWriteFailed();
         gAllProjects().Clear();
         LoadProjects();
         CanUnload = true;

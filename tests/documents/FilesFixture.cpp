@@ -133,7 +133,8 @@ void FilesFixture::TearDown()
 
 QByteArray FilesFixture::Fixture(const QString &name)
 {
-    const QString folder = QFileInfo(QStringLiteral(__FILE__)).absolutePath();
+    // the test target's source folder, whatever path the compiler was given
+    const QString folder = QStringLiteral(QT_TESTCASE_SOURCEDIR);
     return ReadBytes(folder + QStringLiteral("/fixtures/") + name);
 }
 

@@ -41,7 +41,8 @@ struct Quoted
 QList<Quoted> QuotedCaptions()
 {
     QList<Quoted> quoted;
-    const QString folder = QFileInfo(QStringLiteral(__FILE__)).absolutePath();
+    // the test target's source folder, whatever path the compiler was given
+    const QString folder = QStringLiteral(QT_TESTCASE_SOURCEDIR);
     const bool read = ForEachTableRow(
         folder + QStringLiteral("/fixtures/QuotedCaptions.tsv"),
         [&](QStringView, const QList<QStringView> &f) {

@@ -9,6 +9,8 @@
 #include <QDirIterator>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
 #include <QTreeWidget>
 
 namespace tav::test {
@@ -102,20 +104,38 @@ TEST_F(FtpOpenSave, OpenDownloadsIntoTheDownloadFolderUnderASafeNameAndOpensIt)
     EXPECT_FALSE(doc->Changed);
     EXPECT_TRUE(IsDocumentOpen(local));
 
-    // the same file again: downloaded over the copy on request, then not opened a second time
+    // the same file again, changed on the server meanwhile: the copy open in the editor is not
+    // replaced behind the document, and the user is told why, before any replace question
+    ASSERT_TRUE(server.WriteFile(QStringLiteral("site/pages/.hidden page.htm"), "<p>newer</p>"));
+    const QString shown = doc->Texte->Text();
     const int count = App().gDocCount;
+    utility->messages.clear();
+    AnswerPassword();
+    Browse({QStringLiteral("pages")}, QStringLiteral(".hidden page.htm"));
+    editor->mnuOpenClick(5);
+    ASSERT_EQ(utility->messages.size(), 1);
+    EXPECT_EQ(utility->messages[0].text,
+              local + QStringLiteral(".\n") + Texts().Text(u"FtpAlreadyOpen"));
+    EXPECT_EQ(utility->messages[0].style, vbExclamation);
+    file.close();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), page);
+    EXPECT_EQ(doc->Texte->Text(), shown);
+    // the empty document prepared for it stays
+    EXPECT_EQ(App().gDocCount, count + 1);
+
+    // a downloaded copy that is not open is replaced on request
+    CloseAllDocuments();
     utility->messages.clear();
     utility->queueAnswer(vbYes);
     AnswerPassword();
     Browse({QStringLiteral("pages")}, QStringLiteral(".hidden page.htm"));
-    OpenFileFromFtpServer();
-    ASSERT_EQ(utility->messages.size(), 2);
+    editor->mnuOpenClick(5);
+    ASSERT_GE(utility->messages.size(), 1);
     EXPECT_EQ(utility->messages[0].style, vbYesNo + vbQuestion);
-    EXPECT_EQ(utility->messages[1].text,
-              local + QStringLiteral(".\n") + Texts().Text(u"FtpAlreadyOpen"));
-    EXPECT_EQ(utility->messages[1].style, vbExclamation);
-    // the empty document prepared for it stays
-    EXPECT_EQ(App().gDocCount, count + 1);
+    file.close();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("<p>newer</p>"));
 }
 
 TEST_F(FtpOpenSave, SaveAsSendsTheDocumentsFileAndAnUntitledOneIsRefused)
@@ -128,10 +148,46 @@ TEST_F(FtpOpenSave, SaveAsSendsTheDocumentsFileAndAnUntitledOneIsRefused)
     ASSERT_TRUE(EnabledOf("mnuSaveAs", 1));
 
     AnswerPassword();
-    Browse({}, QStringLiteral("page.htm"));
+    QString accept;
+    OnNextModal<frmFtpBrowser>([&](frmFtpBrowser &browser) {
+        accept = browser.cmdOk->text();
+        browser.CFileName->setText(QStringLiteral("page.htm"));
+        QTest::mouseClick(browser.cmdOk, Qt::LeftButton);
+    });
     editor->mnuSaveAsClick(1);
-    EXPECT_TRUE(ErrorMessages().isEmpty()) << ErrorMessages().join(u'\n').toStdString();
+    EXPECT_EQ(accept, QStringLiteral("&Save"));
+    // a send that went through asks nothing, and the status bar says what went where
+    EXPECT_TRUE(utility->messages.isEmpty());
     EXPECT_EQ(server.ReadFile(QStringLiteral("site/page.htm")), bytes);
+    EXPECT_EQ(editor->statusBar()->currentMessage(),
+              QStringLiteral("page.htm sent to ftp://127.0.0.1/site/page.htm"));
+
+    // the same in French, into a folder of the site
+    ASSERT_TRUE(server.WriteFile(QStringLiteral("site/news/x.htm"), "x"));
+    App().gLangue = 1;
+    Texts().setLanguage(1);
+    AnswerPassword();
+    OnNextModal<frmFtpBrowser>([&](frmFtpBrowser &browser) {
+        accept = browser.cmdOk->text();
+        emit browser.FileList->itemActivated(Row(browser, QStringLiteral("news")), 0);
+        browser.CFileName->setText(QStringLiteral("page.htm"));
+        QTest::mouseClick(browser.cmdOk, Qt::LeftButton);
+    });
+    editor->mnuSaveAsClick(1);
+    App().gLangue = 2;
+    Texts().setLanguage(2);
+    EXPECT_EQ(accept, QStringLiteral("&Enregistrer"));
+    EXPECT_EQ(editor->statusBar()->currentMessage(),
+              QStringLiteral("page.htm envoyé vers ftp://127.0.0.1/site/news/page.htm"));
+    EXPECT_EQ(server.ReadFile(QStringLiteral("site/news/page.htm")), bytes);
+
+    // a page whose file is gone from the disk: the local file is what is missing
+    utility->messages.clear();
+    ASSERT_TRUE(QFile::remove(path));
+    editor->mnuSaveAsClick(1);
+    ASSERT_EQ(utility->messages.size(), 1);
+    EXPECT_EQ(utility->messages[0].text,
+              path + QStringLiteral(".\nThis file is not on the disk: save the page first."));
 
     // an untitled document has no file to send: refused before anything is asked
     utility->messages.clear();

@@ -77,8 +77,13 @@ TEST_F(ProjectInfo, ApplyStoresTheValuesInTheCurrentProjectItsProjectAndItsSecti
               frmWpjProjectManager::PlainCaption() + QStringLiteral(" - Renamed \"site\""));
 
     // the section holds the creating and saving writers' keys and nothing else
-    QStringList expected = NewProjectKeys() + SavedProjectKeys();
-    expected.removeDuplicates();
+    QStringList expected;
+    for (const char *key :
+         {"FriendlyName", "LocalFolder", "HTTPUrl", "FTPUrl", "FTPLogin", "DateCreated",
+          "DateModified", "BackgroundImage", "Watermark", "BackgroundColor", "TextColor",
+          "LinkColor", "ActiveLinkColor", "VisitedLinkColor", "InternalStyle", "ExternalStyle",
+          "ServerPlatform", "ServerTest", "UseServerTest"})
+        expected << QString::fromLatin1(key);
     expected.sort(Qt::CaseInsensitive);
     QStringList keys = StoredSettings().keys(QStringLiteral("Project1"));
     keys.sort(Qt::CaseInsensitive);

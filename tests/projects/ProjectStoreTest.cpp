@@ -13,6 +13,30 @@ static void Store(const QString &section, const QString &key, const QString &val
     ASSERT_TRUE(WriteSetting(section, key, value));
 }
 
+static QStringList Keys(std::initializer_list<const char *> keys)
+{
+    QStringList list;
+    for (const char *key : keys)
+        list << QString::fromLatin1(key);
+    return list;
+}
+
+// The keys each writer of a project section writes, in its order, as the store's format has
+// them: the written sections are compared with these lists, not with the code's own.
+static const QStringList kCreatedKeys =
+    Keys({"FriendlyName", "LocalFolder", "HTTPUrl", "FTPUrl", "FTPLogin", "DateCreated",
+          "Watermark", "ServerPlatform", "ServerTest", "UseServerTest"});
+static const QStringList kSavedKeys =
+    Keys({"FriendlyName", "DateModified", "LocalFolder", "HTTPUrl", "FTPUrl", "FTPLogin",
+          "BackgroundImage", "Watermark", "BackgroundColor", "TextColor", "LinkColor",
+          "ActiveLinkColor", "VisitedLinkColor", "InternalStyle", "ExternalStyle",
+          "ServerPlatform", "ServerTest", "UseServerTest"});
+static const QStringList kRewrittenKeys =
+    Keys({"FriendlyName", "LocalFolder", "HTTPUrl", "ServerPlatform", "FTPUrl", "FTPLogin",
+          "DateCreated", "BackgroundImage", "Watermark", "BackgroundColor", "TextColor",
+          "LinkColor", "ActiveLinkColor", "VisitedLinkColor", "InternalStyle", "ExternalStyle",
+          "ServerTest", "UseServerTest"});
+
 // Each writer writes exactly its keys, in its order, and what it writes loads back.
 TEST_F(ProjectStore, EachWriterWritesItsKeysInOrderAndTheyLoadBack)
 {
@@ -29,7 +53,7 @@ TEST_F(ProjectStore, EachWriterWritesItsKeysInOrderAndTheyLoadBack)
     p.ServerTest = QStringLiteral("localhost:8080");
     p.UseServerTest = 0;
     ASSERT_TRUE(WriteNewProject(p, 1));
-    EXPECT_EQ(StoredSettings().keys(QStringLiteral("Project1")), NewProjectKeys());
+    EXPECT_EQ(StoredSettings().keys(QStringLiteral("Project1")), kCreatedKeys);
     EXPECT_EQ(StoredSettings().value(QStringLiteral("PaxProject"), QStringLiteral("ProjectsCount")),
               QStringLiteral("1"));
     EXPECT_EQ(StoredSettings().value(QStringLiteral("Project1"), QStringLiteral("Watermark")),
@@ -55,7 +79,7 @@ TEST_F(ProjectStore, EachWriterWritesItsKeysInOrderAndTheyLoadBack)
     c.gProjectServerPlatform = 3;
     ASSERT_TRUE(DeleteSettingSection(QStringLiteral("Project1")));
     ASSERT_TRUE(SaveCurrentProject());
-    EXPECT_EQ(StoredSettings().keys(QStringLiteral("Project1")), SavedProjectKeys());
+    EXPECT_EQ(StoredSettings().keys(QStringLiteral("Project1")), kSavedKeys);
     EXPECT_FALSE(StoredSettings()
                      .value(QStringLiteral("Project1"), QStringLiteral("DateModified"))
                      .isEmpty());
@@ -67,10 +91,10 @@ TEST_F(ProjectStore, EachWriterWritesItsKeysInOrderAndTheyLoadBack)
 
     // the manager's rewrite has its own order and drops DateModified
     ASSERT_TRUE(RewriteProjectStore());
-    EXPECT_EQ(StoredSettings().keys(QStringLiteral("Project1")), RewrittenProjectKeys());
+    EXPECT_EQ(StoredSettings().keys(QStringLiteral("Project1")), kRewrittenKeys);
 }
 
-// The load's defaults and repairs, one key at a time, on project 2 of 3 (section 3 missing).
+// The load's defaults and repairs, one key at a time, on project 2 of 3 (section 1 missing).
 TEST_F(ProjectStore, LoadRepairsValuesAndGivesDefaultsForAMissingSection)
 {
     struct Case
@@ -99,17 +123,21 @@ TEST_F(ProjectStore, LoadRepairsValuesAndGivesDefaultsForAMissingSection)
         {"FriendlyName", "  Site  ", text(&Project::Name), "Site"},
         {"DateModified", "yesterday", text(&Project::DateModified), ""},
     };
+    Store(QStringLiteral("PaxProject"), QStringLiteral("ProjectsCount"), QStringLiteral("3"));
+    Store(QStringLiteral("Project3"), QStringLiteral("FriendlyName"), QStringLiteral("Third"));
     for (const Case &c : cases) {
         gAllProjects().Clear();
-        ASSERT_TRUE(DeleteSettingSection(QStringLiteral("Project2")) || true);
-        Store(QStringLiteral("PaxProject"), QStringLiteral("ProjectsCount"), QStringLiteral("3"));
+        // each case starts from a section holding its one key
+        DeleteSettingSection(QStringLiteral("Project2"));
+        ASSERT_FALSE(StoredSettings().sections().contains(QStringLiteral("Project2")));
         Store(QStringLiteral("Project2"), QString::fromLatin1(c.key), QString::fromUtf8(c.stored));
         LoadProjects();
         ASSERT_EQ(gAllProjects().Count(), 3);
         EXPECT_EQ(c.read(*gAllProjects().Item(2)), QString::fromUtf8(c.expected))
             << c.key << "=" << c.stored;
     }
-    const Project *missing = gAllProjects().Item(QStringLiteral("Project3"));
+    EXPECT_EQ(gAllProjects().Item(3)->Name, QStringLiteral("Third"));
+    const Project *missing = gAllProjects().Item(QStringLiteral("Project1"));
     ASSERT_NE(missing, nullptr);
     EXPECT_TRUE(missing->Name.isEmpty());
     EXPECT_EQ(missing->ServerPlatform, 1);
@@ -122,6 +150,38 @@ TEST_F(ProjectStore, LoadRepairsValuesAndGivesDefaultsForAMissingSection)
     Store(QStringLiteral("Project2"), QStringLiteral("BackgroundImage"), picture);
     LoadProjects();
     EXPECT_EQ(gAllProjects().Item(2)->BackgroundImage, picture);
+}
+
+// A damaged count loads the sections that are there, at once: "2147483647" with no section
+// loads nothing, and with sections 1 and 3 loads three projects (the second of defaults).
+TEST_F(ProjectStore, AHugeCountLoadsOnlyTheSectionsThatExist)
+{
+    // the test target's source folder, whatever path the compiler was given
+    const QString fixture =
+        QStringLiteral(QT_TESTCASE_SOURCEDIR) + QStringLiteral("/fixtures/projects-max.ini");
+    QDir().mkpath(QFileInfo(SettingsStore::UserFilePath()).absolutePath());
+    QFile::remove(SettingsStore::UserFilePath());
+    ASSERT_TRUE(QFile::copy(fixture, SettingsStore::UserFilePath()))
+        << fixture.toStdString() << " to " << SettingsStore::UserFilePath().toStdString();
+    QFile::setPermissions(SettingsStore::UserFilePath(), QFile::ReadOwner | QFile::WriteOwner);
+    LoadProjects();
+    EXPECT_EQ(gAllProjects().Count(), 0);
+
+    Store(QStringLiteral("Project1"), QStringLiteral("FriendlyName"), QStringLiteral("One"));
+    Store(QStringLiteral("Project3"), QStringLiteral("FriendlyName"), QStringLiteral("Three"));
+    Store(QStringLiteral("project03"), QStringLiteral("FriendlyName"), QStringLiteral("Not one"));
+    LoadProjects();
+    ASSERT_EQ(gAllProjects().Count(), 3);
+    EXPECT_EQ(gAllProjects().Item(QStringLiteral("Project1"))->Name, QStringLiteral("One"));
+    EXPECT_TRUE(gAllProjects().Item(QStringLiteral("Project2"))->Name.isEmpty());
+    EXPECT_EQ(gAllProjects().Item(QStringLiteral("project3"))->Name, QStringLiteral("Three"));
+
+    // the manager's rewrite numbers them from 1 and repairs the count
+    ASSERT_TRUE(RewriteProjectStore());
+    EXPECT_EQ(StoredSettings().value(QStringLiteral("PaxProject"), QStringLiteral("ProjectsCount")),
+              QStringLiteral("3"));
+    EXPECT_EQ(StoredSettings().value(QStringLiteral("Project3"), QStringLiteral("FriendlyName")),
+              QStringLiteral("Three"));
 }
 
 TEST_F(ProjectStore, NoCountLoadsNothing)

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -39,6 +40,25 @@ FtpServer::FtpServer() : m_dir(QDir::tempPath() + QStringLiteral("/tavelo-ftp-XX
 FtpServer::~FtpServer()
 {
     StopServer(m_process, 5000);
+    if (m_mounted)
+        QProcess::execute(QStringLiteral("umount"), {Root()});
+}
+
+bool FtpServer::MountSmallDisk(int kilobytes)
+{
+    m_mounted = QProcess::execute(QStringLiteral("mount"),
+                                  {QStringLiteral("-t"), QStringLiteral("tmpfs"),
+                                   QStringLiteral("-o"), QStringLiteral("size=%1k").arg(kilobytes),
+                                   QStringLiteral("tmpfs"), Root()}) == 0;
+    return m_mounted;
+}
+
+void FtpServer::Kill()
+{
+    if (m_process.state() == QProcess::NotRunning)
+        return;
+    ::kill(pid_t(m_process.processId()), SIGKILL);
+    m_process.waitForFinished(5000);
 }
 
 bool FtpServer::Installed()
@@ -104,7 +124,7 @@ bool FtpServer::Start(bool writable, QString *error, const QString &certificate)
         "from pyftpdlib.authorizers import DummyAuthorizer\n"
         "from pyftpdlib.handlers import FTPHandler, TLS_FTPHandler\n"
         "from pyftpdlib.servers import FTPServer\n"
-        "port, root, user, password, perm, certificate = sys.argv[1:]\n"
+        "port, root, user, password, perm, certificate, limit = sys.argv[1:]\n"
         "authorizer = DummyAuthorizer()\n"
         "authorizer.add_user(user, password, root, perm=perm)\n"
         "handler = FTPHandler\n"
@@ -112,6 +132,10 @@ bool FtpServer::Start(bool writable, QString *error, const QString &certificate)
         "    handler = TLS_FTPHandler\n"
         "    handler.certfile = certificate\n"
         "handler.authorizer = authorizer\n"
+        "if int(limit):\n"
+        "    from pyftpdlib.handlers import ThrottledDTPHandler\n"
+        "    ThrottledDTPHandler.read_limit = int(limit)\n"
+        "    handler.dtp_handler = ThrottledDTPHandler\n"
         "FTPServer(('127.0.0.1', int(port)), handler).serve_forever()\n";
     const QStringList arguments = {QStringLiteral("-c"),
                                    QString::fromLatin1(script),
@@ -119,8 +143,9 @@ bool FtpServer::Start(bool writable, QString *error, const QString &certificate)
                                    Root(),
                                    QString::fromLatin1(User),
                                    QString::fromLatin1(Password),
-                                   writable ? QStringLiteral("elradfmwMT") : QStringLiteral("elr"),
-                                   certificate};
+                                   writable ? m_permissions : QStringLiteral("elr"),
+                                   certificate,
+                                   QString::number(m_uploadLimit)};
     // the server logs every command: into a file, since a pipe nobody reads would fill up and
     // stop the server in the middle of a long run
     m_process.setProcessChannelMode(QProcess::MergedChannels);

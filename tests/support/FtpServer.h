@@ -38,6 +38,16 @@ public:
     // not answer.
     bool Start(bool writable, QString *error, const QString &certificate = {});
     int Port() const { return m_port; }
+    // Before Start: uploads are read at most this fast (bytes a second; 0 no limit), so that a
+    // test can stop the server in the middle of one.
+    void SetUploadLimit(int bytesPerSecond) { m_uploadLimit = bytesPerSecond; }
+    // Before Start: the user's rights, in pyftpdlib's letters, for a writable server.
+    void SetPermissions(const QString &permissions) { m_permissions = permissions; }
+    // Serves a disk of its own of this size: a tmpfs mounted on Root (as root), unmounted when
+    // the server goes. Before anything is written into Root; false when it cannot be mounted.
+    bool MountSmallDisk(int kilobytes);
+    // Stops the server at once, as a crash or a pulled cable does.
+    void Kill();
     // "127.0.0.1:port", the address as the settings hold it.
     QString Address() const;
 
@@ -45,6 +55,9 @@ private:
     QTemporaryDir m_dir;
     QProcess m_process;
     int m_port = 0;
+    int m_uploadLimit = 0;
+    QString m_permissions = QStringLiteral("elradfmwMT");
+    bool m_mounted = false;
 };
 
 } // namespace tav::test

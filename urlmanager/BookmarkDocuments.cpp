@@ -99,13 +99,13 @@ void frmUmrShortCut::SetCmdOk()
         const QTreeWidgetItem *row = DocumentList->topLevelItem(i);
         complete = !row->text(1).isEmpty() && !row->text(2).isEmpty();
     }
-    SetWanted(*cmdMultipleDoc, complete);
+    cmdMultipleDoc->setEnabled(complete);
 }
 
 void frmUmrShortCut::EnableSingleDocButtons()
 {
-    SetWanted(*cmdSingleDoc[0], true);
-    SetWanted(*cmdSingleDoc[1], true);
+    cmdSingleDoc[0]->setEnabled(true);
+    cmdSingleDoc[1]->setEnabled(true);
 }
 
 void frmUmrShortCut::ResetBookmarkDocumentList()
@@ -117,9 +117,9 @@ void frmUmrShortCut::ResetBookmarkDocumentList()
     const bool empty = ShortCutList->topLevelItemCount() == 0;
     if ((empty && DocumentList->topLevelItemCount() > 0) || !marked) {
         DocumentList->clear();
-        SetWanted(*cmdSingleDoc[0], false);
-        SetWanted(*cmdSingleDoc[1], false);
-        SetWanted(*cmdMultipleDoc, false);
+        cmdSingleDoc[0]->setEnabled(false);
+        cmdSingleDoc[1]->setEnabled(false);
+        cmdMultipleDoc->setEnabled(false);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/AppState.h"
 #include "core/ApplicationTitle.h"
+#include "core/Global.h"
 #include "core/HourglassPointer.h"
 #include "core/IniValue.h"
 #include "platform/Platform.h"
@@ -90,11 +91,14 @@ void frmUmrShortCut::CCreateClick()
         if (Shortcuts().gShortcutCancelled)
             row->setText(3, QString());
     }
+    // the files went to the shortcut folder: the report says which one
+    const QString folder = StripTrailingBackslash(App().settings.gInternetShortcut);
     const QString count = QString::number(Shortcuts().gShortcutCount);
     Utility().ShowMessage(ApplicationTitle(),
-                          count + (App().gLangue == 1
-                                       ? QStringLiteral(" Raccourcis Internet ont été créés.")
-                                       : QStringLiteral(" Internet Shortcut(s) created.")),
+                          folder + QStringLiteral(".\n") + count +
+                              (App().gLangue == 1
+                                   ? QStringLiteral(" Raccourcis Internet ont été créés.")
+                                   : QStringLiteral(" Internet Shortcut(s) created.")),
                           vbInformation);
     ShortCutList->setFocus();
 }

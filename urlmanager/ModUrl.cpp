@@ -76,7 +76,8 @@ QList<BookmarkEntry> ReadEntries(const IniFile &urls, const IniFile &hosts, cons
 // the bin's file is left out then.
 enum class Field { Url, Optional, OptionalShared };
 
-void AddField(IniWriter &file, const QString &section, const char16_t *prefix,
+// False when a value could not be written: the file would not give that entry back.
+bool AddField(IniWriter &file, const QString &section, const char16_t *prefix,
               const QList<BookmarkEntry> &entries, QString BookmarkEntry::*member, Field field,
               qint64 progressMaximum = 0)
 {
@@ -90,8 +91,10 @@ void AddField(IniWriter &file, const QString &section, const char16_t *prefix,
             continue;
         if (!started)
             started = file.section(section);
-        file.entry(Numbered(prefix, i + 1), OneLine(value));
+        if (!file.entry(Numbered(prefix, i + 1), OneLine(value)))
+            return false;
     }
+    return true;
 }
 
 qsizetype FirstSet(const QList<BookmarkEntry> &entries, QString BookmarkEntry::*member)
@@ -150,11 +153,16 @@ bool SaveAll(const BackupSet &backup,
     return true;
 }
 
-void ReportSaveFailure(UrlManagerFile file)
+// count: the entries of the save, which says when there were more than the files can give back
+void ReportSaveFailure(UrlManagerFile file, qsizetype count)
 {
-    Utility().ShowMessage(ApplicationTitle(),
-                          Texts().Text(u"UrlManagerSaveFailed", {UrlManagerFilePath(file)}),
-                          vbExclamation);
+    const QString path = UrlManagerFilePath(file);
+    Utility().ShowMessage(
+        ApplicationTitle(),
+        count > MaxUrlManagerRows
+            ? Texts().Text(u"UrlManagerTooManyEntries", {path, QString::number(count)})
+            : Texts().Text(u"UrlManagerSaveFailed", {path}),
+        vbExclamation);
 }
 
 } // namespace
@@ -255,15 +263,29 @@ QStringList ReadKeywords()
     return keywords;
 }
 
+bool StoreCanHold(const QList<BookmarkEntry> &entries)
+{
+    if (entries.size() > MaxUrlManagerRows)
+        return false;
+    return std::all_of(entries.begin(), entries.end(), [](const BookmarkEntry &entry) {
+        return !OneLine(entry.Url).isEmpty() && QStringView(entry.Url).isValidUtf16() &&
+               QStringView(entry.Host).isValidUtf16() && QStringView(entry.Key).isValidUtf16();
+    });
+}
+
 bool WriteBookmarkEntries(const QList<BookmarkEntry> &entries)
 {
+    // refused before the backup step, so the files stay as they are
+    if (!StoreCanHold(entries))
+        return false;
+    IniWriter urls, hosts, keys;
+    if (!AddField(urls, kUrl, u"Url", entries, &BookmarkEntry::Url, Field::Url, entries.size()) ||
+        !AddField(hosts, kHosts, u"Host", entries, &BookmarkEntry::Host, Field::Optional) ||
+        !AddField(keys, kKeys, u"Key", entries, &BookmarkEntry::Key, Field::Optional))
+        return false;
     const BackupSet backup{UrlManagerFile::Url, UrlManagerFile::Hosts, UrlManagerFile::Keys};
     if (entries.isEmpty())
         return WriteSetting(kSection, kUrlCount, QStringLiteral("0"));
-    IniWriter urls, hosts, keys;
-    AddField(urls, kUrl, u"Url", entries, &BookmarkEntry::Url, Field::Url, entries.size());
-    AddField(hosts, kHosts, u"Host", entries, &BookmarkEntry::Host, Field::Optional);
-    AddField(keys, kKeys, u"Key", entries, &BookmarkEntry::Key, Field::Optional);
     if (!SaveAll(backup, {{UrlManagerFile::Url, &urls},
                           {UrlManagerFile::Hosts, &hosts},
                           {UrlManagerFile::Keys, &keys}}))
@@ -273,47 +295,52 @@ bool WriteBookmarkEntries(const QList<BookmarkEntry> &entries)
 
 bool WriteRecycledEntries(const QList<BookmarkEntry> &entries)
 {
-    const BackupSet backup{UrlManagerFile::RecycledBin};
-    // past 16 bits the count would read back as nothing at all
-    const QList<BookmarkEntry> kept = entries.mid(0, MaxUrlManagerRows);
-    if (kept.isEmpty())
-        return WriteSetting(kSection, kBinCount, QStringLiteral("0"));
+    if (!StoreCanHold(entries))
+        return false;
     IniWriter bin;
-    AddField(bin, kUrl, u"Url", kept, &BookmarkEntry::Url, Field::Url);
     // the sections come in the order their first key was written, row after row
     const bool keysFirst =
-        FirstSet(kept, &BookmarkEntry::Key) < FirstSet(kept, &BookmarkEntry::Host);
+        FirstSet(entries, &BookmarkEntry::Key) < FirstSet(entries, &BookmarkEntry::Host);
     const auto hosts = [&] {
-        AddField(bin, kHosts, u"Host", kept, &BookmarkEntry::Host, Field::OptionalShared);
+        return AddField(bin, kHosts, u"Host", entries, &BookmarkEntry::Host,
+                        Field::OptionalShared);
     };
     const auto keys = [&] {
-        AddField(bin, kKeys, u"Key", kept, &BookmarkEntry::Key, Field::OptionalShared);
+        return AddField(bin, kKeys, u"Key", entries, &BookmarkEntry::Key, Field::OptionalShared);
     };
-    if (keysFirst) {
-        keys();
-        hosts();
-    } else {
-        hosts();
-        keys();
-    }
+    if (!AddField(bin, kUrl, u"Url", entries, &BookmarkEntry::Url, Field::Url) ||
+        !(keysFirst ? keys() && hosts() : hosts() && keys()))
+        return false;
+    const BackupSet backup{UrlManagerFile::RecycledBin};
+    if (entries.isEmpty())
+        return WriteSetting(kSection, kBinCount, QStringLiteral("0"));
     if (!SaveAll(backup, {{UrlManagerFile::RecycledBin, &bin}}))
         return false;
-    return WriteSetting(kSection, kBinCount, QString::number(kept.size()));
+    return WriteSetting(kSection, kBinCount, QString::number(entries.size()));
 }
 
 bool WriteKeywords(const QStringList &keywords)
 {
-    const BackupSet backup{UrlManagerFile::Keywords};
-    if (keywords.isEmpty())
-        return WriteSetting(kSection, kKeyCount, QStringLiteral("0"));
+    if (keywords.size() > MaxUrlManagerRows)
+        return false;
     const QString section = QStringLiteral("Keywords");
     IniWriter file;
     file.section(section);
-    for (int i = 0; i < keywords.size(); ++i)
-        file.entry(Numbered(u"Keyword", i + 1), OneLine(keywords[i]));
+    int written = 0;
+    for (const QString &read : keywords) {
+        // a blank keyword names nothing, and would be skipped when read
+        const QString keyword = OneLine(read);
+        if (keyword.isEmpty())
+            continue;
+        if (!file.entry(Numbered(u"Keyword", ++written), keyword))
+            return false;
+    }
+    const BackupSet backup{UrlManagerFile::Keywords};
+    if (written == 0)
+        return WriteSetting(kSection, kKeyCount, QStringLiteral("0"));
     if (!SaveAll(backup, {{UrlManagerFile::Keywords, &file}}))
         return false;
-    return WriteSetting(kSection, kKeyCount, QString::number(keywords.size()));
+    return WriteSetting(kSection, kKeyCount, QString::number(written));
 }
 
 QList<BookmarkEntry> BookmarkRows(const QTreeWidget &list)
@@ -385,15 +412,16 @@ bool SaveUrlList(const QTreeWidget &ShortCutList)
     }
     RebuildQuickConnectTree(rows);
     if (!written)
-        ReportSaveFailure(UrlManagerFile::Url);
+        ReportSaveFailure(UrlManagerFile::Url, rows.size());
     return written;
 }
 
 bool SaveRecycleBin(const QTreeWidget &RecycleBinList, const QList<BookmarkEntry> &binBeyondShown)
 {
-    const bool written = WriteRecycledEntries(BookmarkRows(RecycleBinList) + binBeyondShown);
+    const QList<BookmarkEntry> entries = BookmarkRows(RecycleBinList) + binBeyondShown;
+    const bool written = WriteRecycledEntries(entries);
     if (!written)
-        ReportSaveFailure(UrlManagerFile::RecycledBin);
+        ReportSaveFailure(UrlManagerFile::RecycledBin, entries.size());
     return written;
 }
 
@@ -404,7 +432,7 @@ bool SaveKeywordList(const QTreeWidget &KeywordList)
         keywords.push_back(KeywordList.topLevelItem(i)->text(0));
     const bool written = WriteKeywords(keywords);
     if (!written)
-        ReportSaveFailure(UrlManagerFile::Keywords);
+        ReportSaveFailure(UrlManagerFile::Keywords, keywords.size());
     return written;
 }
 

@@ -57,13 +57,18 @@ QList<BookmarkEntry> ReadRecycledEntries(int count);
 // The keywords 1 to KeyCount of "Keywords.Tmn" as read, empty ones left out.
 QStringList ReadKeywords();
 
+// Whether the files can give every entry back: no more than MaxUrlManagerRows of them, each with
+// a URL that is not blank and values that the files can hold.
+bool StoreCanHold(const QList<BookmarkEntry> &entries);
 // Rewrites the three bookmark files after backing them up as one set, and UrlCount. A value's
 // line breaks are written as blanks. False when a file could not be written: the files are then
-// put back as they were before the save.
+// put back as they were before the save. Entries that the store cannot hold are refused before
+// any file is touched.
 bool WriteBookmarkEntries(const QList<BookmarkEntry> &entries);
 // The same for "Recycled Bin.Tmn" and RecycledBinCount.
 bool WriteRecycledEntries(const QList<BookmarkEntry> &entries);
-// The same for "Keywords.Tmn" and KeyCount.
+// The same for "Keywords.Tmn" and KeyCount (blank keywords left out); more than
+// MaxUrlManagerRows keywords are refused.
 bool WriteKeywords(const QStringList &keywords);
 
 // The rows of a bookmark or bin list, in list order.

@@ -23,6 +23,13 @@ namespace {
 
 const QString kNoDate = QStringLiteral("\"000000000\"");
 
+// A folder's or an entry's name as the text of its tag: a browser reads the file as HTML, so
+// "<" or "&" in a keyword or a site name would start markup or an entity of its own.
+QString TagText(const QString &name)
+{
+    return name.toHtmlEscaped();
+}
+
 // The name of the new bookmark file, asked again while it is a document open in the editor;
 // empty when the user cancels.
 QString AskBookmarkFile()
@@ -67,7 +74,7 @@ void frmUmrShortCut::ExportNetscapeBookmarks(TextBox &Texte)
     Texte.setSelText(QStringLiteral("\n<DL><p>\n"));
     for (const QString &keyword : std::as_const(iSingleList)) {
         Texte.setSelText(QStringLiteral("\n     <DT><H3 FOLDED ADD_DATE=") + kNoDate + u'>' +
-                         keyword + QStringLiteral("</H3>\n\n     <DL><p>\n"));
+                         TagText(keyword) + QStringLiteral("</H3>\n\n     <DL><p>\n"));
         QString entries;
         for (int i = 0; i < ShortCutList->topLevelItemCount(); ++i) {
             const QTreeWidgetItem *url = ShortCutList->topLevelItem(i);
@@ -75,7 +82,7 @@ void frmUmrShortCut::ExportNetscapeBookmarks(TextBox &Texte)
                 continue;
             entries += QStringLiteral("\n          <DT><A HREF=") + QuotedHref(url->text(0)) +
                        QStringLiteral(" ADD_DATE=") + kNoDate + QStringLiteral(" LAST_VISIT=") +
-                       kNoDate + QStringLiteral(" LAST_MODIFIED=") + kNoDate + u'>' + url->text(1) +
+                       kNoDate + QStringLiteral(" LAST_MODIFIED=") + kNoDate + u'>' + TagText(url->text(1)) +
                        QStringLiteral("</A>\n");
         }
         Texte.setSelText(entries + QStringLiteral("\n     </DL><p>\n"));

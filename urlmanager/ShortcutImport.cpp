@@ -28,7 +28,7 @@ void frmUmrShortCut::cmdInClick()
         row->setData(0, UrlRowTagRole, path);
         row->setIcon(0, UrlManagerImage(QStringLiteral("Http")));
     }
-    SetWanted(*cmdImport, UrlList->topLevelItemCount() > 0);
+    cmdImport->setEnabled(UrlList->topLevelItemCount() > 0);
 }
 
 void frmUmrShortCut::cmdOutClick()
@@ -39,8 +39,8 @@ void frmUmrShortCut::cmdOutClick()
         delete selected.first();
     }
     const bool rows = UrlList->topLevelItemCount() > 0;
-    SetWanted(*cmdImport, rows);
-    SetWanted(*cmdOut, rows);
+    cmdImport->setEnabled(rows);
+    cmdOut->setEnabled(rows);
 }
 
 void frmUmrShortCut::cmdImportClick()
@@ -66,11 +66,11 @@ void frmUmrShortCut::cmdImportClick()
         myItemChanged = true;
     }
     UrlList->clear();
-    SetWanted(*cmdImport, false);
-    SetWanted(*cmdOut, false);
+    cmdImport->setEnabled(false);
+    cmdOut->setEnabled(false);
     const bool urls = ShortCutList->topLevelItemCount() > 0;
-    SetWanted(*CCreate, urls);
-    SetWanted(*cmdSelect, urls);
+    CCreate->setEnabled(urls);
+    cmdSelect->setEnabled(urls);
     RefreshCountsCaption();
 }
 

@@ -159,11 +159,13 @@ void frmUmrShortCut::CaptureLinks(bool allDocuments)
     Frame3->show();
     if (!room)
         ShowAddLimitMessage();
-    const bool urls = ShortCutList->topLevelItemCount() > 0;
-    SetWanted(*CCreate, urls);
-    SetWanted(*cmdSelect, urls);
-    SetWanted(*cmdFindUrl, urls);
+    // the states of the cleared selection, then the Internet Shortcut button for a list that has
+    // rows, as after loading
     ShortCutListClick();
+    const bool urls = ShortCutList->topLevelItemCount() > 0;
+    CCreate->setEnabled(urls);
+    cmdSelect->setEnabled(urls);
+    cmdFindUrl->setEnabled(urls);
     ShortCutList->setFocus();
 }
 

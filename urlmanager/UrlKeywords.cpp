@@ -41,13 +41,13 @@ void frmUmrShortCut::CKeyChange()
     const QList<QTreeWidgetItem *> selected = KeywordList->selectedItems();
     const QString text = CKey->text();
     const bool row = !selected.isEmpty() && !text.isEmpty();
-    SetWanted(*cmdRemove, row && text == RowTag(*selected.first()));
-    SetWanted(*cmdChange, row && text != RowTag(*selected.first()));
+    cmdRemove->setEnabled(row && text == RowTag(*selected.first()));
+    cmdChange->setEnabled(row && text != RowTag(*selected.first()));
 }
 
 void frmUmrShortCut::CKeyAddChange()
 {
-    SetWanted(*cmdAddNewKey,
+    cmdAddNewKey->setEnabled(
               !CKeyAdd->text().isEmpty() && KeywordList->topLevelItemCount() < MaxUrlManagerRows);
 }
 
@@ -123,8 +123,8 @@ void frmUmrShortCut::cmdChangeClick()
     SaveKeywordsWithWait();
     RenameKeywordInList(oldKeyword, *ShortCutList, 0);
     RenameKeywordInList(oldKeyword, *RecycleBinList, 1);
-    SetWanted(*cmdChange, false);
-    SetWanted(*cmdRemove, true);
+    cmdChange->setEnabled(false);
+    cmdRemove->setEnabled(true);
 }
 
 void frmUmrShortCut::cmdRemoveClick()
@@ -149,8 +149,10 @@ void frmUmrShortCut::cmdRemoveClick()
     CKey->setEnabled(false);
     RemoveInList(keyword, *ShortCutList, 0);
     RemoveInList(keyword, *RecycleBinList, 1);
+    // counted from 1, the removed row was at p + 1: the row now there is selected while another
+    // row follows it, otherwise the one before
     const int count = KeywordList->topLevelItemCount();
-    if (count > p)
+    if (count >= p + 2)
         KeywordList->setCurrentItem(KeywordList->topLevelItem(p));
     else if (p > 0 && count > 0)
         KeywordList->setCurrentItem(KeywordList->topLevelItem(p - 1));

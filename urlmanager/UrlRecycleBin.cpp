@@ -23,11 +23,11 @@ void MoveRow(const QTreeWidgetItem &row, QTreeWidget &to)
 void frmUmrShortCut::UpdateBinState()
 {
     myRecycledChanged = true;
-    SetWanted(*cmdUndeleteBin, false);
-    SetWanted(*cmdDeleteBin, false);
+    cmdUndeleteBin->setEnabled(false);
+    cmdDeleteBin->setEnabled(false);
     const bool bin = RecycleBinList->topLevelItemCount() > 0;
-    SetWanted(*cmdUndeleteAllBin, bin);
-    SetWanted(*cmdDeleteAllBin, bin);
+    cmdUndeleteAllBin->setEnabled(bin);
+    cmdDeleteAllBin->setEnabled(bin);
     RefreshCountsCaption();
 }
 
@@ -36,6 +36,12 @@ void frmUmrShortCut::cmdDeleteClick()
     const QList<QTreeWidgetItem *> selected = ShortCutList->selectedItems();
     if (selected.isEmpty())
         return;
+    if (RecycleBinList->topLevelItemCount() + RecycledBeyondShown.size() >= MaxUrlManagerRows) {
+        // the bin could not be saved with one entry more, and the bookmark would be lost
+        Utility().ShowMessage(ApplicationTitle(), Texts().Text(u"UrlManagerBinFull"),
+                              vbInformation);
+        return;
+    }
     QTreeWidgetItem *row = selected.first();
     const int i = ShortCutList->indexOfTopLevelItem(row);
     MoveRow(*row, *RecycleBinList);
@@ -47,11 +53,11 @@ void frmUmrShortCut::cmdDeleteClick()
     }
     myItemChanged = true;
     myRecycledChanged = true;
-    SetWanted(*cmdUndeleteAllBin, true);
-    SetWanted(*cmdDeleteAllBin, true);
+    cmdUndeleteAllBin->setEnabled(true);
+    cmdDeleteAllBin->setEnabled(true);
     const int count = ShortCutList->topLevelItemCount();
-    SetWanted(*cmdSelect, count > 0);
-    SetWanted(*cmdFindUrl, count > 0);
+    cmdSelect->setEnabled(count > 0);
+    cmdFindUrl->setEnabled(count > 0);
     ResetBookmarkDocumentList();
     if (count > 0)
         ShortCutList->setCurrentItem(ShortCutList->topLevelItem(std::min(i, count - 1)));
@@ -108,9 +114,9 @@ void frmUmrShortCut::AfterRestore(bool full)
 {
     myItemChanged = true;
     const bool urls = ShortCutList->topLevelItemCount() > 0;
-    SetWanted(*CCreate, urls);
-    SetWanted(*cmdSelect, urls);
-    SetWanted(*cmdFindUrl, urls);
+    CCreate->setEnabled(urls);
+    cmdSelect->setEnabled(urls);
+    cmdFindUrl->setEnabled(urls);
     {
         const QSignalBlocker quiet(RecycleBinList);
         RecycleBinList->clearSelection();

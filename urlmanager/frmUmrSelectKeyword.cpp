@@ -83,9 +83,9 @@ void frmUmrShortCut::cmdSelectClick()
     bool marked = false;
     for (int i = 0; i < ShortCutList->topLevelItemCount() && !marked; ++i)
         marked = ShortCutList->topLevelItem(i)->text(3) == u"X";
-    SetWanted(*mnuSelectItem[0], true);
-    SetWanted(*mnuSelectItem[1], KeywordList->topLevelItemCount() > 0);
-    SetWanted(*mnuSelectItem[2], marked);
+    mnuSelectItem[0]->setEnabled(true);
+    mnuSelectItem[1]->setEnabled(KeywordList->topLevelItemCount() > 0);
+    mnuSelectItem[2]->setEnabled(marked);
     mnuSelect->setDefaultAction(marked ? mnuSelectItem[2] : mnuSelectItem[0]);
 }
 
@@ -105,7 +105,7 @@ void frmUmrShortCut::SelectAllUrls(bool marked)
     } else {
         DocumentList->clear();
         for (QPushButton *b : {cmdSingleDoc[0], cmdSingleDoc[1], cmdMultipleDoc})
-            SetWanted(*b, false);
+            b->setEnabled(false);
     }
     ShortCutListClick();
 }

@@ -133,55 +133,36 @@ frmUmrShortCut::frmUmrShortCut(QWidget *parent)
     DocumentList->header()->setHighlightSections(false);
     ApplyCaptions();
 
-    // The commands of the tabs come with their own windows; until then their buttons stay
-    // disabled with their captions, whatever state the window would give them.
+    // every command starts disabled; the states after loading follow
     for (QPushButton *b :
          {cmdAddNew,         cmdEdit,       cmdDelete,       cmdGo,           cmdSelect,
           cmdFindUrl,        CCreate,       CActiveDoc,      CAllDoc,         cmdUndeleteBin,
           cmdUndeleteAllBin, cmdDeleteBin,  cmdDeleteAllBin, cmdChange,       cmdRemove,
           cmdAddNewKey,      cmdImport,     cmdSet,          cmdChangeFolder, cmdSingleDoc[0],
           cmdSingleDoc[1],   cmdMultipleDoc})
-        SetWanted(*b, false);
+        b->setEnabled(false);
     for (QWidget *w : {static_cast<QWidget *>(cmdIn), static_cast<QWidget *>(cmdOut),
                        static_cast<QWidget *>(CSelected)})
-        SetWanted(*w, false);
+        w->setEnabled(false);
     CKey->setEnabled(false);
-    for (QPushButton *b : {cmdChange, cmdRemove, cmdAddNewKey, cmdDelete, cmdUndeleteBin,
-                           cmdUndeleteAllBin, cmdDeleteBin, cmdDeleteAllBin})
-        b->setProperty("hasCommand", true);
-    for (QWidget *w : {static_cast<QWidget *>(cmdAddNew), static_cast<QWidget *>(cmdEdit),
-                       static_cast<QWidget *>(cmdFindUrl), static_cast<QWidget *>(cmdGo),
-                       static_cast<QWidget *>(CSelected), static_cast<QWidget *>(CActiveDoc),
-                       static_cast<QWidget *>(CAllDoc), static_cast<QWidget *>(cmdSelect)})
-        w->setProperty("hasCommand", true);
-    for (QWidget *w : {cmdSet, cmdChangeFolder, cmdSingleDoc[0], cmdSingleDoc[1], cmdMultipleDoc})
-        w->setProperty("hasCommand", true);
-    for (QAction *item : mnuSelectItem)
-        item->setProperty("hasCommand", true);
-    CCreate->setProperty("hasCommand", true);
-    for (QWidget *w : {static_cast<QWidget *>(cmdIn), static_cast<QWidget *>(cmdOut),
-                       static_cast<QWidget *>(cmdImport)})
-        w->setProperty("hasCommand", true);
-    for (int i : {0, 1, 2, 4, 5, 7})
-        mnuCreateItem[i]->setProperty("hasCommand", true);
 
     // 8-11. the states after loading
-    SetWanted(*cmdAddNew, true);
-    SetWanted(*CActiveDoc, App().gDocCount > 0);
-    SetWanted(*CAllDoc, App().gDocCount > 1);
+    cmdAddNew->setEnabled(true);
+    CActiveDoc->setEnabled(App().gDocCount > 0);
+    CAllDoc->setEnabled(App().gDocCount > 1);
     RefreshCountsCaption();
     const bool urls = ShortCutList->topLevelItemCount() > 0;
     const bool bin = RecycleBinList->topLevelItemCount() > 0;
-    SetWanted(*CCreate, urls);
-    SetWanted(*cmdSelect, urls);
-    SetWanted(*cmdFindUrl, urls);
-    SetWanted(*cmdUndeleteAllBin, bin);
-    SetWanted(*cmdDeleteAllBin, bin);
+    CCreate->setEnabled(urls);
+    cmdSelect->setEnabled(urls);
+    cmdFindUrl->setEnabled(urls);
+    cmdUndeleteAllBin->setEnabled(bin);
+    cmdDeleteAllBin->setEnabled(bin);
     CFolder->setText(StripTrailingBackslash(App().settings.gQuickDocsPath));
     const bool noProject = !App().project.gProjectOpen;
     Label1->setEnabled(noProject);
     CFolder->setEnabled(noProject);
-    SetWanted(*cmdChangeFolder, noProject);
+    cmdChangeFolder->setEnabled(noProject);
     SelectTab(1);
 
     connect(UZUrlBdr1, &UZUrlBdr::FileSaved, this, [this](const QString &path) {
@@ -198,8 +179,8 @@ frmUmrShortCut::frmUmrShortCut(QWidget *parent)
             [this](int column) { SortByColumn(*RecycleBinList, column, m_binSortAscending); });
     connect(RecycleBinList, &QTreeWidget::itemSelectionChanged, this, [this] {
         const bool selected = HasSelectedItem(*RecycleBinList);
-        SetWanted(*cmdUndeleteBin, selected);
-        SetWanted(*cmdDeleteBin, selected);
+        cmdUndeleteBin->setEnabled(selected);
+        cmdDeleteBin->setEnabled(selected);
     });
     connect(KeywordList, &QTreeWidget::itemSelectionChanged, this, [this] {
         const QList<QTreeWidgetItem *> selected = KeywordList->selectedItems();
@@ -237,15 +218,15 @@ frmUmrShortCut::frmUmrShortCut(QWidget *parent)
     connect(mnuCreateItem[4], &QAction::triggered, this,
             [this] { CSelected->setChecked(!CSelected->isChecked()); });
     connect(mnuCreateItem[2], &QAction::triggered, this, [this] { cmdDeleteClick(); });
-    connect(Browser, &FolderBrowserPane::FolderChanged, this, [this] { SetWanted(*cmdIn, false); });
+    connect(Browser, &FolderBrowserPane::FolderChanged, this, [this] { cmdIn->setEnabled(false); });
     connect(Browser, &FolderBrowserPane::FileSelectionChanged, this,
-            [this] { SetWanted(*cmdIn, !FileList->selectedItems().isEmpty()); });
+            [this] { cmdIn->setEnabled(!FileList->selectedItems().isEmpty()); });
     connect(Browser, &FolderBrowserPane::FileListEnter, this, [this] {
         if (cmdIn->isEnabled())
             cmdInClick();
     });
     connect(UrlList, &QTreeWidget::itemSelectionChanged, this,
-            [this] { SetWanted(*cmdOut, HasSelectedItem(*UrlList)); });
+            [this] { cmdOut->setEnabled(HasSelectedItem(*UrlList)); });
     connect(cmdIn, &QToolButton::clicked, this, [this] { cmdInClick(); });
     connect(cmdOut, &QToolButton::clicked, this, [this] { cmdOutClick(); });
     connect(cmdImport, &QPushButton::clicked, this, [this] { cmdImportClick(); });
@@ -261,7 +242,7 @@ frmUmrShortCut::frmUmrShortCut(QWidget *parent)
         App().settings.gQuickDocsPath = text.isEmpty() ? QString() : Utility().WithBackslash(text);
     });
     connect(DocumentList, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *row) {
-        SetWanted(*cmdSet, row->isSelected());
+        cmdSet->setEnabled(row->isSelected());
         // one plain click on a row opens its properties
         if (row->isSelected() && myPlainClick) {
             myPlainClick = false;
@@ -478,24 +459,6 @@ void frmUmrShortCut::ApplyCaptions()
     }
 }
 
-void frmUmrShortCut::SetWanted(QWidget &control, bool enabled)
-{
-    m_wanted.insert(&control, enabled);
-    // a control whose command is not there yet stays disabled
-    control.setEnabled(enabled && control.property("hasCommand").toBool());
-}
-
-void frmUmrShortCut::SetWanted(QAction &item, bool enabled)
-{
-    m_wanted.insert(&item, enabled);
-    item.setEnabled(enabled && item.property("hasCommand").toBool());
-}
-
-bool frmUmrShortCut::WantsEnabled(const QWidget &control) const
-{
-    return m_wanted.value(&control, control.isEnabled());
-}
-
 bool frmUmrShortCut::HasSelectedItem(const QTreeWidget &list)
 {
     return !list.selectedItems().isEmpty();
@@ -511,21 +474,21 @@ void frmUmrShortCut::RefreshCountsCaption()
 void frmUmrShortCut::ShortCutListClick()
 {
     const bool selected = HasSelectedItem(*ShortCutList);
-    SetWanted(*cmdDelete, selected);
-    SetWanted(*cmdEdit, selected);
-    SetWanted(*cmdGo, selected);
+    cmdDelete->setEnabled(selected);
+    cmdEdit->setEnabled(selected);
+    cmdGo->setEnabled(selected);
     if (selected) {
         const QTreeWidgetItem *row = ShortCutList->selectedItems().first();
-        SetWanted(*CSelected, !row->text(1).trimmed().isEmpty());
+        CSelected->setEnabled(!row->text(1).trimmed().isEmpty());
         const QSignalBlocker quiet(CSelected);
         CSelected->setChecked(row->text(3) == u"X");
     } else {
-        SetWanted(*CSelected, false);
+        CSelected->setEnabled(false);
     }
     bool marked = false;
     for (int i = 0; i < ShortCutList->topLevelItemCount() && !marked; ++i)
         marked = ShortCutList->topLevelItem(i)->text(3) == u"X";
-    SetWanted(*CCreate, marked);
+    CCreate->setEnabled(marked);
 }
 
 void frmUmrShortCut::SelectTab(int index)
@@ -572,12 +535,12 @@ void frmUmrShortCut::PrepareCreateMenu()
         marked ? (french ? QStringLiteral("Dé&sélectionner") : QStringLiteral("De&select"))
                : (french ? QStringLiteral("&Sélectionner") : QStringLiteral("&Select")));
     const bool room = ShortCutList->topLevelItemCount() < MaxUrlManagerRows;
-    SetWanted(*mnuCreateItem[0], room);
-    SetWanted(*mnuCreateItem[1], selected);
-    SetWanted(*mnuCreateItem[2], selected);
-    SetWanted(*mnuCreateItem[7], selected);
-    SetWanted(*mnuCreateItem[4], row && !row->text(1).isEmpty() && !row->text(2).isEmpty());
-    SetWanted(*mnuCreateItem[5], row && !row->text(1).isEmpty());
+    mnuCreateItem[0]->setEnabled(room);
+    mnuCreateItem[1]->setEnabled(selected);
+    mnuCreateItem[2]->setEnabled(selected);
+    mnuCreateItem[7]->setEnabled(selected);
+    mnuCreateItem[4]->setEnabled(row && !row->text(1).isEmpty() && !row->text(2).isEmpty());
+    mnuCreateItem[5]->setEnabled(row && !row->text(1).isEmpty());
     mnuCreate->setDefaultAction(selected ? mnuCreateItem[1] : room ? mnuCreateItem[0] : nullptr);
 }
 
@@ -620,7 +583,7 @@ bool frmUmrShortCut::eventFilter(QObject *watched, QEvent *event)
             const QList<QTreeWidgetItem *> selected = DocumentList->selectedItems();
             if (!selected.isEmpty()) {
                 DocumentList->setCurrentItem(selected.first());
-                SetWanted(*cmdSet, true);
+                cmdSet->setEnabled(true);
                 cmdSetClick();
             }
             return true;

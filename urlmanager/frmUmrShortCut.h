@@ -3,7 +3,6 @@
 #include "urlmanager/ModUrl.h"
 
 #include <QDialog>
-#include <QHash>
 #include <QList>
 #include <QStringList>
 
@@ -132,8 +131,6 @@ public:
     void SelectTab(int index);
     // The popup's items, captions and default item for the present selection.
     void PrepareCreateMenu();
-    // The state a command button would have: it is enabled only once its command is there.
-    bool WantsEnabled(const QWidget &control) const;
     int HelpTopic() const { return m_helpTopic; }
     // The Keywords tab: the states that follow its two boxes, and its three commands. A keyword
     // renamed or removed follows in every bookmark and bin entry that has it, in any case.
@@ -236,15 +233,12 @@ private:
     void LayOut();
     QGroupBox *BuildCaptureFrame();
     void ApplyCaptions();
-    void SetWanted(QWidget &control, bool enabled);
-    void SetWanted(QAction &item, bool enabled);
     void SortByColumn(QTreeWidget &list, int column, bool &ascending);
     void ShowShortcutFolder(const QString &folder);
     // False when the bookmarks are full; a URL they already hold stays in the bin.
     bool RestoreFromBin(QTreeWidgetItem *row);
     void AfterRestore(bool full);
 
-    QHash<const QObject *, bool> m_wanted;
     bool m_urlSortAscending = false;
     bool m_binSortAscending = false;
     bool m_closed = false;

@@ -121,6 +121,12 @@ void frmUmrShortCutEdit::cmdOkClick()
     }
     const QString site = CSite->text().trimmed();
     const QString keyword = CKey->currentText().trimmed();
+    if (TypeEdit == 0 && list.topLevelItemCount() >= MaxUrlManagerRows) {
+        // one row more and the store could not read the list back at the next opening
+        m_manager.ShowAddLimitMessage();
+        CUrl->setFocus();
+        return;
+    }
     m_manager.myItemChanged = true;
     if (TypeEdit == 0) {
         AddUrlListItem(url, list, site, keyword);
@@ -166,8 +172,8 @@ void frmUmrShortCut::cmdAddNewClick()
         dialog.Picture->setPixmap(icon.pixmap(32));
         dialog.exec();
     }
-    SetWanted(*cmdSelect, ShortCutList->topLevelItemCount() > 0);
-    SetWanted(*cmdFindUrl, ShortCutList->topLevelItemCount() > 0);
+    cmdSelect->setEnabled(ShortCutList->topLevelItemCount() > 0);
+    cmdFindUrl->setEnabled(ShortCutList->topLevelItemCount() > 0);
     ShortCutListClick();
     ShortCutList->setFocus();
 }

@@ -111,32 +111,89 @@ void frmUmrShortCut::cmdFindUrlClick()
     }
 }
 
+namespace {
+
+// The scheme of an address ("telnet", "callto"), empty for a path. A single letter before the
+// colon is a drive, not a scheme.
+QString SchemeOf(const QString &url)
+{
+    const auto asciiLetter = [](QChar c) {
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+    };
+    const qsizetype colon = url.indexOf(u':');
+    if (colon < 2 || !asciiLetter(url[0]))
+        return {};
+    for (qsizetype i = 1; i < colon; ++i) {
+        const QChar c = url[i];
+        if (!asciiLetter(c) && !(c >= u'0' && c <= u'9') && c != u'+' && c != u'-' && c != u'.')
+            return {};
+    }
+    return url.left(colon).toLower();
+}
+
+// The local path of a file URL; "localhost" names this computer as no host does.
+QString LocalPathOf(const QString &url)
+{
+    QUrl file(url, QUrl::TolerantMode);
+    if (file.host().compare(u"localhost", Qt::CaseInsensitive) == 0)
+        file.setHost(QString());
+    return file.toLocalFile();
+}
+
+void ReportGoToFailure(const QString &url, const char16_t *text)
+{
+    Utility().ShowMessage(ApplicationTitle(), Texts().Text(text, {url}), vbExclamation);
+}
+
+} // namespace
+
 void frmUmrShortCut::cmdGoClick()
 {
     const QList<QTreeWidgetItem *> selected = ShortCutList->selectedItems();
     if (selected.isEmpty())
         return;
     const QString url = selected.first()->text(0).trimmed();
-    const int kind = GetUrlSchemeClass(url);
-    // web, mail and news addresses go to the desktop's application for them
-    if (kind == 1 || kind == 3 || kind == 4) {
-        Shell().OpenUrl(QUrl(url));
+    const QString scheme = SchemeOf(url);
+    QUrl address;
+    QString path;
+    if (!scheme.isEmpty() && scheme != u"file") {
+        // every other scheme is the desktop's to open with the application it has for it
+        address = QUrl(url, QUrl::TolerantMode);
+    } else if (!scheme.isEmpty()) {
+        path = LocalPathOf(url);
+    } else if (QFileInfo(QDir::root(), url).exists()) {
+        path = url;
+    } else {
+        // "www.example.org": an address written without its scheme
+        const QUrl guess = QUrl::fromUserInput(url);
+        if (guess.isLocalFile())
+            path = guess.toLocalFile();
+        else
+            address = guess;
+    }
+    if (path.isEmpty()) {
+        if (!address.isValid() || !Shell().OpenUrl(address))
+            ReportGoToFailure(url, u"UrlManagerOpenFailed");
         return;
     }
     // a local file is opened only when the user says so, and never a program
-    const QUrl asUrl(url);
-    const QString path = asUrl.isLocalFile() ? asUrl.toLocalFile() : url;
     const QFileInfo file(QDir::root(), path);
+    if (!file.exists()) {
+        ReportGoToFailure(file.absoluteFilePath(), u"UrlManagerFileMissing");
+        return;
+    }
     if (file.isFile() && (IsProgramFile(file.absoluteFilePath()) ||
                           file.suffix().compare(u"desktop", Qt::CaseInsensitive) == 0)) {
         Utility().ShowMessage(ApplicationTitle(), Texts().Text(u"UrlManagerNoProgram", {url}),
                               vbExclamation);
         return;
     }
-    if (Utility().ShowMessage(ApplicationTitle(), Texts().Text(u"UrlManagerOpenLocal", {url}),
+    if (Utility().ShowMessage(ApplicationTitle(),
+                              Texts().Text(u"UrlManagerOpenLocal", {file.absoluteFilePath()}),
                               vbYesNo | vbQuestion) != vbYes)
         return;
-    ShellOpen(QStringLiteral("open"), file.absoluteFilePath(), QDir::rootPath(), this);
+    if (!Shell().OpenUrl(QUrl::fromLocalFile(file.absoluteFilePath())))
+        ReportGoToFailure(file.absoluteFilePath(), u"UrlManagerOpenFailed");
 }
 
 void frmUmrShortCut::CSelectedClick()

@@ -61,13 +61,13 @@ TEST_F(BookmarkDocumentsTest, AllUrlGivesTheMainRowAndOneRowPerKeywordWhateverIt
     EXPECT_EQ(window.DocumentList->topLevelItem(0)->data(0, 256).toString(), u"Main");
     EXPECT_TRUE(window.DocumentList->topLevelItem(1)->data(0, 256).toString().isEmpty());
     // no file names yet: nothing to build from
-    EXPECT_FALSE(window.cmdMultipleDoc->isEnabled() || window.WantsEnabled(*window.cmdMultipleDoc));
-    EXPECT_TRUE(window.WantsEnabled(*window.cmdSingleDoc[0]));
+    EXPECT_FALSE(window.cmdMultipleDoc->isEnabled());
+    EXPECT_TRUE(window.cmdSingleDoc[0]->isEnabled());
 
     // the last mark taken away empties the rows
     window.SelectAllUrls(false);
     EXPECT_EQ(window.DocumentList->topLevelItemCount(), 0);
-    EXPECT_FALSE(window.WantsEnabled(*window.cmdSingleDoc[1]));
+    EXPECT_FALSE(window.cmdSingleDoc[1]->isEnabled());
 }
 
 TEST_F(BookmarkDocumentsTest, TheMainTitleAndTheProjectsLookInBothLanguages)
@@ -135,7 +135,7 @@ TEST_F(BookmarkDocumentsTest, UpdateWritesTheRowAndMultipleDocumentsWaitsForEver
     });
     EXPECT_EQ(row->text(2), u"webx.Htm");
     EXPECT_EQ(row->text(4), u"No");
-    EXPECT_FALSE(window.WantsEnabled(*window.cmdMultipleDoc));
+    EXPECT_FALSE(window.cmdMultipleDoc->isEnabled());
 
     for (int i : {0, 2, 3}) {
         UpdateRow(window, i, [i](frmUmrDocProperty &d) {
@@ -143,7 +143,7 @@ TEST_F(BookmarkDocumentsTest, UpdateWritesTheRowAndMultipleDocumentsWaitsForEver
             QTest::mouseClick(d.cmdOk, Qt::LeftButton);
         });
     }
-    EXPECT_TRUE(window.WantsEnabled(*window.cmdMultipleDoc));
+    EXPECT_TRUE(window.cmdMultipleDoc->isEnabled());
 }
 
 TEST_F(BookmarkDocumentsTest, ANameAnotherRowUsesIsRefusedAndTheDialogStaysOpen)
@@ -255,12 +255,12 @@ TEST_F(BookmarkDocumentsTest, UnmarkingTheLastBookmarkClearsTheRows)
     frmUmrShortCut window;
     window.ShortCutList->setCurrentItem(window.ShortCutList->topLevelItem(0));
     window.CSelected->setChecked(true);
-    EXPECT_TRUE(window.WantsEnabled(*window.cmdSingleDoc[0]));
+    EXPECT_TRUE(window.cmdSingleDoc[0]->isEnabled());
     window.SelectAllUrls(true);
     EXPECT_EQ(window.DocumentList->topLevelItemCount(), 2);
     window.CSelected->setChecked(false);
     EXPECT_EQ(window.DocumentList->topLevelItemCount(), 0);
-    EXPECT_FALSE(window.WantsEnabled(*window.cmdSingleDoc[0]));
+    EXPECT_FALSE(window.cmdSingleDoc[0]->isEnabled());
 
     // an edit that takes the site name away takes the mark, and with the last one the rows
     window.SelectAllUrls(true);

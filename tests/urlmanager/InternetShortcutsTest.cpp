@@ -22,6 +22,12 @@ protected:
         Shortcuts() = ShortcutState{};
     }
     QString Shortcut(const QString &name) const { return App().settings.gInternetShortcut + name; }
+    // The count's report starts with the folder the files went to.
+    QString Report(const char *count) const
+    {
+        return HomePath(QStringLiteral("shortcuts")) + QStringLiteral(".\n") +
+               QString::fromUtf8(count);
+    }
     QByteArray Read(const QString &path) const
     {
         QFile file(path);
@@ -51,7 +57,7 @@ TEST_F(InternetShortcutsTest, EachMarkedBookmarkWithASiteNameGetsItsShortcutFile
     EXPECT_EQ(QDir(App().settings.gInternetShortcut).entryList(QDir::Files),
               QStringList{QStringLiteral("Example.url")});
     ASSERT_EQ(utility->messages.size(), 1);
-    EXPECT_EQ(utility->messages[0].text, u"1 Internet Shortcut(s) created.");
+    EXPECT_EQ(utility->messages[0].text, Report("1 Internet Shortcut(s) created."));
     EXPECT_EQ(utility->messages[0].style, 64);
 }
 
@@ -73,7 +79,7 @@ TEST_F(InternetShortcutsTest, ARefusedReplacementIsNotCountedAndTakesTheMarkAway
     EXPECT_EQ(utility->messages[0].style, 36);
     EXPECT_TRUE(utility->messages[0].text.startsWith(Shortcut(QStringLiteral("Two.url")) +
                                                      QStringLiteral(".\n")));
-    EXPECT_EQ(utility->messages[1].text, u"2 Raccourcis Internet ont été créés.");
+    EXPECT_EQ(utility->messages[1].text, Report("2 Raccourcis Internet ont été créés."));
     EXPECT_EQ(Column(*window.ShortCutList, 3),
               (QStringList{QStringLiteral("X"), QString(), QStringLiteral("X")}));
 }
@@ -100,7 +106,7 @@ TEST_F(InternetShortcutsTest, ASiteNameThatWouldLeaveTheFolderIsRefusedAndALineB
     EXPECT_EQ(utility->messages[0].text,
               Shortcut(QStringLiteral("../x.url")) +
                   QStringLiteral(".\nThe shortcut could not be written."));
-    EXPECT_EQ(utility->messages[1].text, u"1 Internet Shortcut(s) created.");
+    EXPECT_EQ(utility->messages[1].text, Report("1 Internet Shortcut(s) created."));
     EXPECT_EQ(Column(*window.ShortCutList, 3), (QStringList{QString(), QStringLiteral("X")}));
 }
 

@@ -104,5 +104,25 @@ TEST_F(NetscapeBookmarksTest, AnOpenDocumentsPathIsRefusedAndTheQuestionComesBac
     EXPECT_TRUE(frame.Pages()[1]->Texte->Text().isEmpty());
 }
 
+// A browser reads the file as HTML: markup characters in a keyword or a site name are written
+// as entities, so that each folder and entry keeps its name and the file its structure.
+TEST_F(NetscapeBookmarksTest, KeywordsAndSiteNamesAreWrittenAsText)
+{
+    ASSERT_TRUE(WriteBookmarkEntries({
+        {QStringLiteral("http://rd.example/"), QStringLiteral("Tom & \"Jerry\" <b>"),
+         QStringLiteral("R&D <lab> \"x\"")},
+    }));
+    frmUmrShortCut &w = MarkedWindow();
+    dialogs->queueFile(FakeCommonDialogs::Kind::Save, File());
+    w.cmdSingleDoc[1]->click();
+    const QStringList lines =
+        Head(QStringLiteral("My Bookmarks")) +
+        Folder(QStringLiteral("R&amp;D &lt;lab&gt; &quot;x&quot;"),
+               {Entry(QStringLiteral("http://rd.example/"),
+                      QStringLiteral("Tom &amp; &quot;Jerry&quot; &lt;b&gt;"))}) +
+        QStringList{QString(), QStringLiteral("</DL><p>")};
+    EXPECT_EQ(ReadBytes(File()), CrLf(lines));
+}
+
 } // namespace
 } // namespace tav::test

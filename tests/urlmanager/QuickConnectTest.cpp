@@ -1,9 +1,12 @@
 #include "core/SettingsStore.h"
+#include "tests/support/StubEditor.h"
 #include "tests/urlmanager/UrlManagerFixture.h"
 #include "urlmanager/ModUrl.h"
 #include "urlmanager/QuickConnect.h"
 #include "urlmanager/UrlSchemes.h"
 
+#include <QPixmap>
+#include <QTest>
 #include <QTreeWidget>
 
 namespace tav::test {
@@ -92,13 +95,41 @@ TEST_F(QuickConnectTest, WithoutKeywordsTheRootStandsAloneAndClosed)
 
 TEST_F(QuickConnectTest, KeywordNodesShowTheOpenPictureWhileExpanded)
 {
+    // a picture of its own for each key, told apart by its colour
+    class PicturesEditor final : public StubEditor
+    {
+    public:
+        QIcon GlobalImage(const QString &key) const override
+        {
+            QPixmap picture(16, 16);
+            picture.fill(key == u"Ouvert" ? Qt::green : key == u"Close" ? Qt::red : Qt::gray);
+            return QIcon(picture);
+        }
+    } editor;
+    SetTheEditor(&editor);
+    const auto colour = [](const QTreeWidgetItem *node) {
+        return node->icon(0).pixmap(16).toImage().pixelColor(8, 8);
+    };
     Keywords({QStringLiteral("Web")});
+    ASSERT_TRUE(WriteBookmarkEntries(
+        {{QStringLiteral("http://a/"), QStringLiteral("A"), QStringLiteral("Web")}}));
     QTreeWidget tree;
     LoadQuickConnectTree(tree);
+    tree.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tree));
     QTreeWidgetItem *web = tree.topLevelItem(0)->child(0);
     ASSERT_TRUE(web);
-    EXPECT_EQ(web->data(0, UrlRowIconKeyRole).toString(), u"Close");
-    EXPECT_EQ(web->data(0, UrlRowIconKeyRole + 1).toString(), u"Ouvert");
+    EXPECT_EQ(colour(web), QColor(Qt::red));
+    // the keys of the tree, as the user opens and closes the node
+    tree.setFocus();
+    tree.setCurrentItem(web);
+    QTest::keyClick(&tree, Qt::Key_Right);
+    ASSERT_TRUE(web->isExpanded());
+    EXPECT_EQ(colour(web), QColor(Qt::green));
+    QTest::keyClick(&tree, Qt::Key_Left);
+    ASSERT_FALSE(web->isExpanded());
+    EXPECT_EQ(colour(web), QColor(Qt::red));
+    SetTheEditor(nullptr);
 }
 
 TEST_F(QuickConnectTest, SavingTheManagersListRebuildsTheTreeOfTheMainWindow)

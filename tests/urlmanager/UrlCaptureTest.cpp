@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <memory>
@@ -93,6 +94,24 @@ TEST_F(UrlCaptureTest, TheActiveDocumentsLinksBecomeBookmarksWithTheirTexts)
     EXPECT_EQ(page.Texte->SelStart(), 5);
     EXPECT_EQ(page.Texte->SelLength(), 0);
     EXPECT_FALSE(page.Texte->document()->isModified());
+}
+
+// As after loading: a list with rows offers the Internet Shortcut button, marked rows or not.
+TEST_F(UrlCaptureTest, CapturingIntoAnEmptyListOffersTheListsCommands)
+{
+    Page(QStringLiteral("/tmp/links.html"),
+         QStringLiteral("<a href=\"http://a/\">A</a> <a href=\"http://b/\">B</a>"));
+    frmUmrShortCut window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_FALSE(window.CCreate->isEnabled());
+    EXPECT_FALSE(window.cmdSelect->isEnabled());
+    QTest::mouseClick(window.CActiveDoc, Qt::LeftButton);
+    EXPECT_EQ(window.ShortCutList->topLevelItemCount(), 2);
+    EXPECT_TRUE(window.CCreate->isEnabled());
+    EXPECT_TRUE(window.cmdSelect->isEnabled());
+    EXPECT_TRUE(window.cmdFindUrl->isEnabled());
+    EXPECT_FALSE(window.cmdEdit->isEnabled());
 }
 
 TEST_F(UrlCaptureTest, AllDocumentsAreScannedFromTheMostRecentAndShowTheirPaths)

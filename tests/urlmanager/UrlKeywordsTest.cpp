@@ -4,6 +4,8 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTest>
 #include <QTreeWidget>
 
 namespace tav::test {
@@ -57,7 +59,7 @@ TEST_F(UrlKeywordsTest, AFullKeywordListTakesNoMore)
     ASSERT_TRUE(WriteKeywords(many));
     frmUmrShortCut window;
     window.CKeyAdd->setText(QStringLiteral("one more"));
-    EXPECT_FALSE(window.WantsEnabled(*window.cmdAddNewKey));
+    EXPECT_FALSE(window.cmdAddNewKey->isEnabled());
 }
 
 TEST_F(UrlKeywordsTest, ChangeRenamesTheKeywordInEveryBookmarkAndBinEntryInAnyCase)
@@ -127,34 +129,45 @@ TEST_F(UrlKeywordsTest, RemoveAsksThenEmptiesTheKeywordEverywhere)
     EXPECT_TRUE(window.myRecycledChanged);
 }
 
-TEST_F(UrlKeywordsTest, RemoveMovesTheSelection)
+// The row now at the removed one's place is selected while another row follows it, otherwise
+// the row before it: the fourth of five gives the third, the first of two nothing.
+TEST_F(UrlKeywordsTest, RemoveByTheDeleteKeyMovesTheSelection)
 {
     const struct
     {
         int removed;
         int count;
         int selectedAfter; // -1: none
-    } cases[] = {{4, 5, 3}, {1, 5, 1}, {3, 5, 3}, {0, 1, -1}};
+    } cases[] = {{4, 5, 3}, {1, 5, 1}, {3, 5, 2}, {0, 5, 0}, {0, 1, -1}, {0, 2, -1}, {1, 2, 0}};
     for (const auto &c : cases) {
         QStringList keywords;
         for (int i = 0; i < c.count; ++i)
             keywords << QStringLiteral("k%1").arg(i);
         ASSERT_TRUE(WriteKeywords(keywords));
         frmUmrShortCut window;
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        window.TabStrip1->setCurrentIndex(2);
+        window.KeywordList->setFocus();
         window.KeywordList->setCurrentItem(window.KeywordList->topLevelItem(c.removed));
         utility->queueAnswer(vbYes);
-        window.cmdRemove->click();
+        QTest::keyClick(window.KeywordList, Qt::Key_Delete);
+        ASSERT_EQ(utility->messages.size(), 1) << "the question";
+        utility->messages.clear();
+        EXPECT_EQ(window.KeywordList->topLevelItemCount(), c.count - 1);
         const QList<QTreeWidgetItem *> selected = window.KeywordList->selectedItems();
         if (c.selectedAfter < 0) {
-            EXPECT_TRUE(selected.isEmpty());
+            EXPECT_TRUE(selected.isEmpty()) << c.removed << " of " << c.count;
             EXPECT_FALSE(window.CKey->isEnabled());
             EXPECT_FALSE(window.cmdRemove->isEnabled());
         } else {
-            ASSERT_EQ(selected.size(), 1) << c.removed;
+            ASSERT_EQ(selected.size(), 1) << c.removed << " of " << c.count;
             EXPECT_EQ(window.KeywordList->indexOfTopLevelItem(selected.first()), c.selectedAfter)
-                << c.removed;
+                << c.removed << " of " << c.count;
             EXPECT_EQ(window.CKey->text(), selected.first()->text(0));
+            EXPECT_TRUE(window.cmdRemove->isEnabled());
         }
+        window.reject();
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
 
 namespace tav::test {
@@ -47,7 +48,7 @@ TEST_F(UrlRecycleBinTest, DeleteMovesTheBookmarkToTheBinAndSelectsTheNextRow)
                   QStringLiteral("Uvo.Z Pax.Url Manager (%1) (1)").arg(c.count - 1));
         EXPECT_TRUE(window.cmdUndeleteAllBin->isEnabled());
         EXPECT_TRUE(window.cmdDeleteAllBin->isEnabled());
-        EXPECT_EQ(window.WantsEnabled(*window.cmdFindUrl), c.count > 1);
+        EXPECT_EQ(window.cmdFindUrl->isEnabled(), c.count > 1);
         EXPECT_EQ(window.cmdDelete->isEnabled(), c.count > 1);
         EXPECT_TRUE(window.myItemChanged && window.myRecycledChanged);
     }
@@ -141,6 +142,34 @@ TEST_F(UrlRecycleBinTest, TheBinIsWrittenWhenTheWindowCloses)
     const QList<BookmarkEntry> bin = ReadRecycledEntries(1);
     ASSERT_EQ(bin.size(), 1);
     EXPECT_EQ(bin[0].Url, u"http://u1/");
+}
+
+// The bin's file gives back no more than 32767 entries: a bookmark deleted into a full bin
+// would be gone with the next close, so Delete refuses it.
+TEST_F(UrlRecycleBinTest, DeleteIntoAFullBinIsRefusedAndTheBookmarkStays)
+{
+    Bookmarks(2);
+    QList<BookmarkEntry> full;
+    for (int i = 1; i <= MaxUrlManagerRows; ++i)
+        full.push_back({QStringLiteral("http://gone%1/").arg(i), {}, {}});
+    ASSERT_TRUE(WriteRecycledEntries(full));
+    {
+        frmUmrShortCut window;
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        window.ShortCutList->setFocus();
+        window.ShortCutList->setCurrentItem(window.ShortCutList->topLevelItem(1));
+        QTest::keyClick(window.ShortCutList, Qt::Key_Delete);
+        ASSERT_EQ(utility->messages.size(), 1);
+        EXPECT_EQ(utility->messages[0].text,
+                  u"The recycled bin is full (32767 Url): empty it before deleting more Url.");
+        EXPECT_EQ(window.ShortCutList->topLevelItemCount(), 2);
+        EXPECT_EQ(window.windowTitle(), u"Uvo.Z Pax.Url Manager (2) (400)");
+        QTest::mouseClick(window.cmdClose, Qt::LeftButton);
+    }
+    EXPECT_EQ(ReadBookmarkEntries(2).size(), 2);
+    EXPECT_EQ(ReadRecycledEntries(MaxUrlManagerRows), full);
+    EXPECT_EQ(utility->messages.size(), 1);
 }
 
 } // namespace

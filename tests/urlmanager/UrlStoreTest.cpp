@@ -267,5 +267,56 @@ TEST_F(UrlStoreTest, AFailedSaveIsReportedAndLeavesTheFilesAsTheyWere)
     EXPECT_EQ(ReadData(QStringLiteral("Url.Bak")), urls);
 }
 
+// Past 16 bits the counts read back as nothing, and a blank address or a value the file cannot
+// hold would drop its entry: such a save is refused and reported, and the files stay as they are.
+TEST_F(UrlStoreTest, ASaveTheFilesCouldNotGiveBackIsRefusedBeforeAnyFileChanges)
+{
+    QList<BookmarkEntry> tooMany;
+    for (int i = 1; i <= MaxUrlManagerRows + 1; ++i)
+        tooMany.push_back({QStringLiteral("http://u%1/").arg(i), {}, {}});
+    const struct
+    {
+        const char *name;
+        QList<BookmarkEntry> entries;
+        bool tooMany; // the report says so; otherwise it is the one of a failed write
+    } cases[] = {
+        {"32768 entries", tooMany, true},
+        {"a blank address", {kThree[0], {QStringLiteral("  "), QStringLiteral("Blank"), {}}}, false},
+        {"a lone surrogate",
+         {kThree[0], {QStringLiteral("http://b/"), QString(QChar(0xd800)), {}}},
+         false},
+    };
+    for (const auto &c : cases) {
+        for (bool bin : {false, true}) {
+            ASSERT_TRUE(WriteBookmarkEntries(kThree));
+            ASSERT_TRUE(WriteRecycledEntries(kThree));
+            const QByteArray before =
+                ReadData(QStringLiteral("Url.Tmn")) + ReadData(QStringLiteral("Recycled Bin.Tmn"));
+            utility->messages.clear();
+            QTreeWidget list;
+            list.setColumnCount(4);
+            for (const BookmarkEntry &entry : c.entries)
+                AddUrlListItem(entry.Url, list, entry.Host, entry.Key);
+            EXPECT_FALSE(bin ? SaveRecycleBin(list, {}) : SaveUrlList(list)) << c.name;
+            const QString file = bin ? QStringLiteral("Recycled Bin.Tmn") : QStringLiteral("Url.Tmn");
+            ASSERT_EQ(utility->messages.size(), 1) << c.name;
+            EXPECT_EQ(utility->messages[0].text,
+                      c.tooMany ? DataPath(file) +
+                                      QStringLiteral(".\nThe list holds 32768 entries and the file "
+                                                     "keeps no more than 32767: it is not saved. "
+                                                     "The previous version is kept.")
+                                : QStringLiteral("Could not save ") + DataPath(file) +
+                                      QStringLiteral(".\nThe previous version is kept."))
+                << c.name;
+            EXPECT_EQ(ReadData(QStringLiteral("Url.Tmn")) +
+                          ReadData(QStringLiteral("Recycled Bin.Tmn")),
+                      before)
+                << c.name;
+            EXPECT_EQ(Count("UrlCount"), u"3") << c.name;
+            EXPECT_EQ(Count("RecycledBinCount"), u"3") << c.name;
+        }
+    }
+}
+
 } // namespace
 } // namespace tav::test

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
 
 namespace tav::test {
@@ -141,7 +142,7 @@ TEST_F(UrlEditTest, EditShowsTheRowSplitAndChangesItOnlyOnOk)
     EXPECT_EQ(row->text(2), u"Web");
     EXPECT_TRUE(row->text(3).isEmpty()); // no site name, no mark
     EXPECT_EQ(row->data(0, UrlRowIconKeyRole).toString(), u"Mail");
-    EXPECT_FALSE(window.WantsEnabled(*window.CSelected));
+    EXPECT_FALSE(window.CSelected->isEnabled());
     EXPECT_TRUE(window.myItemChanged);
 }
 
@@ -178,6 +179,49 @@ TEST_F(UrlEditTest, AddNewOnAFullListOpensNoDialog)
     ASSERT_EQ(utility->messages.size(), 1);
     EXPECT_EQ(utility->messages[0].text, u"No more than 32767 Url in the list.");
     EXPECT_EQ(utility->messages[0].icon(), 64);
+}
+
+// One row short of the most the store can read back: the first OK takes the last place, the
+// second is refused, and the next opening has every row.
+TEST_F(UrlEditTest, TheDialogsOkStopsAtTheMostRowsTheStoreCanReadBack)
+{
+    QList<BookmarkEntry> entries;
+    for (int i = 1; i < MaxUrlManagerRows; ++i)
+        entries.push_back({QStringLiteral("http://u%1.example/").arg(i), {}, {}});
+    ASSERT_TRUE(WriteBookmarkEntries(entries));
+    {
+        frmUmrShortCut window;
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_EQ(window.ShortCutList->topLevelItemCount(), MaxUrlManagerRows - 1);
+        bool drove = false;
+        OnNextModal<frmUmrShortCutEdit>([&](frmUmrShortCutEdit &dialog) {
+            drove = true;
+            for (const char *url : {"last.example/", "one-more.example/"}) {
+                dialog.CResource->setCurrentIndex(1);
+                dialog.CUrl->setFocus();
+                QTest::keyClicks(dialog.CUrl, QString::fromUtf8(url));
+                QTest::mouseClick(dialog.cmdOk, Qt::LeftButton);
+            }
+            EXPECT_TRUE(dialog.isVisible());
+            // the refused address stays in the box
+            EXPECT_EQ(dialog.CUrl->text(), u"one-more.example/");
+            QTest::mouseClick(dialog.cmdCancel, Qt::LeftButton);
+        });
+        QTest::mouseClick(window.cmdAddNew, Qt::LeftButton);
+        ASSERT_TRUE(drove);
+        EXPECT_EQ(window.ShortCutList->topLevelItemCount(), MaxUrlManagerRows);
+        ASSERT_EQ(utility->messages.size(), 1);
+        EXPECT_EQ(utility->messages[0].text, u"No more than 32767 Url in the list.");
+        EXPECT_EQ(utility->messages[0].icon(), 64);
+        QTest::mouseClick(window.cmdClose, Qt::LeftButton);
+    }
+    EXPECT_EQ(utility->messages.size(), 1); // the save went through
+    frmUmrShortCut reloaded;
+    EXPECT_EQ(reloaded.windowTitle(), u"Uvo.Z Pax.Url Manager (32767) (0)");
+    EXPECT_EQ(reloaded.ShortCutList->topLevelItem(0)->text(0), u"http://u1.example/");
+    EXPECT_EQ(reloaded.ShortCutList->topLevelItem(MaxUrlManagerRows - 1)->text(0),
+              u"http://last.example/");
 }
 
 } // namespace

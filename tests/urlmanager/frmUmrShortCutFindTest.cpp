@@ -10,7 +10,9 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
+#include <QUrl>
 
 namespace tav::test {
 namespace {
@@ -68,45 +70,83 @@ TEST_F(UrlFindTest, WholeWordFindsTheExactUrlOtherwiseTheFirstThatBeginsWithTheT
     EXPECT_EQ(utility->messages.size(), messages);
 }
 
+// Go To hands every address but a file to the desktop, asks before a local file (file:// and
+// file://localhost/ alike), never opens a program, and says when nothing could be opened.
 TEST_F(UrlFindTest, GoToOpensAddressesAndAsksBeforeALocalFileButNeverRunsAProgram)
 {
-    const QString page = HomePath(QStringLiteral("page.html"));
+    const QString page = HomePath(QStringLiteral("my page.html"));
     const QString launcher = HomePath(QStringLiteral("run.desktop"));
     for (const QString &path : {page, launcher}) {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(path == page ? "<html></html>" : "[Desktop Entry]\nExec=sh\n");
     }
-    ASSERT_TRUE(WriteBookmarkEntries({
-        {QStringLiteral("news://n.example/g"), {}, {}},
-        {QStringLiteral("file://") + page, {}, {}},
-        {launcher, {}, {}},
-        {QStringLiteral("mailto:a@example"), {}, {}},
-    }));
-    frmUmrShortCut window;
-    auto go = [&](int row) {
-        window.ShortCutList->setCurrentItem(window.ShortCutList->topLevelItem(row));
-        ASSERT_TRUE(window.cmdGo->isEnabled());
-        window.cmdGo->click();
+    const QString pageUrl = QUrl::fromLocalFile(page).toString(QUrl::FullyEncoded);
+    const QString missing = HomePath(QStringLiteral("missing.html"));
+    enum Answer { NoQuestion, Yes, No };
+    const struct
+    {
+        QString url;
+        Answer answer;
+        QString handed;  // what the desktop is given, empty for nothing
+        QString message; // the message after the question, if any
+        bool opens = true; // whether the desktop manages it
+    } cases[] = {
+        {QStringLiteral("telnet://bbs.example.org"), NoQuestion,
+         QStringLiteral("telnet://bbs.example.org"), {}},
+        {QStringLiteral("callto:bob"), NoQuestion, QStringLiteral("callto:bob"), {}},
+        {QStringLiteral("news://n.example/g"), NoQuestion, QStringLiteral("news://n.example/g"),
+         {}},
+        {QStringLiteral("www.example.org"), NoQuestion, QStringLiteral("http://www.example.org"),
+         {}},
+        {QStringLiteral("irc://chat.example/"), NoQuestion, QStringLiteral("irc://chat.example/"),
+         QStringLiteral("irc://chat.example/.\nNo application of the desktop could open this "
+                        "address."),
+         false},
+        {pageUrl, No, {}, {}},
+        {pageUrl, Yes, pageUrl, {}},
+        {QStringLiteral("FILE://LOCALHOST") + pageUrl.mid(7), Yes, pageUrl, {}},
+        {page, Yes, pageUrl, {}},
+        {pageUrl, Yes, pageUrl,
+         page + QStringLiteral(".\nNo application of the desktop could open this address."),
+         false},
+        {QStringLiteral("file://localhost") + missing, NoQuestion, {},
+         missing + QStringLiteral(".\nThis file does not exist.")},
+        {launcher, NoQuestion, {},
+         launcher + QStringLiteral(" is a program: it is not opened from the bookmarks.")},
     };
-    go(0);
-    go(3);
-    ASSERT_EQ(shell->opened.size(), 2);
-    EXPECT_EQ(shell->opened[0], QUrl(QStringLiteral("news://n.example/g")));
-    EXPECT_TRUE(utility->messages.isEmpty());
-
-    utility->queueAnswer(vbNo);
-    go(1);
-    EXPECT_EQ(shell->opened.size(), 2);
-    utility->queueAnswer(vbYes);
-    go(1);
-    ASSERT_EQ(shell->opened.size(), 3);
-    EXPECT_EQ(shell->opened[2], QUrl::fromLocalFile(page));
-
-    go(2); // no question: refused
-    EXPECT_EQ(shell->opened.size(), 3);
-    ASSERT_EQ(utility->messages.size(), 3);
-    EXPECT_EQ(utility->messages[2].buttons(), 0);
+    QList<BookmarkEntry> entries;
+    for (const auto &c : cases)
+        entries.push_back({c.url, {}, {}});
+    ASSERT_TRUE(WriteBookmarkEntries(entries));
+    frmUmrShortCut window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        const auto &c = cases[i];
+        shell->opened.clear();
+        shell->succeed = c.opens;
+        utility->messages.clear();
+        if (c.answer != NoQuestion)
+            utility->queueAnswer(c.answer == Yes ? vbYes : vbNo);
+        window.ShortCutList->setCurrentItem(window.ShortCutList->topLevelItem(i));
+        ASSERT_TRUE(window.cmdGo->isEnabled());
+        QTest::mouseClick(window.cmdGo, Qt::LeftButton);
+        const int questions = c.answer == NoQuestion ? 0 : 1;
+        if (questions) {
+            EXPECT_EQ(utility->messages.value(0).text,
+                      QStringLiteral("Open the local file ") + page + u'?')
+                << c.url.toStdString();
+        }
+        EXPECT_EQ(shell->opened,
+                  c.handed.isEmpty() ? QList<QUrl>() : QList<QUrl>{QUrl(c.handed)})
+            << c.url.toStdString();
+        ASSERT_EQ(utility->messages.size(), questions + (c.message.isEmpty() ? 0 : 1))
+            << c.url.toStdString();
+        if (!c.message.isEmpty()) {
+            EXPECT_EQ(utility->messages.last().text, c.message) << c.url.toStdString();
+        }
+    }
 }
 
 TEST_F(UrlFindTest, SelectedMarksTheHighlightedBookmarkDimmed)
@@ -119,7 +159,7 @@ TEST_F(UrlFindTest, SelectedMarksTheHighlightedBookmarkDimmed)
     const QTreeWidgetItem *row = window.ShortCutList->topLevelItem(1);
     EXPECT_EQ(row->text(3), u"X");
     EXPECT_NE(row->foreground(0), QBrush());
-    EXPECT_TRUE(window.WantsEnabled(*window.CCreate));
+    EXPECT_TRUE(window.CCreate->isEnabled());
     window.PrepareCreateMenu();
     ASSERT_TRUE(window.mnuCreateItem[4]->isEnabled());
     window.mnuCreateItem[4]->trigger();

@@ -54,7 +54,7 @@ TEST_F(UrlManagerWindowTest, LoadsTheListsWithTheCountsCaptionAndTheStatesOfAFre
     const struct
     {
         QWidget *control;
-        bool wanted;
+        bool enabled;
     } states[] = {
         {window.cmdAddNew, true},       {window.cmdEdit, false},
         {window.cmdDelete, false},      {window.cmdGo, false},
@@ -65,28 +65,8 @@ TEST_F(UrlManagerWindowTest, LoadsTheListsWithTheCountsCaptionAndTheStatesOfAFre
         {window.cmdDeleteBin, false},   {window.cmdDeleteAllBin, true},
         {window.cmdChangeFolder, true}, {window.cmdSingleDoc[0], false},
     };
-    const QList<QWidget *> built = {window.cmdSelect,
-                                    window.CActiveDoc,
-                                    window.CAllDoc,
-                                    window.cmdFindUrl,
-                                    window.cmdGo,
-                                    window.CSelected,
-                                    window.cmdAddNew,
-                                    window.cmdEdit,
-                                    window.cmdDelete,
-                                    window.cmdUndeleteBin,
-                                    window.cmdUndeleteAllBin,
-                                    window.cmdDeleteBin,
-                                    window.cmdDeleteAllBin,
-                                    window.cmdChangeFolder,
-                                    window.CCreate};
-    for (const auto &s : states) {
-        EXPECT_EQ(window.WantsEnabled(*s.control), s.wanted)
-            << s.control->objectName().toStdString();
-        // the commands not there yet: never a button that does nothing
-        EXPECT_EQ(s.control->isEnabled(), s.wanted && built.contains(s.control))
-            << s.control->objectName().toStdString();
-    }
+    for (const auto &s : states)
+        EXPECT_EQ(s.control->isEnabled(), s.enabled) << s.control->objectName().toStdString();
     EXPECT_TRUE(window.cmdClose->isEnabled());
     EXPECT_TRUE(window.CFolder->isEnabled());
 }
@@ -97,9 +77,9 @@ TEST_F(UrlManagerWindowTest, AnEmptyStoreAndAnOpenProject)
     App().settings.gQuickDocsPath = HomePath(QStringLiteral("pages/"));
     frmUmrShortCut window;
     EXPECT_EQ(window.windowTitle(), u"Uvo.Z Pax.Url Manager (0) (0)");
-    EXPECT_FALSE(window.WantsEnabled(*window.cmdSelect));
-    EXPECT_FALSE(window.WantsEnabled(*window.CActiveDoc));
-    EXPECT_FALSE(window.WantsEnabled(*window.cmdChangeFolder));
+    EXPECT_FALSE(window.cmdSelect->isEnabled());
+    EXPECT_FALSE(window.CActiveDoc->isEnabled());
+    EXPECT_FALSE(window.cmdChangeFolder->isEnabled());
     EXPECT_FALSE(window.CFolder->isEnabled());
     EXPECT_FALSE(window.Label1->isEnabled());
     EXPECT_EQ(window.CFolder->text(), HomePath(QStringLiteral("pages")));
@@ -126,27 +106,27 @@ TEST_F(UrlManagerWindowTest, SelectionStatesAndThePopup)
     frmUmrShortCut window;
     window.PrepareCreateMenu();
     EXPECT_EQ(window.mnuCreate->defaultAction(), window.mnuCreateItem[0]);
-    EXPECT_TRUE(window.WantsEnabled(*window.cmdAddNew));
+    EXPECT_TRUE(window.cmdAddNew->isEnabled());
 
     window.ShortCutList->topLevelItem(2)->setText(3, QStringLiteral("X"));
     window.ShortCutList->setCurrentItem(window.ShortCutList->topLevelItem(2));
-    EXPECT_TRUE(window.WantsEnabled(*window.cmdEdit));
-    EXPECT_TRUE(window.WantsEnabled(*window.CSelected));
+    EXPECT_TRUE(window.cmdEdit->isEnabled());
+    EXPECT_TRUE(window.CSelected->isEnabled());
     EXPECT_TRUE(window.CSelected->isChecked());
-    EXPECT_TRUE(window.WantsEnabled(*window.CCreate));
+    EXPECT_TRUE(window.CCreate->isEnabled());
     window.PrepareCreateMenu();
     EXPECT_EQ(window.mnuCreateItem[4]->text(), u"De&select");
     EXPECT_EQ(window.mnuCreate->defaultAction(), window.mnuCreateItem[1]);
 
     // a row without a site name: no mark, no shortcut
     window.ShortCutList->setCurrentItem(window.ShortCutList->topLevelItem(1));
-    EXPECT_FALSE(window.WantsEnabled(*window.CSelected));
+    EXPECT_FALSE(window.CSelected->isEnabled());
     EXPECT_FALSE(window.CSelected->isChecked());
     window.PrepareCreateMenu();
     EXPECT_EQ(window.mnuCreateItem[4]->text(), u"&Select");
     window.ShortCutList->clearSelection();
-    EXPECT_FALSE(window.WantsEnabled(*window.cmdEdit));
-    EXPECT_FALSE(window.WantsEnabled(*window.CSelected));
+    EXPECT_FALSE(window.cmdEdit->isEnabled());
+    EXPECT_FALSE(window.CSelected->isEnabled());
 }
 
 TEST_F(UrlManagerWindowTest, TheBinAndTheKeywordsFollowTheirSelection)
@@ -154,10 +134,10 @@ TEST_F(UrlManagerWindowTest, TheBinAndTheKeywordsFollowTheirSelection)
     ThreeBookmarksAndABin();
     frmUmrShortCut window;
     window.RecycleBinList->setCurrentItem(window.RecycleBinList->topLevelItem(0));
-    EXPECT_TRUE(window.WantsEnabled(*window.cmdUndeleteBin));
-    EXPECT_TRUE(window.WantsEnabled(*window.cmdDeleteBin));
+    EXPECT_TRUE(window.cmdUndeleteBin->isEnabled());
+    EXPECT_TRUE(window.cmdDeleteBin->isEnabled());
     window.RecycleBinList->clearSelection();
-    EXPECT_FALSE(window.WantsEnabled(*window.cmdDeleteBin));
+    EXPECT_FALSE(window.cmdDeleteBin->isEnabled());
 
     EXPECT_FALSE(window.CKey->isEnabled());
     window.KeywordList->setCurrentItem(window.KeywordList->topLevelItem(1));

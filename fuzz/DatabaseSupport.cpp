@@ -38,4 +38,14 @@ void ReadWhole(const std::function<std::unique_ptr<db::Database>()> &open)
     }
 }
 
+void ReadWholeFile(const QString &fileName, const QByteArray &bytes,
+                   const std::function<std::unique_ptr<db::Database>(const QString &folder,
+                                                                     const QString &file)> &open)
+{
+    const QString folder = FreshFolder(QStringLiteral("database"));
+    const QString file = folder + fileName;
+    WriteBytes(file, bytes);
+    ReadWhole([&] { return open(folder, file); });
+}
+
 } // namespace tav::fuzz

@@ -14,4 +14,10 @@ namespace tav::fuzz {
 // value that breaks the promises of the engine's interface aborts.
 void ReadWhole(const std::function<std::unique_ptr<db::Database>()> &open);
 
+// The bytes as the one file (fileName) of a fresh folder, read whole through open, which is
+// given the folder and the file.
+void ReadWholeFile(const QString &fileName, const QByteArray &bytes,
+                   const std::function<std::unique_ptr<db::Database>(const QString &folder,
+                                                                     const QString &file)> &open);
+
 } // namespace tav::fuzz

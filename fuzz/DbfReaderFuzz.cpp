@@ -8,8 +8,7 @@ using namespace tav::fuzz;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QString folder = FreshFolder(QStringLiteral("dbf"));
-    WriteBytes(folder + QStringLiteral("table.dbf"), Bytes(data, size));
-    ReadWhole([&] { return db::OpenDbfFolder(folder); });
+    ReadWholeFile(QStringLiteral("table.dbf"), Bytes(data, size),
+                  [](const QString &folder, const QString &) { return db::OpenDbfFolder(folder); });
     return 0;
 }

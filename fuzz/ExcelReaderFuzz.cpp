@@ -16,9 +16,7 @@ extern "C" int TavFuzzChildProcess(int argc, char **argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QString folder = FreshFolder(QStringLiteral("excel"));
-    const QString file = folder + QStringLiteral("book.xls");
-    WriteBytes(file, Bytes(data, size));
-    ReadWhole([&] { return db::OpenExcelWorkbook(file); });
+    ReadWholeFile(QStringLiteral("book.xls"), Bytes(data, size),
+                  [](const QString &, const QString &file) { return db::OpenExcelWorkbook(file); });
     return 0;
 }

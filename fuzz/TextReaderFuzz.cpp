@@ -8,8 +8,8 @@ using namespace tav::fuzz;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QString folder = FreshFolder(QStringLiteral("text"));
-    WriteBytes(folder + QStringLiteral("table.csv"), Bytes(data, size));
-    ReadWhole([&] { return db::OpenTextFolder(folder); });
+    ReadWholeFile(
+        QStringLiteral("table.csv"), Bytes(data, size),
+        [](const QString &folder, const QString &) { return db::OpenTextFolder(folder); });
     return 0;
 }

@@ -1,4 +1,5 @@
 #include "core/IniFile.h"
+#include "core/IniValue.h"
 
 #include <algorithm>
 
@@ -92,6 +93,11 @@ static QString EncodeValue(const QString &value)
     if (blankEnds || quoted)
         return u'"' + value + u'"';
     return value;
+}
+
+QString IniValueText(const QString &value)
+{
+    return EncodeValue(value);
 }
 
 static bool IsCommentStart(QChar c)

@@ -14,6 +14,7 @@
 #include "core/EditorWindow.h"
 #include "core/HourglassPointer.h"
 #include "core/IniFile.h"
+#include "core/IniValue.h"
 #include "documents/DocumentCommands.h"
 #include "documents/PagePropertiesBlock.h"
 #include "documents/TextBox.h"
@@ -116,10 +117,11 @@ bool NumberIsOne(const QString &value)
 
 QString Line(const QString &key, const QString &value)
 {
-    // a line break in a value would start another key
+    // a line break in a value would start another key; blanks at its ends, a pair of quotes
+    // around it or the escaped form would be lost when it is read back
     QString clean = value;
     clean.replace(u'\r', u' ').replace(u'\n', u' ');
-    return key + u'=' + clean + QStringLiteral("\r\n");
+    return key + u'=' + IniValueText(clean) + QStringLiteral("\r\n");
 }
 
 QString FieldText(const QComboBox *box)

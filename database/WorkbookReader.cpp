@@ -42,6 +42,21 @@ constexpr int kReaderWaitMs = 30000;
 // An answer larger than the largest sheet of short cells could give is no answer.
 constexpr qsizetype kMaxAnswer = qsizetype(1) << 30;
 
+// Under the address sanitizer (the fuzz build) the heap lies in address space the sanitizer
+// reserved at start, which the data bound counts: the bound would refuse the reader its first
+// allocation. The sanitizer's own memory limit (hard_rss_limit_mb) stands in for it there.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kDataBound = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kDataBound = false;
+#else
+constexpr bool kDataBound = true;
+#endif
+#else
+constexpr bool kDataBound = true;
+#endif
+
 void SetBound(int resource, rlim_t value)
 {
     rlimit limit{value, value};
@@ -295,7 +310,8 @@ int RunWorkbookReader(const char *path)
 {
     // a crash here leaves no core file behind, and the bounds hold before the library runs
     SetBound(RLIMIT_CORE, 0);
-    SetBound(RLIMIT_DATA, kReaderMemory);
+    if (kDataBound)
+        SetBound(RLIMIT_DATA, kReaderMemory);
     SetBound(RLIMIT_CPU, kReaderSeconds);
 
     const void *handle = nullptr;

@@ -42,9 +42,4 @@ std::optional<QByteArray> SavedBytes(frmTavDocument &document, int format, bool 
     return saved->bytes;
 }
 
-QList<QByteArray> Parts(const QByteArray &bytes)
-{
-    return bytes.split(char(0xFF));
-}
-
 } // namespace tav::fuzz

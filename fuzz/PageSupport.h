@@ -25,7 +25,5 @@ int OwnFormat(const QByteArray &bytes);
 // The bytes a save in that format writes; nothing when the encoding cannot hold the text. With
 // forget, the page then forgets its endings as a save that wrote them all alike does.
 std::optional<QByteArray> SavedBytes(frmTavDocument &document, int format, bool forget = false);
-// The input cut at every byte 0xFF, the parts kept as bytes.
-QList<QByteArray> Parts(const QByteArray &bytes);
 
 } // namespace tav::fuzz

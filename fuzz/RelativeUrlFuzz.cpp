@@ -72,6 +72,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     const QString detail =
         base + QStringLiteral(" -> ") + target + QStringLiteral(" = ") + reference;
+    // Qt's cleanPath drops a U+FEFF that follows "./" ("./\uFEFFa" gives "a"), and QUrl reads
+    // the noncharacters (U+FFFF ...) back otherwise than it writes them (as U+FFFD), between
+    // absolute paths too: names no one types, left aside
+    for (const char32_t c : trimmed.toUcs4())
+        if (c == 0xFEFF || QChar::isNonCharacter(c))
+            return 0;
     const bool absoluteTarget = trimmed.startsWith(u'/');
     if (base.startsWith(u'/')) {
         if (absoluteTarget)
@@ -86,12 +92,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // Qt reads a leading ":" as one of its resources, which RelativeUrl leaves alone
     if (Climbs(base) || Climbs(trimmed) || base.startsWith(u':') || trimmed.startsWith(u':'))
         return 0;
-    // Qt's cleanPath drops a U+FEFF that follows "./" ("./\uFEFFa" gives "a"), and QUrl reads
-    // the noncharacters (U+FFFF ...) back otherwise than it writes them: names no one types,
-    // left aside
-    for (const char32_t c : trimmed.toUcs4())
-        if (c == 0xFEFF || QChar::isNonCharacter(c))
-            return 0;
     ExpectNamesTarget(QStringLiteral("/below-both/"), base, trimmed, read, detail);
     return 0;
 }

@@ -10,6 +10,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace tav {
@@ -49,6 +50,13 @@ static bool IsDotName(const QString &name)
     return name == u"." || name == u"..";
 }
 
+// A name that no command can carry: a NUL ends it early, a CR ends the command line and lets
+// the rest be read as another command. Such a row is left out; no server lists it honestly.
+static bool IsCommandSafeName(const QString &name)
+{
+    return !name.contains(QChar(0)) && !name.contains(u'\r') && !name.contains(u'\n');
+}
+
 QList<FtpEntry> ParseMlsdListing(const QByteArray &listing)
 {
     QList<FtpEntry> entries;
@@ -71,7 +79,7 @@ QList<FtpEntry> ParseMlsdListing(const QByteArray &listing)
             if (key == "type")
                 type = value.toLower();
             else if (key == "size")
-                entry.size = value.toLongLong();
+                entry.size = std::max<qint64>(-1, value.toLongLong()); // -1: not said
             else if (key == "modify")
                 entry.modified = QDateTime::fromString(QString::fromLatin1(value.left(14)),
                                                        QStringLiteral("yyyyMMddHHmmss"))
@@ -79,7 +87,8 @@ QList<FtpEntry> ParseMlsdListing(const QByteArray &listing)
         }
         if (entry.modified.isValid())
             entry.modified.setTimeZone(QTimeZone::utc());
-        if (type == "cdir" || type == "pdir" || IsDotName(entry.name) || entry.name.isEmpty())
+        if (type == "cdir" || type == "pdir" || IsDotName(entry.name) || entry.name.isEmpty() ||
+            !IsCommandSafeName(entry.name))
             continue;
         entry.folder = type == "dir";
         if (type != "file" && !entry.folder)
@@ -107,7 +116,7 @@ QList<FtpEntry> ParseListListing(const QByteArray &listing)
             continue;
         entry.folder = m.captured(1) == u"d";
         entry.size = m.captured(2).toLongLong();
-        if (!IsDotName(entry.name))
+        if (!IsDotName(entry.name) && IsCommandSafeName(entry.name))
             entries << entry;
     }
     return entries;

@@ -123,6 +123,16 @@ qint32 LastStoredSection(const QStringList &sections, qint32 count)
     return last;
 }
 
+// Every leading scheme, not only the first: an address that kept one ("http://ftp://x") would
+// lose it at the next load, so the project would not read back as it was saved.
+void StripProtocols(const UZRfc &rfc, QString &address)
+{
+    for (QString before; before != address;) {
+        before = address;
+        rfc.StripProtocol(address);
+    }
+}
+
 std::optional<qint32> StoredProjectsCount()
 {
     bool ok = false;
@@ -273,9 +283,9 @@ void LoadProjects()
             p.ServerPlatform = 1;
         p.ServerTest = r.Read(u"ServerTest");
         p.UseServerTest = r.ReadNumber(u"UseServerTest", 1);
-        rfc.StripProtocol(p.FtpAddress);
-        rfc.StripProtocol(p.HttpRoot);
-        rfc.StripProtocol(p.ServerTest);
+        StripProtocols(rfc, p.FtpAddress);
+        StripProtocols(rfc, p.HttpRoot);
+        StripProtocols(rfc, p.ServerTest);
         if (!p.BackgroundImage.isEmpty() && !Utility().FileExists(p.BackgroundImage))
             p.BackgroundImage.clear();
         if (!p.ExternalStyle.isEmpty() && !Utility().FileExists(p.ExternalStyle))

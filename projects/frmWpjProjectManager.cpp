@@ -301,7 +301,7 @@ void frmWpjProjectManager::BuildToolbars()
         {"Convert", {"document-export", "document-save-as"}, false, true},
         {nullptr},
     };
-    auto fill = [this](QToolBar &bar, std::span<const ButtonDesign> design) {
+    auto fill = [](QToolBar &bar, std::span<const ButtonDesign> design) {
         QList<QAction *> buttons{nullptr};
         for (const ButtonDesign &d : design) {
             QAction *action = nullptr;

@@ -4,6 +4,7 @@
 #include "core/ApplicationTitle.h"
 #include "core/Global.h"
 #include "core/HourglassPointer.h"
+#include "core/IniValue.h"
 #include "platform/Platform.h"
 #include "platform/TextProvider.h"
 #include "platform/UtilityLibrary.h"
@@ -26,7 +27,8 @@ QByteArray InternetShortcutBytes(const QString &url)
     QString address = url;
     address.remove(u'\r');
     address.remove(u'\n');
-    return "[InternetShortcut]\r\nURL=" + address.toUtf8() + "\r\n";
+    // quoted when its blanks or quotes would otherwise be lost to the reader
+    return "[InternetShortcut]\r\nURL=" + IniValueText(address).toUtf8() + "\r\n";
 }
 
 namespace {

@@ -80,9 +80,11 @@ TEST_F(MenusTest, OdbcSetsTheToolsTargetAndLeavesTheConnectText)
     for (const auto &[tool, target] : tools) {
         Connection().gDbConnect = QStringLiteral("dBASE IV;");
         bool shown = false;
+        // clang 14 cannot capture a structured binding in a lambda
+        const int wanted = target;
         OnNextModal<frmDbcDatabaseODBC>([&](frmDbcDatabaseODBC &d) {
             shown = true;
-            EXPECT_EQ(Connection().gOdbcTarget, target);
+            EXPECT_EQ(Connection().gOdbcTarget, wanted);
             d.cmdCancel->click();
         });
         DatabaseKindMenuClick(tool, 8);

@@ -8,6 +8,7 @@
 #include "database/frmDbcDataBase.h"
 
 #include "core/DefinitionPages.h"
+#include "core/IniFile.h"
 #include "documents/PagePropertiesBlock.h"
 #include "platform/Platform.h"
 #include "platform/TextProvider.h"
@@ -385,6 +386,25 @@ TEST_F(TableDefinitionTest, ValuesAreReadWholeAndOldFilesInTheirCodePage)
     EXPECT_EQ(ReadDefinitionValue(QStringLiteral("Missing"), QStringLiteral("20"),
                                   QStringLiteral("Odbc")),
               u"20");
+}
+
+// A value the reader would take otherwise (quotes around it, blanks at its ends, the escaped
+// form of a value with line breaks) is written so that it reads back as it was; a line break
+// is a blank.
+TEST_F(TableDefinitionTest, EveryValueReadsBackAsItWasWritten)
+{
+    TableDefinition d;
+    d.Table = QStringLiteral("'Items'");
+    d.Fields = {QStringLiteral("\"Id\""), QStringLiteral(" Name "),
+                QStringLiteral("@Lines(a\\nb)"), QStringLiteral("two\nlines")};
+    d.Title = QStringLiteral("\"Price list\"");
+    const IniFile back = IniFile::fromBytes(TableDefinitionText(d));
+    EXPECT_EQ(back.value(QStringLiteral("Database"), QStringLiteral("Table")), d.Table);
+    EXPECT_EQ(back.numberedValues(QStringLiteral("Fields"), u"Field", 4),
+              (QStringList{d.Fields[0], d.Fields[1], d.Fields[2], QStringLiteral("two lines")}));
+    EXPECT_EQ(back.value(QStringLiteral("Document"), QStringLiteral("Title")), d.Title);
+    // a plain value is written as it is
+    EXPECT_TRUE(TableDefinitionText(d).contains("\r\nField4=two lines\r\n"));
 }
 
 // The command line and the project explorer rebuild through the opener from a real database:

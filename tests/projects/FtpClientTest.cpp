@@ -103,6 +103,28 @@ TEST(FtpListing, MachineAndUsualForms)
     EXPECT_EQ(l[1].size, 12);
 }
 
+// A row whose name no command could carry (a NUL would cut it, a CR would start another
+// command) is left out; a negative size is a size not said.
+TEST(FtpListing, NamesNoCommandCanCarryAreLeftOut)
+{
+    const QByteArray mlsd("type=file;size=1; cut\0here.htm\r\n"
+                          "type=file;size=2; two\rlines\r\n"
+                          "type=file;size=-5; kept.htm\r\n",
+                          90);
+    const QList<FtpEntry> m = ParseMlsdListing(mlsd);
+    ASSERT_EQ(m.size(), 1);
+    EXPECT_EQ(m[0].name, u"kept.htm");
+    EXPECT_EQ(m[0].size, -1);
+
+    const QByteArray list("-rw-r--r-- 1 ann ann 1 Dec 27 08:15 cut\0here.htm\r\n"
+                          "-rw-r--r-- 1 ann ann 2 Dec 27 08:15 two\rlines\r\n"
+                          "-rw-r--r-- 1 ann ann 3 Dec 27 08:15 kept.htm\r\n",
+                          143);
+    const QList<FtpEntry> l = ParseListListing(list);
+    ASSERT_EQ(l.size(), 1);
+    EXPECT_EQ(l[0].name, u"kept.htm");
+}
+
 TEST_F(FtpClientTest, ListsDownloadsUploadsAndMakesFolders)
 {
     ASSERT_TRUE(server.WriteFile(QStringLiteral("site/a page.htm"), "<p>a</p>"));

@@ -120,6 +120,10 @@ TEST_F(ProjectStore, LoadRepairsValuesAndGivesDefaultsForAMissingSection)
         {"ExternalStyle", "/nowhere/site.css", text(&Project::ExternalStyle), ""},
         {"HTTPUrl", "http://www.example.org", text(&Project::HttpRoot), "www.example.org"},
         {"FTPUrl", "ftp://ftp.example.org", text(&Project::FtpAddress), "ftp.example.org"},
+        // every leading scheme goes at once, so the address saved reads back as it was
+        {"HTTPUrl", "HTTP://x-http://www.example.org", text(&Project::HttpRoot),
+         "www.example.org"},
+        {"ServerTest", "http://http://localhost", text(&Project::ServerTest), "localhost"},
         {"FriendlyName", "  Site  ", text(&Project::Name), "Site"},
         {"DateModified", "yesterday", text(&Project::DateModified), ""},
     };

@@ -110,6 +110,26 @@ TEST_F(InternetShortcutsTest, ASiteNameThatWouldLeaveTheFolderIsRefusedAndALineB
     EXPECT_EQ(Column(*window.ShortCutList, 3), (QStringList{QString(), QStringLiteral("X")}));
 }
 
+// What a shortcut holds reads back as the address it was written for: the reader takes a
+// pair of quotes and the blanks around a value off, and unescapes its "@Lines(" form.
+TEST_F(InternetShortcutsTest, AnAddressReadsBackFromItsShortcutAsItWasWritten)
+{
+    const QString path = Shortcut(QStringLiteral("back.url"));
+    for (const QString &url : {QStringLiteral("http://plain/"), QStringLiteral("\"quoted\""),
+                               QStringLiteral("'single'"), QStringLiteral(" padded "),
+                               QStringLiteral("@Lines(a\\nb)")}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(InternetShortcutBytes(url));
+        file.close();
+        EXPECT_EQ(ReadProfileString(QStringLiteral("URL"), QStringLiteral("InternetShortcut"),
+                                    path),
+                  url);
+    }
+    EXPECT_EQ(InternetShortcutBytes(QStringLiteral("http://plain/")),
+              "[InternetShortcut]\r\nURL=http://plain/\r\n");
+}
+
 TEST_F(InternetShortcutsTest, ThePopupItemWritesTheSelectedBookmarksShortcut)
 {
     ASSERT_TRUE(WriteBookmarkEntries({{QStringLiteral("mailto:ann@example.org"),

@@ -18,6 +18,7 @@
 #include "projects/PublishingTools.h"
 
 #include <QApplication>
+#include <QTimer>
 
 int main(int argc, char **argv)
 {
@@ -54,6 +55,11 @@ int main(int argc, char **argv)
     });
     if (!tav::Main())
         return 1;
+    // once the splash window has been drawn, its wait readies the main window's pictures
+    QTimer::singleShot(250, [] {
+        if (!tav::TheEditor())
+            tav::ReadyMainWindowPictures();
+    });
     const int code = QApplication::exec();
     tav::ReleaseInstanceLock();
     return code;

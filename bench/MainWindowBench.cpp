@@ -10,7 +10,7 @@
 #include "core/CommandLine.h"
 #include "core/EditorWindow.h"
 #include "core/ModRegistry.h"
-#include "mainwindow/ToolbarPictures.h"
+#include "mainwindow/MainWindowReadying.h"
 #include "mainwindow/frmTavEditor.h"
 
 #include <benchmark/benchmark.h>
@@ -33,7 +33,7 @@ static void PrepareStart()
     UseOwnHome();
     SetProgramArguments({});
     RegisterFileTypes();
-    ReadyMainWindowPictures();
+    ReadyMainWindow();
 }
 
 // One main window made and loaded, up to its first events done; its milliseconds.

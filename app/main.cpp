@@ -8,6 +8,7 @@
 #include "database/WorkbookReader.h"
 #include "documents/DocumentServices.h"
 #include "imagemap/ImageMapEditor.h"
+#include "mainwindow/MainWindowReadying.h"
 #include "mainwindow/Previews.h"
 #include "mainwindow/ToolbarPictures.h"
 #include "mainwindow/frmTavEditor.h"
@@ -18,6 +19,7 @@
 #include "projects/PublishingTools.h"
 
 #include <QApplication>
+#include <QTimer>
 
 int main(int argc, char **argv)
 {
@@ -54,6 +56,11 @@ int main(int argc, char **argv)
     });
     if (!tav::Main())
         return 1;
+    // once the splash window has been drawn, its wait readies the main window's load
+    QTimer::singleShot(250, [] {
+        if (!tav::TheEditor())
+            tav::ReadyMainWindow();
+    });
     const int code = QApplication::exec();
     tav::ReleaseInstanceLock();
     return code;

@@ -10,6 +10,7 @@
 #include "core/CommandLine.h"
 #include "core/EditorWindow.h"
 #include "core/ModRegistry.h"
+#include "mainwindow/MainWindowReadying.h"
 #include "mainwindow/frmTavEditor.h"
 
 #include <benchmark/benchmark.h>
@@ -25,12 +26,14 @@
 namespace tav::bench {
 
 // As every start does before its splash: the desktop's file types, with their icons in the
-// user's own icon folder, which the main window's pictures are then looked for in.
+// user's own icon folder, which the main window's pictures are then looked for in; and what it
+// readies while the splash shows.
 static void PrepareStart()
 {
     UseOwnHome();
     SetProgramArguments({});
     RegisterFileTypes();
+    ReadyMainWindow();
 }
 
 // One main window made and loaded, up to its first events done; its milliseconds.

@@ -1,8 +1,12 @@
 #include "mainwindow/ToolbarPictures.h"
 
+#include "core/ProgramImages.h"
 #include "platform/TextTables.h"
 
+#include <QCoreApplication>
+#include <QFontDatabase>
 #include <QHash>
+#include <QPointer>
 #include <QStandardPaths>
 #include <QStringList>
 
@@ -30,7 +34,7 @@ const QHash<QString, QString> &PictureTable()
 
 } // namespace
 
-QIcon ButtonPicture(const QString &key)
+static QIcon MakeButtonPicture(const QString &key)
 {
     const QString picture = PictureTable().value(key);
     if (picture.isEmpty())
@@ -43,6 +47,43 @@ QIcon ButtonPicture(const QString &key)
             return QIcon::fromTheme(name);
     }
     return QIcon::fromTheme(names.value(names.size() - 1));
+}
+
+QIcon ButtonPicture(const QString &key)
+{
+    // a theme picture is chosen among its names by what the theme has
+    static QHash<QString, QIcon> made;
+    static QStringList madeWithTheme;
+    QStringList theme = QIcon::themeSearchPaths();
+    theme << QIcon::themeName() << QIcon::fallbackThemeName();
+    if (madeWithTheme != theme) {
+        made.clear();
+        madeWithTheme = std::move(theme);
+        // the icons' engines go with the application, before the plugins that made them
+        static QPointer<QCoreApplication> watched;
+        if (QCoreApplication *app = QCoreApplication::instance(); app && watched != app) {
+            watched = app;
+            QObject::connect(app, &QObject::destroyed, app, [] { made.clear(); });
+        }
+    }
+    auto icon = made.constFind(key);
+    if (icon == made.cend())
+        icon = made.insert(key, MakeButtonPicture(key));
+    return *icon;
+}
+
+void ReadyMainWindowPictures()
+{
+    QFontDatabase::families();
+    // the toolbars' buttons are drawn at this size, which the icons keep drawn
+    const QSize buttonSize(16, 16);
+    for (const QString &key : PictureTable().keys())
+        ButtonPicture(key).pixmap(buttonSize);
+    for (QStyle::StandardPixmap which :
+         {QStyle::SP_FileIcon, QStyle::SP_DirClosedIcon, QStyle::SP_DirOpenIcon,
+          QStyle::SP_DriveNetIcon, QStyle::SP_ComputerIcon, QStyle::SP_DirIcon,
+          QStyle::SP_FileLinkIcon, QStyle::SP_MediaPlay})
+        StandardIcon(which);
 }
 
 void SetUpIconTheme()

@@ -2,6 +2,7 @@
 
 #include "mainwindow/frmTavEditor.h"
 
+#include "core/ProgramImages.h"
 #include "core/Twips.h"
 #include "documents/CommandStates.h"
 #include "mainwindow/CommandTable.h"
@@ -128,7 +129,6 @@ void frmTavEditor::BuildStatusBar()
 
 void frmTavEditor::BuildImages()
 {
-    QStyle *style = QApplication::style();
     struct Named
     {
         const char *key;
@@ -158,9 +158,8 @@ void frmTavEditor::BuildImages()
     };
     for (const Named &n : named) {
         const QString key = QLatin1String(n.key);
-        GlobalImages.insert(key, n.standard >= 0
-                                     ? style->standardIcon(QStyle::StandardPixmap(n.standard))
-                                     : ButtonPicture(key));
+        GlobalImages.insert(key, n.standard >= 0 ? StandardIcon(QStyle::StandardPixmap(n.standard))
+                                                 : ButtonPicture(key));
     }
 }
 

@@ -196,6 +196,11 @@ private:
         QSet<QString> listed;
         int folder = -1;               // the listed folder, open while it is read
         FileFacts file;                // what one look at the file being added told
+        // Whether the locale groups a size's digits by plain threes with sizeSeparator, as
+        // checked against the locale at the first size of a listing (-1 before): the sizes are
+        // then written without a look-up of the locale each.
+        int plainSizeDigits = -1;
+        QString sizeSeparator;
     };
     // Adds the row of a file of the listed folder, from what cache.file tells of it.
     void AddFileListItem(const QString &fileName, TypeCache &cache);

@@ -178,7 +178,6 @@ static bool SharesTypeOfExtension(bool executable, const QString &extension)
 
 void frmWpjProjectManager::AddFileListItem(const QString &fileName, TypeCache &cache)
 {
-    const QString path = m_listedFolder + fileName;
     const qsizetype dot = fileName.lastIndexOf(u'.');
     const QString extension = dot < 0 ? QString() : fileName.mid(dot + 1).toLower();
     const bool shared = SharesTypeOfExtension(cache.file.executable, extension);
@@ -186,6 +185,8 @@ void frmWpjProjectManager::AddFileListItem(const QString &fileName, TypeCache &c
         if (const auto cached = cache.types.constFind(extension); cached != cache.types.cend())
             return AddRow(fileName, *cached, cache);
     }
+    // the path only for the first file of its extension
+    const QString path = m_listedFolder + fileName;
     FileIconStore &icons = TheFileIconStore();
     const QString key = icons.KeyOf(path);
     TypeOfExtension type;
@@ -212,6 +213,42 @@ static QString FileTimeText(std::optional<qint64> seconds, QHash<qint64, QString
     return *it;
 }
 
+// A size with its digits grouped by threes, as the locale writes it where its grouping is that.
+static QString GroupedDigits(quint64 size, const QString &separator)
+{
+    char16_t text[64];
+    char16_t *end = text + std::size(text), *begin = end;
+    for (int digits = 0;; ++digits) {
+        if (digits > 0 && digits % 3 == 0) {
+            begin -= separator.size();
+            std::copy(separator.utf16(), separator.utf16() + separator.size(), begin);
+        }
+        *--begin = char16_t(u'0' + size % 10);
+        size /= 10;
+        if (size == 0)
+            break;
+    }
+    return QString(reinterpret_cast<const QChar *>(begin), end - begin);
+}
+
+// The size's text: digits grouped by the locale, nothing for an empty file.
+static QString SizeText(qint64 size, const QLocale &locale, int &plain, QString &separator)
+{
+    if (size == 0)
+        return {};
+    if (plain < 0) {
+        separator = locale.groupSeparator();
+        plain = separator.size() <= 4;
+        // 1, 12, 123 ... up to 18 digits: every length's grouping
+        for (qint64 probe = 1, digit = 2; plain && probe < Q_INT64_C(1000000000000000000);
+             probe = probe * 10 + digit++ % 10)
+            plain = GroupedDigits(quint64(probe), separator) == locale.toString(probe);
+    }
+    if (plain && size > 0)
+        return GroupedDigits(quint64(size), separator);
+    return locale.toString(size);
+}
+
 void frmWpjProjectManager::AddRow(const QString &fileName, const TypeOfExtension &type,
                                   TypeCache &cache)
 {
@@ -219,9 +256,8 @@ void frmWpjProjectManager::AddRow(const QString &fileName, const TypeOfExtension
     // the last column first: the row makes room for its texts once
     row->setText(ColModified, FileTimeText(cache.file.modified, cache.minutes));
     row->setText(ColCreated, FileTimeText(cache.file.created, cache.minutes));
-    // the size: digits grouped by the locale, nothing for an empty file
-    row->setText(ColSize,
-                 cache.file.size == 0 ? QString() : cache.locale.toString(cache.file.size));
+    row->setText(ColSize, SizeText(cache.file.size, cache.locale, cache.plainSizeDigits,
+                                   cache.sizeSeparator));
     row->setText(ColContentType, type.contentType);
     row->setText(ColType, type.typeName);
     row->setText(ColName, fileName);
@@ -478,10 +514,13 @@ void frmWpjProjectManager::NewRefreshMenu()
     c.gFileSelected = c.gEditableFileSelected = c.gViewablePageSelected = c.gViewableImageSelected =
         false;
     m_selectionRefresh->stop(); // the flags are about to be fresh
+    // the selected rows in their order; a fresh listing selects none, and its rows need no look
     QList<QTreeWidgetItem *> selected;
-    for (int i = 0; i < ProjectFilesList->topLevelItemCount(); ++i) {
-        if (ProjectFilesList->topLevelItem(i)->isSelected())
-            selected << ProjectFilesList->topLevelItem(i);
+    if (ProjectFilesList->selectionModel()->hasSelection()) {
+        for (int i = 0; i < ProjectFilesList->topLevelItemCount(); ++i) {
+            if (ProjectFilesList->topLevelItem(i)->isSelected())
+                selected << ProjectFilesList->topLevelItem(i);
+        }
     }
     c.gFileSelected = !selected.isEmpty();
     for (const QTreeWidgetItem *row : selected) {

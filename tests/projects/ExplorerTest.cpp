@@ -78,6 +78,35 @@ TEST_F(Explorer, TreeAndListShowTheFolderWithTypesSizesAndDates)
     EXPECT_TRUE(explorer.lblContentFiles->text().contains(site));
 }
 
+// The sizes read as the locale writes them, in locales that group by threes with their own
+// separators, group otherwise (by twos past the thousands) or write other digits.
+TEST_F(Explorer, SizesAreGroupedAsTheLocaleGroupsThem)
+{
+    const QString site = Folder(QStringLiteral("site"));
+    const qint64 sizes[] = {7, 1234, 98765, 1234567, qint64(5) * 1024 * 1024 * 1024 + 3};
+    for (int n = 0; n < int(std::size(sizes)); ++n) {
+        const QString path = site + QStringLiteral("/f%1.txt").arg(n);
+        const int fd = ::open(QFile::encodeName(path).constData(), O_CREAT | O_WRONLY, 0644);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::ftruncate(fd, sizes[n]), 0);
+        ::close(fd);
+    }
+    const QLocale before;
+    for (const QLocale::Language language :
+         {QLocale::English, QLocale::French, QLocale::German, QLocale::Hindi, QLocale::Arabic}) {
+        const QLocale locale(language);
+        QLocale::setDefault(locale);
+        if (frmWpjProjectManager *shown = TheProjectExplorer())
+            shown->ClearLists();
+        frmWpjProjectManager &explorer = OpenFolder(site);
+        QStringList expected;
+        for (const qint64 size : sizes)
+            expected << locale.toString(size);
+        EXPECT_EQ(Column(*explorer.ProjectFilesList, 3), expected) << locale.name().toStdString();
+    }
+    QLocale::setDefault(before);
+}
+
 // Each column keeps its own direction: text columns start descending, size and dates start
 // with the smallest. The presses go to the header itself, which keeps taking them after a sort
 // by Length or a date.

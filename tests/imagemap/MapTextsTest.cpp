@@ -192,12 +192,7 @@ TEST_F(MapFileWriting, LineEndsFollowTheProjectsServerPlatform)
 // work: once the map is written the bar is empty again, not left full for the rest of the run.
 TEST_F(MapFileWriting, SavingLeavesTheProgressBarEmpty)
 {
-    class BarEditor final : public StubEditor
-    {
-    public:
-        QProgressBar bar;
-        QProgressBar *ProgressBarControl() override { return &bar; }
-    } editor;
+    BarEditor editor;
     SetTheEditor(&editor);
     const QString text = QStringLiteral("#a\r\n#b\r\n\r\nDefault x\r\n");
     for (const int platform : {1, 2, 3}) {

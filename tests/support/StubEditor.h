@@ -3,6 +3,7 @@
 #include "core/EditorWindow.h"
 
 #include <QMainWindow>
+#include <QProgressBar>
 
 namespace tav::test {
 
@@ -18,6 +19,14 @@ public:
     QList<QWidget *> DocumentWindows() const override { return {}; }
     bool CloseDocumentAtExit(QWidget *) override { return true; }
     int ListWidth() const override { return 0; }
+};
+
+// The stub with the main window's progress bar, for code that shows its work there.
+class BarEditor final : public StubEditor
+{
+public:
+    QProgressBar bar;
+    QProgressBar *ProgressBarControl() override { return &bar; }
 };
 
 } // namespace tav::test

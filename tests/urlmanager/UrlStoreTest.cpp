@@ -194,12 +194,7 @@ TEST_F(UrlStoreTest, TheBinHoldsItsThreeSectionsInTheOrderTheirFirstKeyCame)
 // (a bar whose maximum is 0) left running.
 TEST_F(UrlStoreTest, ReadingAndWritingLeaveTheProgressBarAtRest)
 {
-    class BarEditor final : public StubEditor
-    {
-    public:
-        QProgressBar bar;
-        QProgressBar *ProgressBarControl() override { return &bar; }
-    } editor;
+    BarEditor editor;
     SetTheEditor(&editor);
     const QList<BookmarkEntry> entries{{QStringLiteral("http://a/"), QStringLiteral("A"), {}},
                                        {QStringLiteral("http://b/"), {}, QStringLiteral("K")}};

@@ -154,11 +154,11 @@ void StripAllTags(frmTavDocument &document, bool noConfirm)
 // ---- The head of generated pages ------------------------------------------------------------
 
 // Attribute values and titles that the program writes from the settings.
+// A value written into a page as text or into a quoted attribute: an "&", a "<" or a quote in
+// the user's name must not end the element or the attribute.
 static QString EscapeQuotes(const QString &value)
 {
-    QString escaped = value;
-    escaped.replace(u'"', QStringLiteral("&quot;"));
-    return escaped;
+    return value.toHtmlEscaped();
 }
 
 static bool WithAuthor()

@@ -132,6 +132,8 @@ TEST_F(TextServices, GeneratedPageHeads)
         {true, "", QStringLiteral("<title>%1</title>\n").arg(title)},
         {true, "Ann", QStringLiteral("<title>Ann - %1</title>\n").arg(title)},
         {true, "Ann \"A\"", QStringLiteral("<title>Ann &quot;A&quot; - %1</title>\n").arg(title)},
+        {true, "Tom & <Jerry>",
+         QStringLiteral("<title>Tom &amp; &lt;Jerry&gt; - %1</title>\n").arg(title)},
     };
     for (const auto &c : titles) {
         s.gUserDefault = c.userDefault;
@@ -142,12 +144,14 @@ TEST_F(TextServices, GeneratedPageHeads)
     }
 
     s.gUserDefault = true;
-    s.gUserName = QStringLiteral("Ann");
+    s.gUserName = QStringLiteral("Ann & <Bo>");
     frmTavDocument &heading = NewDocument(QStringLiteral("[sel]"));
     Select(heading, 0, 5);
     InsertTitleAndHeading(*heading.Texte);
     EXPECT_EQ(heading.Texte->Text(),
-              QStringLiteral("<TITLE>Ann - %1</TITLE>\n\n<H1>Ann - %1</H1>\n\n").arg(title));
+              QStringLiteral("<TITLE>Ann &amp; &lt;Bo&gt; - %1</TITLE>\n\n"
+                             "<H1>Ann &amp; &lt;Bo&gt; - %1</H1>\n\n")
+                  .arg(title));
 }
 
 TEST_F(TextServices, MetaTagsHaveThreeOrFourLines)

@@ -57,7 +57,7 @@ int main(int argc, char **argv)
     if (!tav::Main())
         return 1;
     // once the splash window has been drawn, its wait readies the main window's load
-    QTimer::singleShot(250, [] {
+    QTimer::singleShot(250, &app, [] {
         if (!tav::TheEditor())
             tav::ReadyMainWindow();
     });
